@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <source_location>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+// The engine's log. Writes to stderr (unless muted) and to every registered callback.
+class Log {
+ public:
+  using Callback = std::function<void(LogLevel, const std::string&)>;
+
+  template <class... Args>
+  static void Info(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
+  template <class... Args>
+  static void Warning(const Args&... args) { Write(LogLevel::Warning, Join(args...)); }
+  template <class... Args>
+  static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+
+  static void Write(LogLevel level, const std::string& message);
+
+  // Returns an id for RemoveCallback.
+  static int AddCallback(Callback callback);
+  static void RemoveCallback(int id);
+  // Lowest level written to stderr; tests raise it to keep their output readable.
+  static void SetStderrLevel(LogLevel level);
+  static LogLevel StderrLevel();
+
+  template <class... Args>
+  static std::string Join(const Args&... args) {
+    std::ostringstream out;
+    (out << ... << args);
+    return out.str();
+  }
+};
+
+// One family of checks: when `condition` is false, logs an error naming the source line and
+// returns false, so callers write `if (!Ensure(x, "...")) return fallback;`.
+bool Ensure(bool condition, std::string_view message,
+            std::source_location where = std::source_location::current());
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+#include <cmath>
+
+namespace eng {
+
+// A 2-D vector: screen positions, touch deltas, widget sizes.
+struct Vector2 {
+  float x = 0.0f;
+  float y = 0.0f;
+
+  constexpr Vector2() = default;
+  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+  constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vector2 operator-() const { return {-x, -y}; }
+  constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr bool operator==(const Vector2&) const = default;
+
+  float Length() const { return std::sqrt(x * x + y * y); }
+  static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
+  static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+  static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+}  // namespace eng
