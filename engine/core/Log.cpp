@@ -47,8 +47,8 @@ void Log::RemoveCallback(int id) { State().callbacks.erase(id); }
 void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
 LogLevel Log::StderrLevel() { return State().stderrLevel; }
 
-bool Ensure(bool condition, std::string_view message, std::source_location where) {
-  if (!condition) Log::Error(where.file_name(), ":", where.line(), ": ", message);
+bool Ensure(bool condition, std::string_view message, SourceLocation where) {
+  if (!condition) Log::Error(where.file, ":", where.line, ": ", message);
   return condition;
 }
 

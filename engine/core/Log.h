@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -38,9 +37,18 @@ class Log {
   }
 };
 
+// Where a check was written. Our own, because clang 14 lacks std::source_location's builtin.
+struct SourceLocation {
+  const char* file = "";
+  int line = 0;
+  static constexpr SourceLocation Current(const char* f = __builtin_FILE(), int l = __builtin_LINE()) {
+    return {f, l};
+  }
+};
+
 // One family of checks: when `condition` is false, logs an error naming the source line and
 // returns false, so callers write `if (!Ensure(x, "...")) return fallback;`.
 bool Ensure(bool condition, std::string_view message,
-            std::source_location where = std::source_location::current());
+            SourceLocation where = SourceLocation::Current());
 
 }  // namespace eng
