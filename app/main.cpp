@@ -1,6 +1,46 @@
+// The game's executable: the engine harness around the game's start scene.
+#include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("game: nothing to run yet");
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = eng::LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!options) {
+    std::fprintf(stderr, "game: %s\n%s", error.c_str(), eng::LaunchOptions::Usage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(eng::LaunchOptions::Usage(), stdout);
+    return 0;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  eng::World world;
+  world.GetResources().SetContentRoot(options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir);
+  world.SetBuildList({"Start"});
+  world.RegisterSceneBuilder("Start", [](eng::World&) {});
+  world.LoadScene("Start");
+
+  const eng::FrameStep step{1.0f / 60.0f, 1.0f / 60.0f};
+  for (long frame = 0; !g_interrupted && !world.QuitRequested(); ++frame) {
+    if (options->frames && frame >= *options->frames) break;
+    world.RunFrame(step);
+  }
+  eng::Log::Info("game stopped after ", world.GetTime().FrameCount(), " frames");
   return 0;
 }

@@ -22,6 +22,7 @@ const char* LevelName(LogLevel level) {
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
+    case LogLevel::Silent: return "silent";
   }
   return "?";
 }

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+// Silent is only for SetStderrLevel: nothing reaches stderr.
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Silent = 3 };
 
 // The engine's log. Writes to stderr (unless muted) and to every registered callback.
 class Log {
