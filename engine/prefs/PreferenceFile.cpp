@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -124,24 +123,27 @@ int QueryInt(sqlite3* db, const char* sql, std::int64_t& out) {
   return QueryFirstRow(db, sql, [&](sqlite3_stmt* row) { out = sqlite3_column_int64(row, 0); });
 }
 
-// A stored value of the given kind, or nothing when the row does not hold a valid one.
-std::optional<PreferenceValue> Decode(std::string_view kind, sqlite3_stmt* row, int column) {
+// Reads a stored value of the given kind into `out`; false when the row holds no valid one.
+bool Decode(std::string_view kind, sqlite3_stmt* row, int column, PreferenceValue& out) {
   const int type = sqlite3_column_type(row, column);
   if (kind == kKindNames[2]) {
-    if (type != SQLITE_TEXT) return std::nullopt;
-    return PreferenceValue(std::string(ColumnText(row, column)));
+    if (type != SQLITE_TEXT) return false;
+    out.emplace<std::string>(ColumnText(row, column));
+    return true;
   }
-  if (type != SQLITE_INTEGER) return std::nullopt;
+  if (type != SQLITE_INTEGER) return false;
   const sqlite3_int64 n = sqlite3_column_int64(row, column);
   if (kind == kKindNames[0]) {
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return PreferenceValue(static_cast<std::int32_t>(n));
+    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) return false;
+    out.emplace<std::int32_t>(static_cast<std::int32_t>(n));
+    return true;
   }
   if (kind == kKindNames[1]) {
-    if (n < 0 || n > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-    return PreferenceValue(std::bit_cast<float>(static_cast<std::uint32_t>(n)));
+    if (n < 0 || n > std::numeric_limits<std::uint32_t>::max()) return false;
+    out.emplace<float>(std::bit_cast<float>(static_cast<std::uint32_t>(n)));
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -252,13 +254,13 @@ PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& pat
   int skipped = 0;
   while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
     const std::string_view key = ColumnText(select.get(), 0);
-    auto value = Decode(ColumnText(select.get(), 1), select.get(), 2);
-    if (!value) {
+    PreferenceValue value;
+    if (!Decode(ColumnText(select.get(), 1), select.get(), 2, value)) {
       Log::Warning("PreferenceStore: ", path.string(), ": key '", key, "' holds no valid value; it reads as absent");
       ++skipped;
       continue;
     }
-    values.insert_or_assign(std::string(key), std::move(*value));
+    values.insert_or_assign(std::string(key), std::move(value));
   }
   if (step != SQLITE_DONE) {
     values.clear();
