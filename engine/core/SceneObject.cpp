@@ -171,8 +171,10 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Component* SceneObject::GetComponentByType(const std::type_info& type) const {
-  for (const auto& c : components_)
-    if (typeid(*c) == type && !c->destroyPending_) return c.get();
+  for (const auto& c : components_) {
+    const Component& component = *c;
+    if (typeid(component) == type && !component.destroyPending_) return c.get();
+  }
   return nullptr;
 }
 
