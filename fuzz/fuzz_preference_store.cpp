@@ -13,20 +13,27 @@
 
 namespace {
 
-// One folder per fuzzing process, so parallel jobs never share a store.
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("fuzz-preference-store-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
+// One folder per fuzzing process, so parallel jobs never share a store; removed at exit.
+class ProcessFolder {
+ public:
+  ProcessFolder() : path_(std::filesystem::temp_directory_path() / ("fuzz-preference-store-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ProcessFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto& folder = Folder();
+  static const ProcessFolder process;
+  const auto& folder = process.Path();
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) std::filesystem::remove_all(entry.path(), ec);
   const auto file = folder / "preferences.sqlite";

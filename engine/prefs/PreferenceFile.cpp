@@ -171,6 +171,80 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
   return result;
 }
 
+// Each step of opening answers Opened to go on, or the failure that ends the opening.
+PreferenceFile::OpenResult Proceed() { return {PreferenceFile::OpenStatus::Opened, nullptr, {}}; }
+
+PreferenceFile::OpenResult Mismatch(std::string why) {
+  return {PreferenceFile::OpenStatus::Unreadable, nullptr, std::move(why)};
+}
+
+// Reads only, so nothing is written to a file that turns out not to be ours. `fresh` tells an
+// empty database, which gets our table next.
+PreferenceFile::OpenResult CheckIsOurs(sqlite3* db, bool& fresh) {
+  std::string check;
+  if (const int code = QueryText(db, "PRAGMA quick_check(1)", check); code != SQLITE_OK) {
+    return Failure(db, code, "integrity check failed");
+  }
+  if (check != "ok") {
+    std::replace(check.begin(), check.end(), '\n', ' ');  // one log line
+    return Mismatch(Log::Join("integrity check failed: ", check));
+  }
+  std::int64_t applicationId = 0, version = 0, objects = 0;
+  for (const auto& [sql, out] : {std::pair{"PRAGMA application_id", &applicationId},
+                                 std::pair{"PRAGMA user_version", &version},
+                                 std::pair{"SELECT count(*) FROM sqlite_schema", &objects}}) {
+    if (const int code = QueryInt(db, sql, *out); code != SQLITE_OK) return Failure(db, code, "cannot read the header");
+  }
+  fresh = applicationId == 0 && version == 0 && objects == 0;
+  if (fresh) return Proceed();
+  if (applicationId != kApplicationId || version != kSchemaVersion) {
+    return Mismatch(Log::Join("not a preference store (application id ", applicationId, ", schema version ", version, ")"));
+  }
+  // Our table and nothing else: a stray trigger or view in a damaged file must never run.
+  std::string tableSql;
+  if (const int code = QueryText(db, kSelectTableSql, tableSql); code != SQLITE_OK) {
+    return Failure(db, code, "cannot read the schema");
+  }
+  if (objects != 1 || tableSql != kCreateTable) return Mismatch(Log::Join("not the preference schema (", objects, " objects)"));
+  return Proceed();
+}
+
+PreferenceFile::OpenResult SetUp(sqlite3* db, const std::filesystem::path& path, bool fresh) {
+  // Write-ahead logging keeps the last committed save intact when the game is killed mid-save.
+  std::string mode;
+  const int modeCode = QueryText(db, "PRAGMA journal_mode = WAL", mode);
+  if (modeCode != SQLITE_OK || mode != "wal") {
+    Log::Warning("PreferenceStore: ", path.string(), " stays in journal mode '", mode, "' (", Describe(db, modeCode), ")");
+  }
+  // Saves are rare; each one should survive a power cut too.
+  if (const int code = Exec(db, "PRAGMA synchronous = FULL"); code != SQLITE_OK) return Failure(db, code, "cannot set up");
+  if (!fresh) return Proceed();
+  const std::string create = Log::Join("BEGIN IMMEDIATE; ", kCreateTable, "; PRAGMA application_id = ", kApplicationId,
+                                       "; PRAGMA user_version = ", kSchemaVersion, "; COMMIT;");
+  if (const int code = Exec(db, create); code != SQLITE_OK) {
+    auto failure = Failure(db, code, "cannot create the table");
+    Exec(db, "ROLLBACK");
+    return failure;
+  }
+  return Proceed();
+}
+
+PreferenceFile::OpenResult ReadAll(sqlite3* db, const std::filesystem::path& path, PreferenceMap& values) {
+  Statement select;
+  if (const int code = Prepare(db, kSelectAll, select); code != SQLITE_OK) return Failure(db, code, "cannot read");
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const std::string_view key = ColumnText(select.get(), 0);
+    PreferenceValue value;
+    if (!Decode(ColumnText(select.get(), 1), select.get(), 2, value)) {
+      Log::Warning("PreferenceStore: ", path.string(), ": key '", key, "' holds no valid value; it reads as absent");
+      continue;
+    }
+    values.insert_or_assign(std::string(key), std::move(value));
+  }
+  return step == SQLITE_DONE ? Proceed() : Failure(db, step, "cannot read");
+}
+
 }  // namespace
 
 struct PreferenceFile::Connection {
@@ -181,6 +255,17 @@ struct PreferenceFile::Connection {
   Statement begin;
   Statement commit;
   Statement rollback;
+
+  OpenResult PrepareWrites() {
+    for (const auto& [sql, statement] : {std::pair{kUpsert, &upsert}, std::pair{kDelete, &remove},
+                                         std::pair{kDeleteAll, &removeAll}, std::pair{"BEGIN IMMEDIATE", &begin},
+                                         std::pair{"COMMIT", &commit}, std::pair{"ROLLBACK", &rollback}}) {
+      if (const int code = Prepare(db.get(), sql, *statement); code != SQLITE_OK) {
+        return Failure(db.get(), code, "cannot prepare writes");
+      }
+    }
+    return Proceed();
+  }
 };
 
 PreferenceFile::PreferenceFile(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
@@ -192,11 +277,10 @@ PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& pat
   if (ec) return {OpenStatus::Unavailable, nullptr, Log::Join("cannot create its folder: ", ec.message())};
 
   auto connection = std::make_unique<Connection>();
-  sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-  connection->db.reset(raw);
-  sqlite3* db = raw;
+  sqlite3* db = nullptr;
+  const int opened =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection->db.reset(db);
   if (opened != SQLITE_OK) return Failure(db, opened, "cannot open");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -204,79 +288,17 @@ PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& pat
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
-  // Every check reads only: nothing may write to a file that turns out not to be ours.
-  std::string check;
-  if (const int code = QueryText(db, "PRAGMA quick_check(1)", check); code != SQLITE_OK) {
-    return Failure(db, code, "integrity check failed");
-  }
-  if (check != "ok") {
-    std::replace(check.begin(), check.end(), '\n', ' ');  // one log line
-    return {OpenStatus::Unreadable, nullptr, Log::Join("integrity check failed: ", check)};
-  }
-  std::int64_t applicationId = 0, version = 0, objects = 0;
-  for (const auto& [sql, out] : {std::pair{"PRAGMA application_id", &applicationId},
-                                 std::pair{"PRAGMA user_version", &version},
-                                 std::pair{"SELECT count(*) FROM sqlite_schema", &objects}}) {
-    if (const int code = QueryInt(db, sql, *out); code != SQLITE_OK) return Failure(db, code, "cannot read the header");
-  }
-  const bool fresh = applicationId == 0 && version == 0 && objects == 0;
-  if (!fresh && (applicationId != kApplicationId || version != kSchemaVersion)) {
-    return {OpenStatus::Unreadable, nullptr,
-            Log::Join("not a preference store (application id ", applicationId, ", schema version ", version, ")")};
-  }
-  // Our table and nothing else: a stray trigger or view in a damaged file must never run.
-  std::string tableSql;
-  if (const int code = QueryText(db, kSelectTableSql, tableSql); code != SQLITE_OK) return Failure(db, code, "cannot read the schema");
-  if (!fresh && (objects != 1 || tableSql != kCreateTable)) {
-    return {OpenStatus::Unreadable, nullptr, Log::Join("not the preference schema (", objects, " objects)")};
-  }
-
-  // Write-ahead logging keeps the last committed save intact when the game is killed mid-save.
-  std::string mode;
-  const int modeCode = QueryText(db, "PRAGMA journal_mode = WAL", mode);
-  if (modeCode != SQLITE_OK || mode != "wal") {
-    Log::Warning("PreferenceStore: ", path.string(), " stays in journal mode '", mode, "' (", Describe(db, modeCode), ")");
-  }
-  if (const int code = Exec(db, "PRAGMA synchronous = FULL"); code != SQLITE_OK) return Failure(db, code, "cannot set up");
-  if (fresh) {
-    const std::string create = Log::Join("BEGIN IMMEDIATE; ", kCreateTable, "; PRAGMA application_id = ", kApplicationId,
-                                         "; PRAGMA user_version = ", kSchemaVersion, "; COMMIT;");
-    if (const int code = Exec(db, create); code != SQLITE_OK) {
-      auto failure = Failure(db, code, "cannot create the table");
-      Exec(db, "ROLLBACK");
-      return failure;
-    }
-  }
-
-  Statement select;
-  if (const int code = Prepare(db, kSelectAll, select); code != SQLITE_OK) return Failure(db, code, "cannot read");
-  int step = SQLITE_ROW;
-  int skipped = 0;
-  while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
-    const std::string_view key = ColumnText(select.get(), 0);
-    PreferenceValue value;
-    if (!Decode(ColumnText(select.get(), 1), select.get(), 2, value)) {
-      Log::Warning("PreferenceStore: ", path.string(), ": key '", key, "' holds no valid value; it reads as absent");
-      ++skipped;
-      continue;
-    }
-    values.insert_or_assign(std::string(key), std::move(value));
-  }
-  if (step != SQLITE_DONE) {
+  bool fresh = false;
+  OpenResult result = CheckIsOurs(db, fresh);
+  if (result.status == OpenStatus::Opened) result = SetUp(db, path, fresh);
+  if (result.status == OpenStatus::Opened) result = ReadAll(db, path, values);
+  if (result.status == OpenStatus::Opened) result = connection->PrepareWrites();
+  if (result.status != OpenStatus::Opened) {
     values.clear();
-    return Failure(db, step, "cannot read");
+    return result;
   }
-
-  Connection& c = *connection;
-  for (const auto& [sql, statement] : {std::pair{kUpsert, &c.upsert}, std::pair{kDelete, &c.remove},
-                                       std::pair{kDeleteAll, &c.removeAll}, std::pair{"BEGIN IMMEDIATE", &c.begin},
-                                       std::pair{"COMMIT", &c.commit}, std::pair{"ROLLBACK", &c.rollback}}) {
-    if (const int code = Prepare(db, sql, *statement); code != SQLITE_OK) {
-      values.clear();
-      return Failure(db, code, "cannot prepare writes");
-    }
-  }
-  return {OpenStatus::Opened, std::unique_ptr<PreferenceFile>(new PreferenceFile(std::move(connection))), {}};
+  result.file.reset(new PreferenceFile(std::move(connection)));
+  return result;
 }
 
 bool PreferenceFile::Write(bool clearFirst, std::span<const Change> changes, std::string& error) {
