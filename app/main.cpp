@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
 
   eng::World world;
   world.GetResources().SetContentRoot(options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir);
+  // Saved state lives in the user's data folder unless --data-dir puts it elsewhere.
+  const eng::DataFolder data = eng::DataFolder::Resolve(options->dataDir);
+  data.Create();
+  world.SetService<eng::PreferenceStore>(eng::PreferenceStore::Open(data.PreferencesFile()));
   world.SetBuildList({"Start"});
   world.RegisterSceneBuilder("Start", [](eng::World&) {});
   world.LoadScene("Start");

@@ -30,6 +30,22 @@ TEST_F(Lifecycle, OneFrameRunsTheHooksInTheDocumentedOrder) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a.first", "a.physics", "a.frame", "a.late"}));
 }
 
+TEST_F(Lifecycle, EngineSystemsRunAtTheirPointsOfTheFrame) {
+  world.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+  Make("a");
+  const std::pair<FramePhase, const char*> points[] = {{FramePhase::Render, "render"},
+                                                       {FramePhase::Input, "input"},
+                                                       {FramePhase::LateFrame, "late-systems"},
+                                                       {FramePhase::PhysicsSimulate, "simulate"},
+                                                       {FramePhase::Frame, "frame-systems"}};
+  for (const auto& [phase, name] : points) world.AddSystem(phase, [this, n = name] { journal.push_back(n); });
+  Step();
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.physics", "simulate", "a.frame", "frame-systems",
+                                               "a.late", "late-systems", "render"}));
+}
+
 TEST_F(Lifecycle, ComponentsOfOnePhaseRunInCreationOrder) {
   Make("first");
   Make("second");

@@ -108,7 +108,16 @@ TEST_F(Content, AsyncSceneLoadKeepsKeptObjectsAndReplacesTheRest) {
   });
   ASSERT_TRUE(world.LoadScene("Start"));
   SceneObject& keeper = world.CreateObject("keeper");
+  SceneObject& keptChild = world.CreateObject("kept-child", &keeper);
   world.KeepAcrossLoads(keeper);
+  int ticks = 0;
+  auto tick = [](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_yield nullptr;
+    }
+  };
+  keptChild.AddComponent<Recorder>().StartRoutine(tick(ticks));
   Step();
 
   AsyncOperation op = world.LoadSceneAsync("Next");
@@ -123,6 +132,10 @@ TEST_F(Content, AsyncSceneLoadKeepsKeptObjectsAndReplacesTheRest) {
   EXPECT_EQ(world.SceneName(), "Next");
   EXPECT_EQ(world.SceneIndex(), 1);
   EXPECT_NE(world.Find("keeper"), nullptr);
+  EXPECT_NE(world.Find("kept-child"), nullptr);
+  const int before = ticks;
+  Step();
+  EXPECT_EQ(ticks, before + 1);  // its routine went on through the load
   EXPECT_EQ(world.Find("old"), nullptr);
   EXPECT_NE(std::find(journal.begin(), journal.end(), "old.remove"), journal.end());
   const auto enable = std::find(journal.begin(), journal.end(), "new-a.enable");
