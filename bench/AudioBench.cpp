@@ -39,7 +39,8 @@ void RunFrames(benchmark::State& state, Make make) {
   float t = 0.0f;
   for (auto _ : state) {
     t += 1.0f / 60.0f;
-    for (std::size_t i = 0; i < sources.size(); ++i) audio->SetPosition(sources[i], {std::sin(t + float(i)), 0, 5});
+    for (std::size_t i = 0; i < sources.size(); ++i)
+      audio->SetPosition(sources[i], {std::sin(t + float(i)), 0, 5});
     audio->Update(1.0f / 60.0f);
   }
 }

@@ -21,7 +21,7 @@ struct FormatName {
   const char* name;
 };
 constexpr FormatName kFormatNames[] = {
-    {2, "Microsoft ADPCM"}, {3, "IEEE float"}, {6, "A-law"},       {7, "mu-law"},
+    {2, "Microsoft ADPCM"}, {3, "IEEE float"},      {6, "A-law"},   {7, "mu-law"},
     {0x11, "IMA ADPCM"},    {0x55, "MPEG layer 3"}, {0x50, "MPEG"}, {0x674F, "Ogg Vorbis"},
 };
 
@@ -83,7 +83,8 @@ std::string ReadFormat(std::span<const std::byte> chunk, WavFormat& f) {
   f.blockAlign = U16(chunk, 12);
   f.bits = U16(chunk, 14);
   if (f.tag == kFormatExtensible) {
-    if (chunk.size() < 40) return "extensible 'fmt ' chunk is " + std::to_string(chunk.size()) + " bytes, needs 40";
+    if (chunk.size() < 40)
+      return "extensible 'fmt ' chunk is " + std::to_string(chunk.size()) + " bytes, needs 40";
     const bool knownGuid = std::equal(kSubFormatTail.begin(), kSubFormatTail.end(), chunk.begin() + 26,
                                       [](uint8_t a, std::byte b) { return a == uint8_t(b); });
     if (!knownGuid) return "extensible format with an unknown sub-format";
@@ -100,7 +101,8 @@ std::string ReadFormat(std::span<const std::byte> chunk, WavFormat& f) {
     return std::to_string(f.bits) + "-bit samples are not supported; only 8- and 16-bit PCM are read";
   }
   if (rate == 0 || rate > uint32_t(kMaxSampleRate)) {
-    return "sample rate " + std::to_string(rate) + " is out of range (1 to " + std::to_string(kMaxSampleRate) + ")";
+    return "sample rate " + std::to_string(rate) + " is out of range (1 to " + std::to_string(kMaxSampleRate) +
+           ")";
   }
   f.sampleRate = int(rate);
   if (f.blockAlign != f.channels * f.bits / 8) {
@@ -142,7 +144,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string_view name, int cha
 
 std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::byte> bytes, std::string_view name,
                                                 std::string* error) {
-  if (bytes.size() < 12) return Fail(error, name, "too short for a WAV header (" + std::to_string(bytes.size()) + " bytes)");
+  if (bytes.size() < 12)
+    return Fail(error, name, "too short for a WAV header (" + std::to_string(bytes.size()) + " bytes)");
   if (IsTag(bytes, 0, "RIFX")) return Fail(error, name, "big-endian RIFX files are not supported");
   if (!IsTag(bytes, 0, "RIFF") || !IsTag(bytes, 8, "WAVE")) return Fail(error, name, "not a RIFF/WAVE file");
 
@@ -156,8 +159,9 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::byte> bytes
     const std::size_t size = U32(bytes, at + 4);
     const std::size_t body = at + 8;
     if (size > bytes.size() - body) {
-      return Fail(error, name, "chunk '" + tag + "' claims " + std::to_string(size) + " bytes but only " +
-                                   std::to_string(bytes.size() - body) + " remain (truncated file)");
+      return Fail(error, name,
+                  "chunk '" + tag + "' claims " + std::to_string(size) + " bytes but only " +
+                      std::to_string(bytes.size() - body) + " remain (truncated file)");
     }
     const auto chunk = bytes.subspan(body, size);
     if (!haveFormat && IsTag(bytes, at, "fmt ")) {
@@ -172,7 +176,8 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::byte> bytes
   }
   if (!haveFormat) return Fail(error, name, "no 'fmt ' chunk");
   if (!haveData) return Fail(error, name, "no 'data' chunk");
-  if (data.size() < std::size_t(format.blockAlign)) return Fail(error, name, "'data' chunk holds no whole sample frame");
+  if (data.size() < std::size_t(format.blockAlign))
+    return Fail(error, name, "'data' chunk holds no whole sample frame");
 
   auto clip = std::make_shared<AudioClip>();
   clip->name = StemOf(name);
@@ -195,13 +200,30 @@ std::vector<std::byte> AudioClip::EncodeWav() const {
   const uint32_t blockAlign = uint32_t(channels) * 2;
   std::vector<std::byte> out;
   out.reserve(44 + dataBytes);
-  auto tag = [&](std::string_view t) { for (char c : t) out.push_back(std::byte(c)); };
-  auto u16 = [&](uint32_t v) { out.push_back(std::byte(v & 0xFF)); out.push_back(std::byte((v >> 8) & 0xFF)); };
-  auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-  tag("RIFF"); u32(36 + dataBytes); tag("WAVE");
-  tag("fmt "); u32(16); u16(kFormatPcm); u16(uint32_t(channels)); u32(uint32_t(sampleRate));
-  u32(uint32_t(sampleRate) * blockAlign); u16(blockAlign); u16(16);
-  tag("data"); u32(dataBytes);
+  auto tag = [&](std::string_view t) {
+    for (char c : t) out.push_back(std::byte(c));
+  };
+  auto u16 = [&](uint32_t v) {
+    out.push_back(std::byte(v & 0xFF));
+    out.push_back(std::byte((v >> 8) & 0xFF));
+  };
+  auto u32 = [&](uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+  };
+  tag("RIFF");
+  u32(36 + dataBytes);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(kFormatPcm);
+  u16(uint32_t(channels));
+  u32(uint32_t(sampleRate));
+  u32(uint32_t(sampleRate) * blockAlign);
+  u16(blockAlign);
+  u16(16);
+  tag("data");
+  u32(dataBytes);
   for (int16_t s : samples) u16(uint16_t(s));
   return out;
 }

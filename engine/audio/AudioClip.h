@@ -26,8 +26,7 @@ class AudioClip {
   // A clip from raw samples; nothing (and `error` set) when channels or rate are out of range
   // or `samples` is not a whole number of frames.
   static std::shared_ptr<AudioClip> FromSamples(std::string_view name, int channels, int sampleRate,
-                                                std::vector<int16_t> samples,
-                                                std::string* error = nullptr);
+                                                std::vector<int16_t> samples, std::string* error = nullptr);
 
   // Reads a RIFF/WAVE file: integer PCM, 8 or 16 bits, mono or stereo. `name` is the file's
   // name (or path): errors quote it, and the clip is named after its stem. Returns nothing and

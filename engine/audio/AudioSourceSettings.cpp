@@ -28,10 +28,10 @@ AudioSourceSettings AudioSourceSettings::Sanitized() const {
   s.pitch = std::clamp(Finite(pitch, defaults.pitch, "pitch"), kMinPitch, kMaxPitch);
   s.position = {Finite(position.x, 0.0f, "position.x"), Finite(position.y, 0.0f, "position.y"),
                 Finite(position.z, 0.0f, "position.z")};
-  s.minDistance = std::clamp(Finite(minDistance, defaults.minDistance, "minDistance"), kMinDistanceFloor,
-                             kFarthestDistance);
-  s.maxDistance = std::clamp(Finite(maxDistance, defaults.maxDistance, "maxDistance"), s.minDistance,
-                             kFarthestDistance);
+  s.minDistance =
+      std::clamp(Finite(minDistance, defaults.minDistance, "minDistance"), kMinDistanceFloor, kFarthestDistance);
+  s.maxDistance =
+      std::clamp(Finite(maxDistance, defaults.maxDistance, "maxDistance"), s.minDistance, kFarthestDistance);
   return s;
 }
 

@@ -56,12 +56,12 @@ struct OpenAlAudioService::Impl {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool loopback = false;
-  int mixRate = 0;                              // loopback frames per second
-  bool floatMix = false;                        // loopback mixes floats (else 16-bit)
+  int mixRate = 0;        // loopback frames per second
+  bool floatMix = false;  // loopback mixes floats (else 16-bit)
   LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
-  double pendingFrames = 0.0;                   // loopback frames owed to Update's time, below one
-  bool perSourceRolloff = false;                // the library lets each source pick its distance model
-  bool canSpatialize = false;                   // the library can turn panning off for 2-D sources
+  double pendingFrames = 0.0;     // loopback frames owed to Update's time, below one
+  bool perSourceRolloff = false;  // the library lets each source pick its distance model
+  bool canSpatialize = false;     // the library can turn panning off for 2-D sources
   std::unordered_map<AudioSourceHandle, Source> sources;
   uint32_t lastId = 0;
   std::unordered_map<const AudioClip*, Buffer> buffers;
@@ -93,8 +93,10 @@ struct OpenAlAudioService::Impl {
     }
     perSourceRolloff = alIsExtensionPresent("AL_EXT_source_distance_model") == AL_TRUE;
     canSpatialize = alIsExtensionPresent("AL_SOFT_source_spatialize") == AL_TRUE;
-    if (perSourceRolloff) alEnable(AL_SOURCE_DISTANCE_MODEL);
-    else Log::Warning("audio: OpenAL has no per-source distance model; every source rolls off inversely");
+    if (perSourceRolloff)
+      alEnable(AL_SOURCE_DISTANCE_MODEL);
+    else
+      Log::Warning("audio: OpenAL has no per-source distance model; every source rolls off inversely");
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     // Sources carry no velocities, so no Doppler shift.
     alDopplerFactor(0.0f);
@@ -267,7 +269,8 @@ std::unique_ptr<OpenAlAudioService> OpenAlAudioService::OpenLoopback(std::string
   const auto formatSupported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
       alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
   auto impl = std::make_unique<Impl>();
-  impl->renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  impl->renderSamples =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   impl->device = openLoopback ? openLoopback(nullptr) : nullptr;
   if (!impl->device || !formatSupported || !impl->renderSamples) {
     if (error) *error = "cannot open an OpenAL loopback device";
@@ -277,11 +280,13 @@ std::unique_ptr<OpenAlAudioService> OpenAlAudioService::OpenLoopback(std::string
   impl->mixRate = std::clamp(mixRate, 8000, 192000);
   impl->floatMix = formatSupported(impl->device, impl->mixRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT) == ALC_TRUE;
   // Plain stereo panning without head-related filters, so levels are predictable.
-  const ALCint attributes[] = {ALC_FREQUENCY, impl->mixRate,
-                               ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                               ALC_FORMAT_TYPE_SOFT, impl->floatMix ? ALC_FLOAT_SOFT : ALC_SHORT_SOFT,
-                               ALC_HRTF_SOFT, ALC_FALSE,
-                               0};
+  const ALCint sampleType = impl->floatMix ? ALC_FLOAT_SOFT : ALC_SHORT_SOFT;
+  const ALCint attributes[] = {
+      ALC_FREQUENCY, impl->mixRate,
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+      ALC_FORMAT_TYPE_SOFT, sampleType,
+      ALC_HRTF_SOFT, ALC_FALSE,
+      0};
   impl->context = alcCreateContext(impl->device, attributes);
   if (!impl->Configure(error)) return nullptr;
   return std::unique_ptr<OpenAlAudioService>(new OpenAlAudioService(std::move(impl)));

@@ -35,7 +35,8 @@ class OpenAlAudioService final : public AudioService {
   void SetClip(AudioSourceHandle source, std::shared_ptr<const AudioClip> clip) override;
   std::shared_ptr<const AudioClip> Clip(AudioSourceHandle source) const override;
   void Play(AudioSourceHandle source) override;
-  void PlayOneShot(AudioSourceHandle source, std::shared_ptr<const AudioClip> clip, float volumeScale) override;
+  void PlayOneShot(AudioSourceHandle source, std::shared_ptr<const AudioClip> clip,
+                   float volumeScale = 1.0f) override;
   void Stop(AudioSourceHandle source) override;
   void Pause(AudioSourceHandle source) override;
   void Resume(AudioSourceHandle source) override;

@@ -50,8 +50,8 @@ std::shared_ptr<const AudioClip> RecordingAudioService::Clip(AudioSourceHandle s
 void RecordingAudioService::Record(AudioSourceHandle handle, const Source& source, const AudioClip& clip,
                                    bool oneShot, float volume) {
   const AudioSourceSettings& st = source.settings;
-  events_.push_back({clip.name, handle, oneShot, st.spatial, st.position, volume, st.pitch,
-                     !oneShot && st.loop, clock_});
+  events_.push_back(
+      {clip.name, handle, oneShot, st.spatial, st.position, volume, st.pitch, !oneShot && st.loop, clock_});
 }
 
 void RecordingAudioService::Play(AudioSourceHandle handle) {

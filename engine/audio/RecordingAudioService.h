@@ -29,7 +29,8 @@ class RecordingAudioService final : public AudioService {
   void SetClip(AudioSourceHandle source, std::shared_ptr<const AudioClip> clip) override;
   std::shared_ptr<const AudioClip> Clip(AudioSourceHandle source) const override;
   void Play(AudioSourceHandle source) override;
-  void PlayOneShot(AudioSourceHandle source, std::shared_ptr<const AudioClip> clip, float volumeScale) override;
+  void PlayOneShot(AudioSourceHandle source, std::shared_ptr<const AudioClip> clip,
+                   float volumeScale = 1.0f) override;
   void Stop(AudioSourceHandle source) override;
   void Pause(AudioSourceHandle source) override;
   void Resume(AudioSourceHandle source) override;
@@ -56,7 +57,7 @@ class RecordingAudioService final : public AudioService {
     AudioSourceSettings settings;
     std::shared_ptr<const AudioClip> clip;
     State state = State::Stopped;
-    float time = 0.0f;         // seconds into the clip
+    float time = 0.0f;          // seconds into the clip
     bool warnedNoClip = false;  // Play without a clip is reported once per source
     std::vector<OneShot> oneShots;
   };

@@ -54,8 +54,8 @@ TEST(AudioClipWav, WalksOtherChunksPaddingAndExtensibleFormat) {
   WavBuilder wav;
   wav.data = Bytes({0x10, 0x00, 0x20, 0x00, 0x30});  // a stray half frame at the end
   // An odd-sized chunk (padded) before the format, and the data before the format.
-  const auto reordered = WavBuilder::Riff({WavBuilder::Chunk("LIST", Bytes({1, 2, 3})),
-                                           WavBuilder::Chunk("data", wav.data), wav.FormatChunk()});
+  const auto reordered = WavBuilder::Riff(
+      {WavBuilder::Chunk("LIST", Bytes({1, 2, 3})), WavBuilder::Chunk("data", wav.data), wav.FormatChunk()});
   std::string error;
   auto clip = Decode(reordered, &error);
   ASSERT_TRUE(clip) << error;
@@ -66,7 +66,8 @@ TEST(AudioClipWav, WalksOtherChunksPaddingAndExtensibleFormat) {
   fmt[8] = std::byte{0xFE};
   fmt[9] = std::byte{0xFF};
   fmt[4] = std::byte{40};
-  const auto ext = Bytes({22, 0, 16, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
+  const auto ext =
+      Bytes({22, 0, 16, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
   fmt.insert(fmt.end(), ext.begin(), ext.end());
   clip = Decode(WavBuilder::Riff({fmt, WavBuilder::Chunk("data", wav.data)}), &error);
   ASSERT_TRUE(clip) << error;
@@ -99,7 +100,11 @@ TEST(AudioClipWav, RejectsWhatItCannotPlayNamingTheFile) {
       {"too short", Bytes({'R', 'I', 'F', 'F'}), "too short"},
       {"not WAVE", notWave, "not a RIFF/WAVE"},
       {"big-endian", rifx, "big-endian"},
-      {"float samples", with([](WavBuilder& w) { w.formatTag = 3; w.bits = 32; }), "IEEE float"},
+      {"float samples", with([](WavBuilder& w) {
+         w.formatTag = 3;
+         w.bits = 32;
+       }),
+       "IEEE float"},
       {"mp3", with([](WavBuilder& w) { w.formatTag = 0x55; }), "MPEG layer 3"},
       {"24-bit", with([](WavBuilder& w) { w.bits = 24; }), "24-bit samples"},
       {"surround", with([](WavBuilder& w) { w.channels = 6; }), "6 channels"},
@@ -140,7 +145,8 @@ TEST(AudioClipWav, EncodeRoundTripsAndFilesLoad) {
   const auto path = dir / "Tone.WAV";
   {
     const auto bytes = test::MakeTone("tone", 0.01f)->EncodeWav();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   const auto loaded = AudioClip::LoadWav(path, &error);
   ASSERT_TRUE(loaded) << error;

@@ -10,13 +10,15 @@ namespace eng {
 
 // Readable test names and failure messages for the service kind.
 void PrintTo(AudioOutput output, std::ostream* out) {
-  *out << (output == AudioOutput::Recording ? "Recording" : output == AudioOutput::Loopback ? "Loopback" : "Device");
+  *out << (output == AudioOutput::Recording  ? "Recording"
+           : output == AudioOutput::Loopback ? "Loopback"
+                                             : "Device");
 }
 
 namespace {
 
-using test::MakeTone;
 using test::Advance;
+using test::MakeTone;
 
 // Loopback offsets move in whole mixed frames; allow a couple of frame steps.
 constexpr float kTimeTolerance = 0.02f;

@@ -65,8 +65,10 @@ TEST_F(OpenAlLoopback, PositionalLevelsFollowTheRolloffAnd2DIgnoresDistance) {
     AudioRolloff rolloff;
     float distance;
   };
-  const Case cases[] = {{AudioRolloff::InverseClamped, 2.0f}, {AudioRolloff::InverseClamped, 4.0f},
-                        {AudioRolloff::InverseClamped, 40.0f}, {AudioRolloff::Linear, 5.75f},
+  const Case cases[] = {{AudioRolloff::InverseClamped, 2.0f},
+                        {AudioRolloff::InverseClamped, 4.0f},
+                        {AudioRolloff::InverseClamped, 40.0f},
+                        {AudioRolloff::Linear, 5.75f},
                         {AudioRolloff::Linear, 15.25f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "distance " << c.distance);

@@ -32,11 +32,11 @@ TEST(SoundContent, EveryClipIsShortMono22kAnd16Bit) {
   EXPECT_LT(bytes, 3'200'000u) << "keep the repository small";
 
   // Names put together by the game's pickers rather than written out.
-  const char* built[] = {"fx_enemyHit1",     "fx_enemyHit2",     "fx_enemy_dead1",       "fx_enemy_dead2",
-                         "fx_enemy_dead3",   "fx_enemy_dead4",   "fx_mission1",          "fx_mission2",
-                         "fx_mission3",      "fx_metal",         "fx_env_general_1",     "fx_env_city_1",
-                         "fx_env_city_2",    "fx_env_dust_1",    "fx_env_dust_2",        "fx_env_battlefield_1",
-                         "fx_env_battlefield_2", "fx_run_steps", "fx_run_steps2",        "fx_timer"};
+  const char* built[] = {"fx_enemyHit1",         "fx_enemyHit2",   "fx_enemy_dead1",   "fx_enemy_dead2",
+                         "fx_enemy_dead3",       "fx_enemy_dead4", "fx_mission1",      "fx_mission2",
+                         "fx_mission3",          "fx_metal",       "fx_env_general_1", "fx_env_city_1",
+                         "fx_env_city_2",        "fx_env_dust_1",  "fx_env_dust_2",    "fx_env_battlefield_1",
+                         "fx_env_battlefield_2", "fx_run_steps",   "fx_run_steps2",    "fx_timer"};
   for (const char* name : built) EXPECT_TRUE(names.count(name)) << name;
 }
 

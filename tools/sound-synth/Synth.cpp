@@ -61,7 +61,7 @@ void RenderLayer(const Layer& l, uint32_t seed, int rate, std::vector<double>& o
   const std::size_t first = std::size_t(std::lround(l.start * rate));
   const std::size_t count = std::size_t(std::lround(l.length * rate));
   double phase = 0.0;
-  double low = 0.0;   // filter state
+  double low = 0.0;  // filter state
   for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
     const double t = double(i) / rate;
     double hz = l.fromHz * std::pow(to / l.fromHz, t / l.length);
@@ -115,8 +115,10 @@ float NoteHz(std::string_view note) {
   if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') return 0.0f;
   int semitone = kSemitone[note[0] - 'A'];
   std::size_t at = 1;
-  if (note[at] == '#') ++semitone, ++at;
-  else if (note[at] == 'b') --semitone, ++at;
+  if (note[at] == '#')
+    ++semitone, ++at;
+  else if (note[at] == 'b')
+    --semitone, ++at;
   if (at + 1 != note.size() || note[at] < '0' || note[at] > '8') return 0.0f;
   const int midi = (note[at] - '0' + 1) * 12 + semitone;
   return float(440.0 * std::pow(2.0, (midi - 69) / 12.0));
@@ -132,7 +134,8 @@ std::vector<int16_t> Render(const Recipe& recipe, int rate) {
   const std::size_t fade = std::size_t(std::lround(recipe.loopFade * rate));
   std::vector<double> mix(frames + fade, 0.0);
   const uint32_t seed = Hash(recipe.name);
-  for (std::size_t i = 0; i < layers.size(); ++i) RenderLayer(layers[i], seed + uint32_t(i) * 0x9E3779B9u, rate, mix);
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    RenderLayer(layers[i], seed + uint32_t(i) * 0x9E3779B9u, rate, mix);
 
   // A loop's tail runs on past its end; folding it over the head hides the seam.
   for (std::size_t i = 0; i < fade && i < frames; ++i) {
@@ -150,9 +153,8 @@ std::vector<int16_t> Render(const Recipe& recipe, int rate) {
   for (double v : mix) loudest = std::max(loudest, std::abs(v));
   const double scale = loudest > 0.0 ? recipe.peak / loudest : 0.0;
   std::vector<int16_t> samples(frames);
-  std::transform(mix.begin(), mix.end(), samples.begin(), [&](double v) {
-    return int16_t(std::lround(std::clamp(v * scale, -1.0, 1.0) * 32767.0));
-  });
+  std::transform(mix.begin(), mix.end(), samples.begin(),
+                 [&](double v) { return int16_t(std::lround(std::clamp(v * scale, -1.0, 1.0) * 32767.0)); });
   return samples;
 }
 

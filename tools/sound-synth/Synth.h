@@ -17,19 +17,19 @@ enum class Wave {
 // One sound event inside a clip. Times in seconds, frequencies in hertz.
 struct Layer {
   Wave wave = Wave::Sine;
-  float start = 0.0f;     // when it begins in the clip
-  float length = 0.1f;    // how long it lasts
-  float fromHz = 440.0f;  // pitch (noise: filter cutoff) at the start...
-  float toHz = 0.0f;      // ...sweeping exponentially to this at the end; 0 keeps fromHz
-  float gain = 1.0f;      // peak level before the clip is normalised
-  float attack = 0.002f;  // linear fade-in
-  float decay = 0.0f;     // exponential decay time constant after the attack; 0 holds the level
-  float release = 0.01f;  // linear fade-out at the end
-  float wobbleHz = 0.0f;  // amplitude modulation rate...
-  float wobble = 0.0f;    // ...and depth 0..1
-  float vibratoHz = 0.0f; // pitch modulation rate...
-  float vibrato = 0.0f;   // ...and depth as a fraction of the pitch
-  float cutoffHz = 0.0f;  // low-pass on tonal waves; 0 for none
+  float start = 0.0f;      // when it begins in the clip
+  float length = 0.1f;     // how long it lasts
+  float fromHz = 440.0f;   // pitch (noise: filter cutoff) at the start...
+  float toHz = 0.0f;       // ...sweeping exponentially to this at the end; 0 keeps fromHz
+  float gain = 1.0f;       // peak level before the clip is normalised
+  float attack = 0.002f;   // linear fade-in
+  float decay = 0.0f;      // exponential decay time constant after the attack; 0 holds the level
+  float release = 0.01f;   // linear fade-out at the end
+  float wobbleHz = 0.0f;   // amplitude modulation rate...
+  float wobble = 0.0f;     // ...and depth 0..1
+  float vibratoHz = 0.0f;  // pitch modulation rate...
+  float vibrato = 0.0f;    // ...and depth as a fraction of the pitch
+  float cutoffHz = 0.0f;   // low-pass on tonal waves; 0 for none
 };
 
 // A step sequence: each space-separated token of `steps` is one step of `stepSeconds`: "." rests,
@@ -41,10 +41,10 @@ struct Pattern {
 };
 
 struct Recipe {
-  std::string_view name;        // the clip's name: written as <name>.wav
-  float length = 0.5f;          // seconds
-  float peak = 0.7f;            // the loudest sample after normalising, 0..1
-  float loopFade = 0.0f;        // for loops: seconds of the tail cross-faded into the head
+  std::string_view name;  // the clip's name: written as <name>.wav
+  float length = 0.5f;    // seconds
+  float peak = 0.7f;      // the loudest sample after normalising, 0..1
+  float loopFade = 0.0f;  // for loops: seconds of the tail cross-faded into the head
   std::vector<Layer> layers = {};
   std::vector<Pattern> patterns = {};
 };

@@ -15,7 +15,8 @@
 namespace {
 
 std::vector<std::byte> Encode(const synth::Recipe& recipe) {
-  const auto clip = eng::AudioClip::FromSamples(recipe.name, 1, synth::kClipRate, synth::Render(recipe, synth::kClipRate));
+  const auto clip =
+      eng::AudioClip::FromSamples(recipe.name, 1, synth::kClipRate, synth::Render(recipe, synth::kClipRate));
   return clip->EncodeWav();
 }
 
@@ -40,7 +41,8 @@ int Write(const std::filesystem::path& folder) {
     }
     total += bytes.size();
   }
-  std::printf("sound-synth: %zu clips, %zu bytes, in %s\n", synth::SoundRecipes().size(), total, folder.string().c_str());
+  std::printf("sound-synth: %zu clips, %zu bytes, in %s\n", synth::SoundRecipes().size(), total,
+              folder.string().c_str());
   return 0;
 }
 
