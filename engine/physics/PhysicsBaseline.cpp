@@ -1,0 +1,20 @@
+#include "engine/physics/PhysicsBaseline.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsState.h"
+
+namespace eng {
+
+bool PhysicsBaseline::NativeClosestRay(const PhysicsWorld& world, const Vector3& from, const Vector3& to,
+                                       Vector3& hitPoint) {
+  const btVector3 a = detail::ToBt(from);
+  const btVector3 b = detail::ToBt(to);
+  btCollisionWorld::ClosestRayResultCallback callback(a, b);
+  world.state_->world->rayTest(a, b, callback);
+  if (!callback.hasHit()) return false;
+  hitPoint = detail::FromBt(callback.m_hitPointWorld);
+  return true;
+}
+
+}  // namespace eng
