@@ -78,8 +78,10 @@ bool ColliderSet::IsTrigger(ColliderHandle collider) const {
 void ColliderSet::SetLayer(ColliderHandle collider, int layer) {
   detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetLayer");
   if (!record) return;
-  if (!Ensure(layer >= 0 && layer < physics_layers::kCount, Log::Join("ColliderSet::SetLayer: layer ", layer, " is outside 0..31")))
+  if (layer < 0 || layer >= physics_layers::kCount) {
+    Log::Error("ColliderSet::SetLayer: layer ", layer, " is outside 0..31");
     return;
+  }
   record->layer = layer;
 }
 

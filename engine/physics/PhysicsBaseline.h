@@ -8,9 +8,10 @@ class PhysicsWorld;
 // the yardstick the benchmarks hold PhysicsWorld::Raycast against.
 class PhysicsBaseline {
  public:
-  // True on a hit; the hit point goes to hitPoint.
+  // True on a hit; the hit point goes to hitPoint. exactConvexTest picks the library's exact
+  // ray-versus-convex test (the one our queries use) over its default approximate one.
   static bool NativeClosestRay(const PhysicsWorld& world, const Vector3& from, const Vector3& to,
-                               Vector3& hitPoint);
+                               Vector3& hitPoint, bool exactConvexTest = false);
 };
 
 }  // namespace eng

@@ -21,10 +21,16 @@ struct RaySpan {
 };
 
 std::optional<RaySpan> SpanOf(const Vector3& origin, const Vector3& direction, float maxDistance, const char* caller) {
-  if (!Ensure(detail::IsFinite(origin) && detail::IsFinite(direction), Log::Join(caller, ": ray is not finite")))
+  // Messages are built only on failure: rays are cast by the thousand.
+  if (!detail::IsFinite(origin) || !detail::IsFinite(direction)) {
+    Log::Error(caller, ": ray is not finite");
     return std::nullopt;
+  }
   const float norm = direction.Length();
-  if (!Ensure(norm > 1e-12f, Log::Join(caller, ": ray direction is zero"))) return std::nullopt;
+  if (norm <= 1e-12f) {
+    Log::Error(caller, ": ray direction is zero");
+    return std::nullopt;
+  }
   const float length = std::min(maxDistance, PhysicsWorld::kMaxRayDistance);
   if (!(length > 0.0f)) return std::nullopt;
   const Vector3 end = origin + direction * (length / norm);

@@ -58,28 +58,29 @@ PhysicsState::~PhysicsState() {
   }
 }
 
+// Lookups build their error message only on failure: they run on every call of the service.
 ColliderRecord* PhysicsState::Collider(ColliderHandle handle, const char* caller) const {
   ColliderRecord* record = colliders.Find(handle.index, handle.generation);
-  Ensure(record != nullptr, Log::Join(caller, ": no such collider (removed or never made)"));
+  if (!record) Log::Error(caller, ": no such collider (removed or never made)");
   return record;
 }
 
 ColliderRecord* PhysicsState::BodyOwner(BodyHandle handle, const char* caller) const {
   ColliderRecord* record = colliders.At(handle.index);
   const bool found = record && record->body && record->body->handle == handle;
-  Ensure(found, Log::Join(caller, ": no such rigid body (removed or never made)"));
+  if (!found) Log::Error(caller, ": no such rigid body (removed or never made)");
   return found ? record : nullptr;
 }
 
 CharacterRecord* PhysicsState::Character(CharacterHandle handle, const char* caller) const {
   CharacterRecord* record = characters.Find(handle.index, handle.generation);
-  Ensure(record != nullptr, Log::Join(caller, ": no such character controller (removed or never made)"));
+  if (!record) Log::Error(caller, ": no such character controller (removed or never made)");
   return record;
 }
 
 WheelRecord* PhysicsState::Wheel(WheelHandle handle, const char* caller) const {
   WheelRecord* record = wheels.Find(handle.index, handle.generation);
-  Ensure(record != nullptr, Log::Join(caller, ": no such wheel (removed or never made)"));
+  if (!record) Log::Error(caller, ": no such wheel (removed or never made)");
   return record;
 }
 
