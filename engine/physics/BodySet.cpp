@@ -2,32 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/FieldCheck.h"
 #include "engine/physics/detail/PhysicsState.h"
 
 namespace eng {
 namespace {
 
 using detail::ColliderRecord;
+using detail::FieldCheck;
 using detail::MotionKind;
-
-float PositiveOr(float value, float fallback, const char* caller, const char* field) {
-  if (detail::IsFinite(value) && value > 0.0f) return value;
-  Log::Error(caller, ": field '", field, "' must be above 0, is ", value, "; using ", fallback);
-  return fallback;
-}
-
-float NonNegativeOr(float value, float fallback, const char* caller, const char* field) {
-  if (detail::IsFinite(value) && value >= 0.0f) return value;
-  Log::Error(caller, ": field '", field, "' must be 0 or more, is ", value, "; using ", fallback);
-  return fallback;
-}
 
 BodySettings Sanitized(BodySettings s, const char* caller) {
   const BodySettings defaults;
-  s.mass = PositiveOr(s.mass, defaults.mass, caller, "mass");
-  s.drag = NonNegativeOr(s.drag, defaults.drag, caller, "drag");
-  s.angularDrag = NonNegativeOr(s.angularDrag, defaults.angularDrag, caller, "angularDrag");
-  s.maxAngularVelocity = NonNegativeOr(s.maxAngularVelocity, defaults.maxAngularVelocity, caller, "maxAngularVelocity");
+  s.mass = FieldCheck::Above(s.mass, 0, defaults.mass, caller, "mass");
+  s.drag = FieldCheck::AtLeast(s.drag, 0, defaults.drag, caller, "drag");
+  s.angularDrag = FieldCheck::AtLeast(s.angularDrag, 0, defaults.angularDrag, caller, "angularDrag");
+  s.maxAngularVelocity = FieldCheck::AtLeast(s.maxAngularVelocity, 0, defaults.maxAngularVelocity, caller, "maxAngularVelocity");
   return s;
 }
 
@@ -88,7 +78,7 @@ BodySettings BodySet::Settings(BodyHandle body) const {
 void BodySet::SetMass(BodyHandle body, float mass) {
   ColliderRecord* record = state_.BodyOwner(body, "BodySet::SetMass");
   if (!record) return;
-  record->body->settings.mass = PositiveOr(mass, record->body->settings.mass, "BodySet::SetMass", "mass");
+  record->body->settings.mass = FieldCheck::Above(mass, 0, record->body->settings.mass, "BodySet::SetMass", "mass");
   if (Dynamic(record)) state_.ApplyBodySettings(*record);
 }
 
@@ -113,22 +103,23 @@ void BodySet::SetUseGravity(BodyHandle body, bool useGravity) {
 
 void BodySet::SetDrag(BodyHandle body, float drag) {
   ColliderRecord* record = state_.BodyOwner(body, "BodySet::SetDrag");
-  if (record) record->body->settings.drag = NonNegativeOr(drag, record->body->settings.drag, "BodySet::SetDrag", "drag");
+  if (record) record->body->settings.drag = FieldCheck::AtLeast(drag, 0, record->body->settings.drag, "BodySet::SetDrag", "drag");
 }
 
 void BodySet::SetAngularDrag(BodyHandle body, float angularDrag) {
   ColliderRecord* record = state_.BodyOwner(body, "BodySet::SetAngularDrag");
   if (record) {
     record->body->settings.angularDrag =
-        NonNegativeOr(angularDrag, record->body->settings.angularDrag, "BodySet::SetAngularDrag", "angularDrag");
+        FieldCheck::AtLeast(angularDrag, 0, record->body->settings.angularDrag, "BodySet::SetAngularDrag", "angularDrag");
   }
 }
 
 void BodySet::SetMaxAngularVelocity(BodyHandle body, float radiansPerSecond) {
   ColliderRecord* record = state_.BodyOwner(body, "BodySet::SetMaxAngularVelocity");
   if (record) {
-    record->body->settings.maxAngularVelocity = NonNegativeOr(
-        radiansPerSecond, record->body->settings.maxAngularVelocity, "BodySet::SetMaxAngularVelocity", "maxAngularVelocity");
+    record->body->settings.maxAngularVelocity =
+        FieldCheck::AtLeast(radiansPerSecond, 0, record->body->settings.maxAngularVelocity,
+                            "BodySet::SetMaxAngularVelocity", "maxAngularVelocity");
   }
 }
 

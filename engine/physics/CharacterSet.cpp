@@ -1,10 +1,9 @@
 #include "engine/physics/CharacterSet.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/CharacterMover.h"
+#include "engine/physics/detail/FieldCheck.h"
 #include "engine/physics/detail/PhysicsState.h"
 
 namespace eng {
@@ -12,32 +11,17 @@ namespace {
 
 using detail::CharacterRecord;
 using detail::ColliderRecord;
-
-float AtLeast(float value, float minimum, float fallback, const char* caller, const char* field) {
-  if (detail::IsFinite(value) && value >= minimum) return value;
-  const float used = detail::IsFinite(value) ? minimum : fallback;
-  Log::Error(caller, ": field '", field, "' is ", value, ", using ", used);
-  return used;
-}
+using detail::FieldCheck;
 
 CharacterSettings Sanitized(CharacterSettings s, const char* caller) {
   const CharacterSettings defaults;
-  s.radius = AtLeast(s.radius, 1e-3f, defaults.radius, caller, "radius");
-  s.height = AtLeast(s.height, 2.0f * s.radius, 2.0f * s.radius, caller, "height");
-  s.stepOffset = AtLeast(s.stepOffset, 0.0f, defaults.stepOffset, caller, "stepOffset");
-  s.skinWidth = AtLeast(s.skinWidth, 1e-4f, defaults.skinWidth, caller, "skinWidth");
-  if (!detail::IsFinite(s.slopeLimit) || s.slopeLimit < 0.0f || s.slopeLimit > 180.0f) {
-    Log::Error(caller, ": field 'slopeLimit' is ", s.slopeLimit, ", using ", defaults.slopeLimit);
-    s.slopeLimit = defaults.slopeLimit;
-  }
-  if (!detail::IsFinite(s.centre)) {
-    Log::Error(caller, ": field 'centre' is not finite, using (0, 0, 0)");
-    s.centre = {};
-  }
-  if (s.layer < 0 || s.layer >= physics_layers::kCount) {
-    Log::Error(caller, ": field 'layer' is ", s.layer, ", outside 0..31; using 0");
-    s.layer = physics_layers::kDefault;
-  }
+  s.radius = FieldCheck::AtLeast(s.radius, 1e-3f, defaults.radius, caller, "radius");
+  s.height = FieldCheck::AtLeast(s.height, 2.0f * s.radius, 2.0f * s.radius, caller, "height");
+  s.stepOffset = FieldCheck::AtLeast(s.stepOffset, 0, defaults.stepOffset, caller, "stepOffset");
+  s.skinWidth = FieldCheck::AtLeast(s.skinWidth, 1e-4f, defaults.skinWidth, caller, "skinWidth");
+  s.slopeLimit = FieldCheck::Within(s.slopeLimit, 0, 90, defaults.slopeLimit, caller, "slopeLimit");
+  s.centre = FieldCheck::Finite(s.centre, {}, caller, "centre");
+  s.layer = FieldCheck::Layer(s.layer, caller, "layer");
   return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/FieldCheck.h"
 #include "engine/physics/detail/PhysicsState.h"
 #include "engine/physics/detail/ShapeFactory.h"
 
@@ -78,11 +79,7 @@ bool ColliderSet::IsTrigger(ColliderHandle collider) const {
 void ColliderSet::SetLayer(ColliderHandle collider, int layer) {
   detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetLayer");
   if (!record) return;
-  if (layer < 0 || layer >= physics_layers::kCount) {
-    Log::Error("ColliderSet::SetLayer: layer ", layer, " is outside 0..31");
-    return;
-  }
-  record->layer = layer;
+  record->layer = detail::FieldCheck::Layer(layer, "ColliderSet::SetLayer", "layer");
 }
 
 int ColliderSet::Layer(ColliderHandle collider) const {

@@ -1,20 +1,12 @@
 #pragma once
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/TriangleMesh.h"
 
 namespace eng {
 
 enum class ShapeKind { Box, Sphere, Capsule, Mesh };
-
-// Triangles of a static mesh collider. Each triangle's front faces the side from which its
-// corners run clockwise (Vector3::Cross(b - a, c - a) points out of the front); rays hit fronts only.
-struct TriangleMesh {
-  std::vector<Vector3> vertices;   // owner-local positions
-  std::vector<uint32_t> indices;   // three per triangle, into vertices
-};
 
 // The geometry of a collider in its owner's local frame. Scale is not applied by the world:
 // the caller bakes the owner's scale into sizes.

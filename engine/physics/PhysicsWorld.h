@@ -21,9 +21,12 @@ namespace detail { struct PhysicsState; }
 // The physics of one scene world. The caller runs it in fixed steps; the same calls in the
 // same order give the same results, run after run.
 //
-// Queries skip triggers and disabled colliders, and never report a collider whose shape
-// contains the ray's origin (a ray fired from inside a box passes out of it unseen). Mesh
-// colliders are one-sided: rays hit the front faces of their triangles only.
+// Queries skip triggers and disabled colliders. A ray never reports a collider whose solid
+// contains the ray's origin: a ray fired from inside a box, sphere or capsule passes out of it
+// unseen (an origin within 0.1 mm of the surface counts as outside). Mesh colliders have no
+// inside; they are one-sided instead: rays hit the front faces of their triangles only, so a
+// ray from inside a closed mesh passes out unseen too. Box edges are rounded by a collision
+// margin of up to 4 cm, which rays see.
 class PhysicsWorld {
  public:
   static constexpr float kDefaultFixedStep = 0.02f;   // seconds

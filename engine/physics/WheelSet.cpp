@@ -5,43 +5,28 @@
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/FieldCheck.h"
 #include "engine/physics/detail/PhysicsState.h"
 
 namespace eng {
 namespace {
 
 using detail::ColliderRecord;
+using detail::FieldCheck;
 using detail::WheelRecord;
-
-float PositiveOr(float value, float fallback, const char* caller, const char* field) {
-  if (detail::IsFinite(value) && value > 0.0f) return value;
-  Log::Error(caller, ": field '", field, "' must be above 0, is ", value, "; using ", fallback);
-  return fallback;
-}
 
 WheelSettings Sanitized(WheelSettings s, const char* caller) {
   const WheelSettings defaults;
-  if (!detail::IsFinite(s.mount)) {
-    Log::Error(caller, ": field 'mount' is not finite, using (0, 0, 0)");
-    s.mount = {};
-  }
-  s.radius = PositiveOr(s.radius, defaults.radius, caller, "radius");
-  s.suspensionDistance = PositiveOr(s.suspensionDistance, defaults.suspensionDistance, caller, "suspensionDistance");
-  s.spring = PositiveOr(s.spring, defaults.spring, caller, "spring");
-  s.damper = PositiveOr(s.damper, defaults.damper, caller, "damper");
-  s.frictionSlip = PositiveOr(s.frictionSlip, defaults.frictionSlip, caller, "frictionSlip");
-  if (!detail::IsFinite(s.rollInfluence) || s.rollInfluence < 0.0f || s.rollInfluence > 1.0f) {
-    Log::Error(caller, ": field 'rollInfluence' is ", s.rollInfluence, ", using ", defaults.rollInfluence);
-    s.rollInfluence = defaults.rollInfluence;
-  }
+  s.mount = FieldCheck::Finite(s.mount, {}, caller, "mount");
+  s.radius = FieldCheck::Above(s.radius, 0, defaults.radius, caller, "radius");
+  s.suspensionDistance = FieldCheck::Above(s.suspensionDistance, 0, defaults.suspensionDistance, caller, "suspensionDistance");
+  s.spring = FieldCheck::Above(s.spring, 0, defaults.spring, caller, "spring");
+  s.damper = FieldCheck::AtLeast(s.damper, 0, defaults.damper, caller, "damper");
+  s.frictionSlip = FieldCheck::Above(s.frictionSlip, 0, defaults.frictionSlip, caller, "frictionSlip");
+  s.rollInfluence = FieldCheck::Within(s.rollInfluence, 0, 1, defaults.rollInfluence, caller, "rollInfluence");
   return s;
 }
 
-float FiniteOr(float value, float fallback, const char* caller) {
-  if (detail::IsFinite(value)) return value;
-  Log::Error(caller, ": value is not finite");
-  return fallback;
-}
 
 }  // namespace
 
@@ -91,7 +76,7 @@ void WheelSet::SetSettings(WheelHandle wheel, const WheelSettings& settings) {
 
 void WheelSet::SetMotorTorque(WheelHandle wheel, float torque) {
   WheelRecord* record = state_.Wheel(wheel, "WheelSet::SetMotorTorque");
-  if (record) record->motorTorque = FiniteOr(torque, 0.0f, "WheelSet::SetMotorTorque");
+  if (record) record->motorTorque = FieldCheck::Finite(torque, 0, "WheelSet::SetMotorTorque", "torque");
 }
 
 float WheelSet::MotorTorque(WheelHandle wheel) const {
@@ -102,12 +87,7 @@ float WheelSet::MotorTorque(WheelHandle wheel) const {
 void WheelSet::SetBrakeTorque(WheelHandle wheel, float torque) {
   WheelRecord* record = state_.Wheel(wheel, "WheelSet::SetBrakeTorque");
   if (!record) return;
-  const float value = FiniteOr(torque, 0.0f, "WheelSet::SetBrakeTorque");
-  if (!Ensure(value >= 0.0f, "WheelSet::SetBrakeTorque: torque below 0, using 0")) {
-    record->brakeTorque = 0.0f;
-    return;
-  }
-  record->brakeTorque = value;
+  record->brakeTorque = FieldCheck::AtLeast(torque, 0, 0, "WheelSet::SetBrakeTorque", "torque");
 }
 
 float WheelSet::BrakeTorque(WheelHandle wheel) const {
@@ -117,7 +97,7 @@ float WheelSet::BrakeTorque(WheelHandle wheel) const {
 
 void WheelSet::SetSteerAngle(WheelHandle wheel, float degrees) {
   WheelRecord* record = state_.Wheel(wheel, "WheelSet::SetSteerAngle");
-  if (record) record->steerAngle = FiniteOr(degrees, 0.0f, "WheelSet::SetSteerAngle");
+  if (record) record->steerAngle = FieldCheck::Finite(degrees, 0, "WheelSet::SetSteerAngle", "degrees");
 }
 
 float WheelSet::SteerAngle(WheelHandle wheel) const {

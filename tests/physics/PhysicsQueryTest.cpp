@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "ErrorLog.h"
 #include "PhysicsTestScene.h"
 
 namespace eng::testing {

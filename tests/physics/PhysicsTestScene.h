@@ -1,11 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng::testing {
@@ -28,26 +23,6 @@ class PhysicsTestScene : public ::testing::Test {
   void StepSeconds(float seconds) {
     for (float t = 0; t < seconds; t += PhysicsWorld::kDefaultFixedStep) world.Step();
   }
-};
-
-// Collects the errors logged while it lives.
-class ErrorLog {
- public:
-  ErrorLog() : id_(Log::AddCallback([this](LogLevel level, const std::string& m) {
-                 if (level == LogLevel::Error) messages_.push_back(m);
-               })) {}
-  ~ErrorLog() { Log::RemoveCallback(id_); }
-  ErrorLog(const ErrorLog&) = delete;
-  ErrorLog& operator=(const ErrorLog&) = delete;
-  bool Mentions(const std::string& text) const {
-    return std::any_of(messages_.begin(), messages_.end(),
-                       [&](const std::string& m) { return m.find(text) != std::string::npos; });
-  }
-  bool Empty() const { return messages_.empty(); }
-
- private:
-  std::vector<std::string> messages_;
-  int id_;
 };
 
 // Settings for a body that floats: no gravity, so only the test's pushes move it.

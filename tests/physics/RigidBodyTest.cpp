@@ -150,6 +150,20 @@ TEST_F(RigidBodies, RemovingTheBodyLeavesAStaticColliderBehind) {
   EXPECT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}));
 }
 
+TEST_F(RigidBodies, AKinematicBodyMovedByItsOwnerPushesDynamicBodies) {
+  BodySettings kinematic;
+  kinematic.kinematic = true;
+  const BodyHandle paddle = DynamicBox({-2, 0, 0}, kinematic, {1, 2, 2});
+  const BodyHandle ball = DynamicBox({0, 0, 0}, Weightless());
+  for (int i = 1; i <= 50; ++i) {
+    world.Bodies().SetPose(paddle, {{-2.0f + 0.05f * i, 0, 0}, Quaternion::Identity()});
+    world.Step();
+  }
+  EXPECT_NEAR(world.Bodies().Pose(paddle).position.x, 0.5f, 1e-4f) << "nothing pushes a kinematic body back";
+  EXPECT_GT(world.Bodies().Pose(ball).position.x, 1.0f);
+  EXPECT_GT(world.Bodies().Velocity(ball).x, 1.0f);
+}
+
 TEST_F(RigidBodies, SameInputsGiveTheSameRun) {
   const auto run = [] {
     PhysicsWorld w;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsTestScene.h"
 
 namespace eng::testing {
@@ -48,6 +50,7 @@ TEST_F(Wheels, TheCarRestsOnItsWheelsAboveTheFloor) {
     EXPECT_NEAR(hit->force, 1500 * 9.81f / 4, 1500 * 9.81f / 4 * 0.1f);
     EXPECT_NEAR(world.Wheels().Pose(w).position.y, 0.4f, 0.02f) << "the wheel centre sits a radius up";
     EXPECT_NEAR(world.Wheels().Rpm(w), 0.0f, 1.0f);
+    EXPECT_NEAR(hit->sidewaysSlip, 0.0f, 0.05f);
   });
 }
 
@@ -79,6 +82,9 @@ TEST_F(Wheels, SteeringTheFrontWheelsTurnsTowardPlusX) {
   world.Wheels().SetSteerAngle(wheels[1], 15);
   StepSeconds(3.0f);
   EXPECT_GT(CarPosition().x, 0.3f);
+  const std::optional<WheelHit> front = world.Wheels().GroundHit(wheels[0]);
+  ASSERT_TRUE(front);
+  EXPECT_GT(std::fabs(front->sidewaysSlip), 0.01f) << "a turning car slips sideways a little";
   const Vector3 ahead = world.Wheels().Pose(wheels[0]).rotation * Vector3::Forward();
   EXPECT_GT(ahead.x, 0.2f) << "the steered wheel points right of the body's heading";
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/FieldCheck.h"
 #include "engine/physics/detail/ShapeFactory.h"
 
 namespace eng::detail {
@@ -95,11 +96,7 @@ ColliderRecord& PhysicsState::CreateCollider(const ColliderDesc& desc, MotionKin
     record.pose = {};
   }
   record.pose.rotation = record.pose.rotation.Normalized();
-  record.layer = desc.layer;
-  if (desc.layer < 0 || desc.layer >= physics_layers::kCount) {
-    Log::Error("ColliderSet::Create: field 'layer' is ", desc.layer, ", outside 0..31; using 0");
-    record.layer = physics_layers::kDefault;
-  }
+  record.layer = FieldCheck::Layer(desc.layer, "ColliderSet::Create", "layer");
   record.trigger = desc.trigger;
   record.enabled = desc.enabled;
   record.userValue = desc.userValue;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/FieldCheck.h"
 
 namespace eng::detail {
 namespace {
@@ -18,12 +19,6 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 // The library's default margin, shrunk for thin boxes so their corners stay square enough.
 constexpr float kBoxMargin = 0.04f;
-
-float Repair(float value, float minimum, float fallback, const char* caller, const char* field) {
-  if (IsFinite(value) && value >= minimum) return value;
-  Log::Error(caller, ": shape field '", field, "' is ", value, ", using ", IsFinite(value) ? std::max(value, minimum) : fallback);
-  return IsFinite(value) ? std::max(value, minimum) : fallback;
-}
 
 std::unique_ptr<btCollisionShape> BuildMesh(const ColliderShape& shape, std::unique_ptr<MeshData>& out,
                                             const char* caller) {
@@ -55,15 +50,15 @@ std::unique_ptr<btCollisionShape> BuildMesh(const ColliderShape& shape, std::uni
 }  // namespace
 
 void ShapeFactory::Sanitize(ColliderShape& shape, const char* caller) {
-  if (!IsFinite(shape.centre)) {
-    Log::Error(caller, ": shape field 'centre' is not finite, using (0, 0, 0)");
-    shape.centre = {};
+  const ColliderShape defaults;
+  shape.centre = FieldCheck::Finite(shape.centre, {}, caller, "centre");
+  shape.size.x = FieldCheck::AtLeast(shape.size.x, kMinExtent, defaults.size.x, caller, "size.x");
+  shape.size.y = FieldCheck::AtLeast(shape.size.y, kMinExtent, defaults.size.y, caller, "size.y");
+  shape.size.z = FieldCheck::AtLeast(shape.size.z, kMinExtent, defaults.size.z, caller, "size.z");
+  shape.radius = FieldCheck::AtLeast(shape.radius, kMinExtent, defaults.radius, caller, "radius");
+  if (shape.kind == ShapeKind::Capsule) {
+    shape.height = FieldCheck::AtLeast(shape.height, 2.0f * shape.radius, 2.0f * shape.radius, caller, "height");
   }
-  shape.size.x = Repair(shape.size.x, kMinExtent, 1.0f, caller, "size.x");
-  shape.size.y = Repair(shape.size.y, kMinExtent, 1.0f, caller, "size.y");
-  shape.size.z = Repair(shape.size.z, kMinExtent, 1.0f, caller, "size.z");
-  shape.radius = Repair(shape.radius, kMinExtent, 0.5f, caller, "radius");
-  if (shape.kind == ShapeKind::Capsule) shape.height = Repair(shape.height, 2.0f * shape.radius, 2.0f * shape.radius, caller, "height");
 }
 
 std::unique_ptr<btCollisionShape> ShapeFactory::Build(const ColliderShape& shape, std::unique_ptr<MeshData>& mesh,
