@@ -7,6 +7,17 @@
 #include "engine/physics/detail/ShapeFactory.h"
 
 namespace eng {
+namespace {
+
+// A character's capsule follows its controller's settings and position; edits go through
+// CharacterSet, or the two would disagree.
+detail::ColliderRecord* Editable(detail::ColliderRecord* record, const char* caller) {
+  if (!record || !record->character.IsSet()) return record;
+  Log::Error(caller, ": the collider is a character's capsule; change it through CharacterSet");
+  return nullptr;
+}
+
+}  // namespace
 
 ColliderHandle ColliderSet::Create(const ColliderDesc& desc) {
   return state_.CreateCollider(desc, detail::MotionKind::Static).handle;
@@ -15,8 +26,10 @@ ColliderHandle ColliderSet::Create(const ColliderDesc& desc) {
 void ColliderSet::Destroy(ColliderHandle collider) {
   detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::Destroy");
   if (!record) return;
-  if (!Ensure(!record->character.IsSet(), "ColliderSet::Destroy: a character's capsule goes with CharacterSet::Destroy"))
+  if (record->character.IsSet()) {
+    Log::Error("ColliderSet::Destroy: a character's capsule goes with CharacterSet::Destroy");
     return;
+  }
   state_.DestroyCollider(*record);
 }
 
@@ -27,7 +40,7 @@ bool ColliderSet::IsAlive(ColliderHandle collider) const {
 int ColliderSet::Count() const { return state_.colliders.Count(); }
 
 void ColliderSet::SetPose(ColliderHandle collider, const PhysicsPose& pose) {
-  detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetPose");
+  detail::ColliderRecord* record = Editable(state_.Collider(collider, "ColliderSet::SetPose"), "ColliderSet::SetPose");
   if (!record) return;
   if (!Ensure(detail::IsFinite(pose.position) && detail::IsFinite(pose.rotation),
               "ColliderSet::SetPose: pose is not finite"))
@@ -42,7 +55,7 @@ PhysicsPose ColliderSet::Pose(ColliderHandle collider) const {
 }
 
 void ColliderSet::SetShape(ColliderHandle collider, const ColliderShape& shape) {
-  detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetShape");
+  detail::ColliderRecord* record = Editable(state_.Collider(collider, "ColliderSet::SetShape"), "ColliderSet::SetShape");
   if (!record) return;
   ColliderShape repaired = shape;
   detail::ShapeFactory::Sanitize(repaired, "ColliderSet::SetShape");
@@ -55,7 +68,7 @@ ColliderShape ColliderSet::Shape(ColliderHandle collider) const {
 }
 
 void ColliderSet::SetEnabled(ColliderHandle collider, bool enabled) {
-  detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetEnabled");
+  detail::ColliderRecord* record = Editable(state_.Collider(collider, "ColliderSet::SetEnabled"), "ColliderSet::SetEnabled");
   if (!record || record->enabled == enabled) return;
   state_.Reconfigure(*record, [&] { record->enabled = enabled; });
 }
@@ -66,7 +79,7 @@ bool ColliderSet::IsEnabled(ColliderHandle collider) const {
 }
 
 void ColliderSet::SetTrigger(ColliderHandle collider, bool trigger) {
-  detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetTrigger");
+  detail::ColliderRecord* record = Editable(state_.Collider(collider, "ColliderSet::SetTrigger"), "ColliderSet::SetTrigger");
   if (!record || record->trigger == trigger) return;
   state_.Reconfigure(*record, [&] { record->trigger = trigger; });
 }
@@ -77,7 +90,7 @@ bool ColliderSet::IsTrigger(ColliderHandle collider) const {
 }
 
 void ColliderSet::SetLayer(ColliderHandle collider, int layer) {
-  detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetLayer");
+  detail::ColliderRecord* record = Editable(state_.Collider(collider, "ColliderSet::SetLayer"), "ColliderSet::SetLayer");
   if (!record) return;
   record->layer = detail::FieldCheck::Layer(layer, "ColliderSet::SetLayer", "layer");
 }
@@ -88,7 +101,7 @@ int ColliderSet::Layer(ColliderHandle collider) const {
 }
 
 void ColliderSet::SetUserValue(ColliderHandle collider, uint64_t value) {
-  detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::SetUserValue");
+  detail::ColliderRecord* record = Editable(state_.Collider(collider, "ColliderSet::SetUserValue"), "ColliderSet::SetUserValue");
   if (record) record->userValue = value;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Math.h"
+#include "ErrorLog.h"
 #include "PhysicsTestScene.h"
 
 namespace eng::testing {
@@ -174,6 +175,20 @@ TEST_F(CharacterMoves, ItsCapsuleIsSeenByRaysOfItsLayerOnly) {
   world.Characters().SetSettings(walker, hidden);
   EXPECT_FALSE(world.Raycast({0, 1, -3}, {0, 0, 1}));
   EXPECT_TRUE(world.Raycast({0, 1, -3}, {0, 0, 1}, 10, physics_layers::kAll));
+}
+
+TEST_F(CharacterMoves, ItsCapsuleIsChangedThroughTheControllerOnly) {
+  ErrorLog errors;
+  const ColliderHandle capsule = world.Characters().Collider(walker);
+  world.Colliders().SetPose(capsule, {{5, 5, 5}, Quaternion::Identity()});
+  world.Colliders().SetEnabled(capsule, false);
+  world.Colliders().Destroy(capsule);
+  EXPECT_TRUE(errors.Mentions("change it through CharacterSet"));
+  EXPECT_TRUE(world.Colliders().IsAlive(capsule));
+  EXPECT_TRUE(world.Colliders().IsEnabled(capsule));
+  ExpectNear(world.Colliders().Pose(capsule).position, Position());
+  world.Characters().Destroy(walker);
+  EXPECT_FALSE(world.Colliders().IsAlive(capsule));
 }
 
 TEST_F(CharacterMoves, ACapsuleStartingInsideABoxIsPushedOut) {

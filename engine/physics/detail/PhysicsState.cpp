@@ -37,7 +37,8 @@ void ClampSpin(btRigidBody& object, float maxSpeed) {
 }  // namespace
 
 PhysicsState::PhysicsState()
-    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : pairFilter(),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

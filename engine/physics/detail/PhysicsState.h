@@ -18,13 +18,14 @@ namespace eng::detail {
 // Everything one PhysicsWorld owns: the library's world and our tables over it. The public
 // sets (colliders, bodies, characters, wheels) are thin views on this.
 struct PhysicsState {
-  // The library's world; members are built in this order and torn down in reverse.
+  // The library's world; members are built in this order and torn down in reverse, so the
+  // pair filter outlives the world that calls it.
+  PairFilter pairFilter;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> world;
-  PairFilter pairFilter;
 
   // Our tables.
   SlotTable<ColliderRecord> colliders;
