@@ -26,7 +26,21 @@ namespace eng {
 namespace {
 
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr int kMaxSide = 16384;  // refuses absurd headers before any allocation
+constexpr int kMaxSide = 4096;  // refuses absurd headers before any allocation
+
+// Every chunk's declared length must fit in the bytes there are: the decoder trusts them
+// and would otherwise allocate whatever a broken file claims.
+bool ChunksFit(std::span<const std::uint8_t> bytes) {
+  std::size_t pos = 8;
+  while (pos + 12 <= bytes.size()) {
+    const std::size_t length = (std::size_t{bytes[pos]} << 24) | (std::size_t{bytes[pos + 1]} << 16) |
+                               (std::size_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
+    if (length > bytes.size() - pos - 12) return false;
+    if (std::memcmp(&bytes[pos + 4], "IEND", 4) == 0) return true;
+    pos += 12 + length;
+  }
+  return pos == bytes.size();
+}
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -72,11 +86,18 @@ bool Image::DecodePng(std::span<const std::uint8_t> bytes, std::string_view file
     error = Log::Join(fileName, ": file too large");
     return false;
   }
+  if (!ChunksFit(bytes)) {
+    error = Log::Join(fileName, ": PNG chunk runs past the end of the file");
+    return false;
+  }
   const int size = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) || w <= 0 || h <= 0 || w > kMaxSide ||
-      h > kMaxSide) {
-    error = Log::Join(fileName, ": unreadable PNG header (", w, " x ", h, ")");
+  if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) || w <= 0 || h <= 0) {
+    error = Log::Join(fileName, ": unreadable PNG header");
+    return false;
+  }
+  if (w > kMaxSide || h > kMaxSide) {
+    error = Log::Join(fileName, ": image too large (", w, " x ", h, "; at most ", kMaxSide, " a side)");
     return false;
   }
   stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);

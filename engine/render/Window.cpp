@@ -1,9 +1,12 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlApi.h"
@@ -44,6 +47,23 @@ MouseButton ToButton(Uint8 button) {
 void* LoadGl(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 const char* kVideoDriverHint = SDL_HINT_VIDEODRIVER;
+
+// Keeps every library loaded so far (the GL driver among them) resident for the process's
+// life. Unloading a driver when a window closes saves nothing in a game, and it turns the
+// driver's global state into leak reports in sanitizer runs.
+void PinLoadedLibraries() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+          if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+            dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+          }
+          return 0;
+        },
+        nullptr);
+  });
+}
 
 }  // namespace
 
@@ -168,6 +188,7 @@ std::unique_ptr<Window> Window::Create(int width, int height, std::string_view t
   if (impl->context == nullptr) return fail("cannot create an OpenGL 3.3 core context");
   std::string missing;
   if (!impl->gl.Load(&LoadGl, missing)) return fail(Log::Join("the GL driver lacks ", missing));
+  PinLoadedLibraries();
   SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
   Log::Info("window: ", width, " x ", height, offscreen ? " offscreen" : "", ", ",
             reinterpret_cast<const char*>(impl->gl.GetString(GL_RENDERER)), ", ",
