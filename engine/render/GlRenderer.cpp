@@ -420,7 +420,7 @@ MeshHandle GlRenderer::CreateMesh(const MeshData& mesh) {
 
 void GlRenderer::DestroyMesh(MeshHandle mesh) {
   const auto it = impl_->meshes.find(mesh.id);
-  if (it == impl_->meshes.end()) return;
+  if (it == impl_->meshes.end() || RefuseToDestroy(mesh)) return;
   impl_->FreeMesh(it->second);
   impl_->meshes.erase(it);
 }

@@ -15,7 +15,9 @@ MeshHandle NullRenderer::CreateMesh(const MeshData& mesh) {
   return handle;
 }
 
-void NullRenderer::DestroyMesh(MeshHandle mesh) { meshes_.erase(mesh.id); }
+void NullRenderer::DestroyMesh(MeshHandle mesh) {
+  if (!RefuseToDestroy(mesh)) meshes_.erase(mesh.id);
+}
 
 TextureHandle NullRenderer::CreateTexture(const Image& image, const TextureOptions&) {
   if (image.Empty()) {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -10,6 +12,12 @@ MeshHandle Renderer::Primitive(PrimitiveShape shape) {
   MeshHandle& slot = primitives_[static_cast<std::size_t>(shape)];
   if (!slot) slot = CreateMesh(PrimitiveMeshes::Build(shape));
   return slot;
+}
+
+bool Renderer::RefuseToDestroy(MeshHandle mesh) const {
+  if (!mesh || std::find(primitives_.begin(), primitives_.end(), mesh) == primitives_.end()) return false;
+  Log::Warning("renderer: built-in shape meshes are shared and stay alive; DestroyMesh ignored");
+  return true;
 }
 
 TextureHandle Renderer::CreateTextureFromPng(std::span<const std::uint8_t> bytes, std::string_view fileName,

@@ -28,7 +28,8 @@ class Renderer {
   // None (and logged) when the mesh data is unusable.
   virtual MeshHandle CreateMesh(const MeshData& mesh) = 0;
   virtual void DestroyMesh(MeshHandle mesh) = 0;
-  // A built-in shape, made on first use and kept for the renderer's life.
+  // A built-in shape, made on first use and kept for the renderer's life (DestroyMesh
+  // leaves it alone).
   MeshHandle Primitive(PrimitiveShape shape);
 
   // Textures
@@ -59,6 +60,8 @@ class Renderer {
 
  protected:
   std::uint32_t NextId() { return nextId_++; }
+  // True (and logged) for a built-in shape's mesh, which stays alive for the renderer's life.
+  bool RefuseToDestroy(MeshHandle mesh) const;
   // Counts a frame; warns the first time draws name destroyed or unknown resources.
   void FinishFrame(const RenderStats& frame);
 

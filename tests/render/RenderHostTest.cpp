@@ -46,7 +46,8 @@ TEST(NullRenderer, CountsWhatEachCameraWouldDraw) {
   NullRenderer renderer;
   const MeshHandle box = renderer.Primitive(PrimitiveShape::Box);
   EXPECT_EQ(renderer.Primitive(PrimitiveShape::Box), box);
-  const MeshHandle gone = renderer.Primitive(PrimitiveShape::Sphere);
+  renderer.DestroyMesh(box);  // shared built-in: stays
+  const MeshHandle gone = renderer.CreateMesh(PrimitiveMeshes::Build(PrimitiveShape::Sphere));
   renderer.DestroyMesh(gone);
   const TextureHandle texture = renderer.CreateTexture(Image(64, 32, Color::White()));
   EXPECT_EQ(renderer.TextureSize(texture), (Vector2{64, 32}));
