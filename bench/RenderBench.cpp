@@ -55,6 +55,11 @@ void BM_Boxes2000(benchmark::State& state) {
   }
   const Matrix4 viewProjection = CameraMath::Projection(camera, window->Size()) * CameraMath::View(camera);
 
+  // One untimed frame each: the driver compiles its shader variants on first use.
+  renderer->Render(frame);
+  bare->Draw(viewProjection, worlds, colors);
+  renderer->WaitIdle();
+
   using Clock = std::chrono::steady_clock;
   double rendererSeconds = 0, bareSeconds = 0;
   for (auto _ : state) {
