@@ -87,20 +87,23 @@ struct Window::Impl {
     return {static_cast<float>(w), static_cast<float>(h)};
   }
 
-  // Window coordinates (top-left origin, points) to drawable pixels with a bottom-left origin.
-  Vector2 ToPixels(int x, int y) const {
+  // Drawable pixels per window point (above 1 on high-density screens).
+  Vector2 PixelsPerPoint() const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
     const Vector2 size = DrawableSize();
-    const float sx = size.x / static_cast<float>(ww > 0 ? ww : 1), sy = size.y / static_cast<float>(wh > 0 ? wh : 1);
-    return {static_cast<float>(x) * sx, size.y - 1.0f - static_cast<float>(y) * sy};
+    return {size.x / static_cast<float>(ww > 0 ? ww : 1), size.y / static_cast<float>(wh > 0 ? wh : 1)};
+  }
+
+  // Window coordinates (top-left origin, points) to drawable pixels with a bottom-left origin.
+  Vector2 ToPixels(int x, int y) const {
+    const Vector2 scale = PixelsPerPoint();
+    return {static_cast<float>(x) * scale.x, DrawableSize().y - 1.0f - static_cast<float>(y) * scale.y};
   }
 
   Vector2 ToPixelDelta(float dx, float dy) const {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    const Vector2 size = DrawableSize();
-    return {dx * size.x / static_cast<float>(ww > 0 ? ww : 1), -dy * size.y / static_cast<float>(wh > 0 ? wh : 1)};
+    const Vector2 scale = PixelsPerPoint();
+    return {dx * scale.x, -dy * scale.y};
   }
 
   void Translate(const SDL_Event& e) {
