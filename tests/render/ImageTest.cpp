@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Image.h"
+#include "engine/render/UiQuad.h"
+
+namespace eng {
+namespace {
+
+TEST(Image, PngRoundTripKeepsPixelsAndRowOrder) {
+  Image image(5, 3, Color::Black());
+  image.Set(0, 0, Color::Red());                    // top-left
+  image.Set(4, 2, Color{0, 0, 1, 0.5f});            // bottom-right, half transparent
+  const std::vector<std::uint8_t> png = image.EncodePng();
+  Image read;
+  std::string error;
+  ASSERT_TRUE(Image::DecodePng(png, "round.png", read, error)) << error;
+  EXPECT_EQ(read.width, 5);
+  EXPECT_EQ(read.height, 3);
+  EXPECT_EQ(read.pixels, image.pixels);
+  EXPECT_EQ(read.At(0, 0)[0], 255);
+  EXPECT_EQ(read.At(4, 2)[3], 128);
+}
+
+TEST(Image, BadBytesNameTheFile) {
+  std::vector<std::uint8_t> truncated = Image(4, 4, Color::White()).EncodePng();
+  truncated.resize(40);
+  const std::vector<std::uint8_t> cases[] = {
+      {}, {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3}, truncated};
+  for (const auto& bytes : cases) {
+    Image out;
+    std::string error;
+    EXPECT_FALSE(Image::DecodePng(bytes, "ui/atlas.png", out, error));
+    EXPECT_EQ(error.rfind("ui/atlas.png: ", 0), 0u) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(Image(2, 2).WritePng("/nonexistent-dir/x.png", error));
+  EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+}
+
+TEST(UiQuad, AtlasUvFlipsRowsToBottomLeftOrigin) {
+  EXPECT_EQ(UiQuad::AtlasUv({256, 128}, {0, 0, 64, 32}), (ScreenRect{0, 0.75f, 0.25f, 0.25f}));
+  EXPECT_EQ(UiQuad::AtlasUv({256, 128}, {128, 96, 128, 32}), (ScreenRect{0.5f, 0, 0.5f, 0.25f}));
+  EXPECT_EQ(UiQuad::AtlasUv({0, 0}, {1, 1, 1, 1}), ScreenRect{});
+}
+
+}  // namespace
+}  // namespace eng
