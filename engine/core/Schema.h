@@ -170,7 +170,10 @@ struct FieldCodec<std::vector<U>> {
     std::vector<U> items(v.Size());
     bool ok = true;
     for (std::size_t i = 0; i < v.Size(); ++i) {
-      ReadContext::Scope scope(c, "[" + std::to_string(i) + "]");
+      std::string index = "[";
+      index += std::to_string(i);
+      index += ']';
+      ReadContext::Scope scope(c, std::move(index));
       ok = FieldCodec<U>::Read(v[i], items[i], c) && ok;
     }
     out = std::move(items);

@@ -1,0 +1,122 @@
+#include "engine/render/RenderSystem.h"
+
+#include <memory>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFile.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+const std::map<std::string, PrimitiveShape>& Shapes() {
+  static const std::map<std::string, PrimitiveShape> shapes = {
+      {"box", PrimitiveShape::Box},         {"sphere", PrimitiveShape::Sphere}, {"capsule", PrimitiveShape::Capsule},
+      {"cylinder", PrimitiveShape::Cylinder}, {"plane", PrimitiveShape::Plane}, {"quad", PrimitiveShape::Quad}};
+  return shapes;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {}
+
+RenderSystem::~RenderSystem() {
+  if (systemId_) world_.RemoveSystem(systemId_);
+}
+
+RenderSystem& RenderSystem::Install(World& world, Renderer& renderer) {
+  auto system = std::make_shared<RenderSystem>(world, renderer);
+  RenderSystem& s = *system;
+  world.SetService<RenderSystem>(system);
+  s.systemId_ = world.AddSystem(FramePhase::Render, [&s] { s.RenderFrame(); });
+  return s;
+}
+
+MeshHandle RenderSystem::MeshFor(const std::string& name) {
+  if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
+  MeshHandle handle;
+  if (auto shape = Shapes().find(name); shape != Shapes().end()) {
+    handle = renderer_.Primitive(shape->second);
+  } else if (auto file = world_.GetResources().Resolve(name, {".mesh.json"})) {
+    std::vector<std::byte> bytes;
+    MeshData data;
+    std::string error;
+    if (Resources::ReadFile(*file, bytes) &&
+        MeshFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        file->string(), data, error))
+      handle = renderer_.CreateMesh(data);
+    else
+      Log::Error(error.empty() ? file->string() + ": unreadable" : error);
+  } else {
+    Log::Error("mesh '", name, "' is neither a built-in shape nor a mesh resource");
+  }
+  meshes_[name] = handle;  // failures too: they are reported once
+  return handle;
+}
+
+TextureHandle RenderSystem::TextureFor(const std::string& path) {
+  if (path.empty()) return {};
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  TextureHandle handle;
+  if (auto file = world_.GetResources().Resolve(path, {".png"})) {
+    std::vector<std::byte> bytes;
+    if (Resources::ReadFile(*file, bytes))
+      handle = renderer_.CreateTextureFromPng(
+          std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+          file->string());
+  } else {
+    Log::Error("texture '", path, "' not found");
+  }
+  textures_[path] = handle;
+  return handle;
+}
+
+const DrawList& RenderSystem::Gather() {
+  frame_.Clear();
+  for (Camera* c : Camera::AllCameras()) frame_.cameras.push_back(c->View());
+  for (MeshRenderer* m : world_.FindComponents<MeshRenderer>()) {
+    MeshDraw draw;
+    draw.mesh = MeshFor(m->mesh);
+    if (!draw.mesh) continue;
+    draw.world = m->Owner().LocalToWorld();
+    draw.material.color = m->color;
+    draw.material.texture = TextureFor(m->texture);
+    draw.material.textureOffset = m->textureOffset;
+    draw.material.textureScale = m->textureScale;
+    draw.material.lit = m->lit;
+    draw.layer = m->Owner().Layer();
+    frame_.meshes.push_back(draw);
+  }
+  const auto lights = world_.FindComponents<Light>();
+  if (!lights.empty()) {
+    const Light& l = *lights.front();
+    DirectionalLight light;
+    light.direction = l.Owner().Forward();
+    light.color = Color{l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1.0f};
+    light.ambient = l.ambient;
+    frame_.light = light;
+  }
+  for (auto& overlay : overlays_) overlay(frame_, renderer_);
+  return frame_;
+}
+
+void RenderSystem::RenderFrame() {
+  if (renderer_.IsNull() && overlays_.empty()) return;  // headless: nothing to draw
+  renderer_.Render(Gather());
+}
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+  registry.Register<Camera>();
+  registry.Register<MeshRenderer>();
+  registry.Register<Light>();
+}
+
+}  // namespace eng
