@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engine/anim/Animation.h"
@@ -15,18 +16,24 @@ namespace {
 // A loop of a tiny clip under a huge step would otherwise list events without end.
 constexpr double kMaxPassesPerStep = 1000.0;
 
-// Times of one event in unbounded state time, for the passes that overlap [low, high].
-template <class Add>
-void RepeatingTimes(double eventTime, double length, WrapMode mode, double low, double high, Add add) {
-  const double period = mode == WrapMode::PingPong ? 2.0 * length : length;
-  double first = std::floor(low / period);
-  const double last = std::floor(high / period);
-  first = std::max(first, last - kMaxPassesPerStep);
-  for (double k = first; k <= last; k += 1.0) {
-    add(k * period + eventTime);
-    // Going back, ping-pong meets the event again, unless it sits on a turning point.
-    if (mode == WrapMode::PingPong && eventTime > 0.0 && eventTime < length) add(k * period + period - eventTime);
-  }
+// One crossing of an event: where in state time, in which pass through the clip, which event.
+struct Hit {
+  double time;
+  double pass;
+  std::size_t index;
+};
+
+bool Repeats(WrapMode mode, double length) {
+  return (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0.0;
+}
+
+// Where an event lies in one pass of a repeating clip; ping-pong runs its odd passes backwards
+// and meets the events on its turning points only once.
+bool EventInPass(double eventTime, double length, WrapMode mode, double pass, double& local) {
+  const bool reversed = mode == WrapMode::PingPong && std::fmod(pass, 2.0) != 0.0;
+  if (reversed && (eventTime <= 0.0 || eventTime >= length)) return false;
+  local = reversed ? length - eventTime : eventTime;
+  return true;
 }
 
 }  // namespace
@@ -164,13 +171,30 @@ AnimationState::Step AnimationState::Advance(float delta, std::vector<AnimationE
 
 void AnimationState::CollectEvents(double from, double to, WrapMode mode, std::vector<AnimationEvent>& crossed) const {
   const auto& events = clip_->Events();
-  if (events.empty() || (from == to && !crossStart_)) return;
-  // The interval passed this step; its starting end counts only on the first step of a play.
-  const bool forward = to >= from;
-  double low = std::min(from, to), high = std::max(from, to);
-  bool lowIn = forward ? crossStart_ : true, highIn = forward ? true : crossStart_;
+  if (events.empty()) return;
   const double length = Length();
-  const bool repeats = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0.0;
+  const bool repeats = Repeats(mode, length);
+  const bool forward = to >= from;
+
+  // The first step of a play also counts the events at the point it starts from: the pass it
+  // goes into there (a loop started at 0 meets its start, not the previous pass's end).
+  if (crossStart_) {
+    double pass = 0.0, local = std::clamp(from, 0.0, length);
+    if (repeats) {
+      pass = forward ? std::floor(from / length) : std::ceil(from / length) - 1.0;
+      local = from - pass * length;
+      if (mode == WrapMode::PingPong && std::fmod(pass, 2.0) != 0.0) local = length - local;
+    }
+    for (std::size_t n = 0; n < events.size(); ++n) {
+      const std::size_t i = forward ? n : events.size() - 1 - n;
+      if (events[i].time == local) crossed.push_back(events[i]);
+    }
+  }
+  if (from == to) return;
+
+  // Then the stretch passed this step: open at where it came from, closed where it got to.
+  double low = std::min(from, to), high = std::max(from, to);
+  bool lowIn = !forward, highIn = forward;
   if (!repeats) {
     if (low < 0.0) {
       low = 0.0;
@@ -183,19 +207,32 @@ void AnimationState::CollectEvents(double from, double to, WrapMode mode, std::v
     if (low > high) return;
   }
   auto inside = [&](double t) { return (t > low || (lowIn && t == low)) && (t < high || (highIn && t == high)); };
-
-  std::vector<std::pair<double, std::size_t>> hits;  // (state time, event index)
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    auto add = [&](double t) {
-      if (inside(t)) hits.emplace_back(t, i);
-    };
-    if (repeats) RepeatingTimes(events[i].time, length, mode, low, high, add);
-    else add(events[i].time);
+  std::vector<Hit> hits;
+  if (!repeats) {
+    for (std::size_t i = 0; i < events.size(); ++i)
+      if (inside(events[i].time)) hits.push_back({events[i].time, 0.0, i});
+  } else {
+    double first = std::floor(low / length) - 1.0, last = std::floor(high / length);
+    if (last - first > kMaxPassesPerStep) {
+      Log::Warning("clip '", clip_->Name(), "': more than ", kMaxPassesPerStep,
+                   " passes in one step; only the events of the last passes crossed fire");
+      if (forward) first = last - kMaxPassesPerStep;
+      else last = first + kMaxPassesPerStep;
+    }
+    for (double pass = first; pass <= last; pass += 1.0)
+      for (std::size_t i = 0; i < events.size(); ++i) {
+        double local = 0.0;
+        if (EventInPass(events[i].time, length, mode, pass, local) && inside(pass * length + local))
+          hits.push_back({pass * length + local, pass, i});
+      }
   }
-  std::stable_sort(hits.begin(), hits.end(), [forward](const auto& a, const auto& b) {
-    return forward ? a.first < b.first : a.first > b.first;
+  // In the order met: by time, then pass (a pass's end before the next one's start), then the
+  // clip's order; all reversed when going backwards.
+  std::sort(hits.begin(), hits.end(), [forward](const Hit& a, const Hit& b) {
+    const auto ka = std::tuple(a.time, a.pass, a.index), kb = std::tuple(b.time, b.pass, b.index);
+    return forward ? ka < kb : kb < ka;
   });
-  for (const auto& hit : hits) crossed.push_back(events[hit.second]);
+  for (const Hit& hit : hits) crossed.push_back(events[hit.index]);
 }
 
 }  // namespace eng
