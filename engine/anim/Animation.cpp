@@ -190,7 +190,8 @@ void Animation::Bind(AnimationState& state) {
 }
 
 void Animation::ApplyPose() {
-  PoseBlender blender;
+  PoseBlender& blender = blender_;
+  blender.Clear();
   for (const auto& s : states_) {
     if (!s->Enabled() || s->Weight() <= 0.0f) continue;
     Bind(*s);

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/PoseBlender.h"
 #include "engine/anim/WrapMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -132,6 +133,7 @@ class Animation : public Component {
   std::vector<Handle<SceneObject>> bones_;                 // bones found so far (index = bone id)
   std::map<std::string, int, std::less<>> boneByPath_;     // path → bone id, -1 = not below the object
   std::uint64_t boneGeneration_ = 1;                       // rises on Rebind
+  PoseBlender blender_;                                    // kept to reuse its buffers each frame
 };
 
 }  // namespace eng
