@@ -97,7 +97,8 @@ class Animation : public Component {
   void Rebind();
 
   // --- events ---
-  // Receives every event the clips fire.
+  // Events fire after the pose, in the order crossed; a callback that disables or destroys the
+  // component ends the rest of that frame's events. Receives every event the clips fire.
   void SetEventReceiver(EventCallback receiver) { receiver_ = std::move(receiver); }
   // Receives the events calling `functionName`; returns an id for RemoveEventListener.
   int AddEventListener(std::string functionName, EventCallback listener);

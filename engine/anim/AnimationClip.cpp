@@ -10,7 +10,9 @@
 namespace eng {
 
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
-    : name_(std::move(name)), length_(std::isfinite(length) && length > 0.0f ? length : 0.0f), wrapMode_(wrapMode) {}
+    : name_(std::move(name)), length_(std::isfinite(length) && length > 0.0f ? length : 0.0f), wrapMode_(wrapMode) {
+  if (length_ != length) Log::Warning("clip '", name_, "': length ", length, " is not a duration; using 0");
+}
 
 void AnimationClip::RegisterKind(Resources& resources) {
   if (resources.HasKind(kKind)) return;

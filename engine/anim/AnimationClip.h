@@ -42,6 +42,7 @@ class AnimationClip : public Asset {
   static constexpr const char* kKind = "clip";
   static constexpr const char* kExtension = ".clip.json";
 
+  // A length that is not a positive number of seconds counts as 0 (logged).
   AnimationClip(std::string name, float length, WrapMode wrapMode = WrapMode::Default);
 
   // Registers the "clip" kind with the resources (once; later calls change nothing).

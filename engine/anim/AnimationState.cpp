@@ -100,6 +100,7 @@ void AnimationState::SetEnabled(bool enabled) {
     Start();
     return;
   }
+  if (!enabled_) return;
   enabled_ = false;
   positioned_ = true;
 }

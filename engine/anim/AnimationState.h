@@ -15,11 +15,12 @@ class SceneObject;
 
 // One clip as an Animation component plays it: where it is in the clip, how fast and in which
 // direction it goes, what happens at the ends, and how much of the pose it owns. States belong
-// to their component and live until the clip is removed from it.
+// to their component.
 //
 // Time runs in clip seconds. With Loop and PingPong it keeps counting past the length (the
 // normalised time then tells how many passes were made); with Once it stops at the end and
-// rewinds; with ClampForever it stays at the end until stopped.
+// rewinds; with ClampForever it stays at the end until stopped. A pointer to a state stays
+// valid until its clip is removed from the component or replaced under the same name.
 class AnimationState {
  public:
   AnimationState(Animation& owner, std::string name, std::shared_ptr<AnimationClip> clip);
