@@ -183,6 +183,21 @@ TEST_F(AnimTest, BonesFollowTheTracksAndWhatHangsOnThemFollows) {
   EXPECT_EQ(hips->LocalPosition(), Vector3::Zero());
 }
 
+TEST_F(AnimTest, SampleShowsTheCurrentTimeAndRebindFindsNewBones) {
+  anim->AddClip(Slide("slide", 1.0f, {"Hips", "Hips/Tail"}, 0, 1, WrapMode::Loop), "slide");
+  anim->Play("slide");
+  Step(1, 0.25f);
+  SceneObject& tail = world.CreateObject("Tail", hips);
+  anim->State("slide")->SetTime(0.5f);
+  anim->Sample();
+  EXPECT_NEAR(hips->LocalPosition().x, 0.5f, kTol);
+  EXPECT_NEAR(anim->State("slide")->Time(), 0.5f, kTol);
+  EXPECT_EQ(tail.LocalPosition().x, 0.0f);  // looked for before it existed
+  anim->Rebind();
+  anim->Sample();
+  EXPECT_NEAR(tail.LocalPosition().x, 0.5f, kTol);
+}
+
 TEST_F(AnimTest, RunsOnGameTimeAndOnlyWhileActiveAndEnabled) {
   anim->AddClip(Slide("slide", 10.0f, {"Hips"}, 0, 10, WrapMode::Once), "slide");
   anim->Play("slide");
