@@ -39,6 +39,7 @@ void AudioSystem::AddListener(AudioListener& listener) {
 void AudioSystem::RemoveListener(AudioListener& listener) {
   const Handle<AudioListener> handle(&listener);
   std::erase_if(listeners_, [&](const Handle<AudioListener>& h) { return h == handle || !h; });
+  PushListener();
 }
 
 void AudioSystem::PushListener() {
