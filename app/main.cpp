@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   const eng::DataFolder data = eng::DataFolder::Resolve(options->dataDir);
   data.Create();
   world.SetService<eng::PreferenceStore>(eng::PreferenceStore::Open(data.PreferencesFile()));
+  // A window build plays through the sound device; headless runs record what would sound.
+  eng::InstallAudio(world, options->headless ? eng::AudioOutput::Recording : eng::AudioOutput::Device);
+  eng::RegisterAudioComponents(world.Registry());
   world.SetBuildList({"Start"});
   world.RegisterSceneBuilder("Start", [](eng::World&) {});
   world.LoadScene("Start");

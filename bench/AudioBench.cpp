@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlAudioService.h"
 #include "engine/audio/RecordingAudioService.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -54,5 +57,30 @@ void BM_LoopbackMixFrame(benchmark::State& state) {
   RunFrames(state, [] { return eng::OpenAlAudioService::OpenLoopback(); });
 }
 BENCHMARK(BM_LoopbackMixFrame)->Arg(8)->Arg(32);
+
+// A world frame with `range(0)` looping 3-D sources on moving objects: the audio system's
+// late-frame step follows every object and advances the recording service.
+void BM_SceneSourcesFrame(benchmark::State& state) {
+  eng::World world;
+  eng::InstallAudio(world, eng::AudioOutput::Recording);
+  const auto clip = Tone(2.0f);
+  std::vector<eng::SceneObject*> objects;
+  for (int i = 0; i < state.range(0); ++i) {
+    eng::SceneObject& o = world.CreateObject("Speaker");
+    auto& source = o.AddComponent<eng::AudioSource>();
+    source.SetSpatialBlend(1.0f);
+    source.SetLoop(true);
+    source.SetClip(clip);
+    source.Play();
+    objects.push_back(&o);
+  }
+  float t = 0.0f;
+  for (auto _ : state) {
+    t += 1.0f / 60.0f;
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->SetPosition({std::sin(t + float(i)), 0, 5});
+    world.RunFrame({1.0f / 60.0f, 1.0f / 60.0f});
+  }
+}
+BENCHMARK(BM_SceneSourcesFrame)->Arg(64);
 
 }  // namespace

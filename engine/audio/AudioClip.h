@@ -8,11 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Asset.h"
+
 namespace eng {
 
 // A sound decoded to 16-bit PCM, shared by every source that plays it. Immutable once made.
-class AudioClip {
+// Content clips are assets of kind "audio" ("Sound/fx_btn_normal" loads Sound/fx_btn_normal.wav),
+// cached by path; clips made in code have an empty Path().
+class AudioClip : public Asset {
  public:
+  static constexpr const char* kKind = "audio";
+
   std::string name;              // the clip's name: file name without folder and ".wav"
   int channels = 1;              // 1 mono or 2 stereo
   int sampleRate = 22050;        // frames per second
