@@ -50,6 +50,9 @@ std::shared_ptr<const AudioClip> RecordingAudioService::Clip(AudioSourceHandle s
 void RecordingAudioService::Record(AudioSourceHandle handle, const Source& source, const AudioClip& clip,
                                    bool oneShot, float volume) {
   const AudioSourceSettings& st = source.settings;
+  // A long headless run keeps only the latest starts; tests read far fewer.
+  constexpr std::size_t kMaxEvents = 4096;
+  if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
   events_.push_back(
       {clip.name, handle, oneShot, st.spatial, st.position, volume, st.pitch, !oneShot && st.loop, clock_});
 }

@@ -69,7 +69,7 @@ class RecordingAudioService final : public AudioService {
 
   std::unordered_map<AudioSourceHandle, Source> sources_;  // live sources by handle
   uint32_t lastId_ = 0;                                    // ids are never reused
-  std::vector<AudioPlayEvent> events_;                     // every start, oldest first
+  std::vector<AudioPlayEvent> events_;                     // the latest starts (up to 4096), oldest first
   double clock_ = 0.0;                                     // seconds of Update
   Vector3 listenerPosition_;
   Quaternion listenerRotation_;

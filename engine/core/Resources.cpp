@@ -108,7 +108,10 @@ std::shared_ptr<Asset> Resources::Load(std::string_view kind, std::string_view p
     return nullptr;
   }
   const auto file = Resolve(path, k->second.extensions);
-  if (!file) return nullptr;
+  if (!file) {
+    Log::Error("resource '", path, "' (", kind, ") not found under ", root_.string());
+    return nullptr;
+  }
   ResourceFile rf{std::string(path), *file, {}};
   if (!ReadFile(*file, rf.bytes)) {
     Log::Error("resource '", file->string(), "' could not be read");
