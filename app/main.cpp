@@ -1,12 +1,12 @@
-// The game's executable: the engine harness around the game's start scene.
+// The game's executable: the engine harness around the game, from its start scene on.
 #include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/GameBoot.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -31,10 +31,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   eng::World world;
-  world.GetResources().SetContentRoot(options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir);
-  world.SetBuildList({"Start"});
-  world.RegisterSceneBuilder("Start", [](eng::World&) {});
-  world.LoadScene("Start");
+  game::BootGame(world, options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir);
 
   const eng::FrameStep step{1.0f / 60.0f, 1.0f / 60.0f};
   for (long frame = 0; !g_interrupted && !world.QuitRequested(); ++frame) {
