@@ -30,12 +30,12 @@ class RWGlobalSingleton : public eng::Component {
 
  protected:
   void OnCreate() override {
-    auto& slot = SingletonSlots::Of(GetWorld()).For<T>();
+    auto& slot = SingletonSlots::Of(GetWorld()).template For<T>();
     if (!slot.component) slot.component = static_cast<T*>(this);
   }
   // A removed duplicate changes nothing; the stored instance's removal ends the access.
   void OnRemove() override {
-    auto& slot = SingletonSlots::Of(GetWorld()).For<T>();
+    auto& slot = SingletonSlots::Of(GetWorld()).template For<T>();
     if (slot.component.Get() != this) return;
     slot.destroyed = true;
     slot.component = nullptr;

@@ -23,12 +23,12 @@ class RWSingleton : public eng::Component {
 
  protected:
   void OnCreate() override {
-    auto& slot = SingletonSlots::Of(GetWorld()).For<T>();
+    auto& slot = SingletonSlots::Of(GetWorld()).template For<T>();
     if (!slot.component) slot.component = static_cast<T*>(this);
   }
   // Only the stored instance's removal empties the access.
   void OnRemove() override {
-    auto& slot = SingletonSlots::Of(GetWorld()).For<T>();
+    auto& slot = SingletonSlots::Of(GetWorld()).template For<T>();
     if (slot.component.Get() == this) slot.component = nullptr;
   }
 };

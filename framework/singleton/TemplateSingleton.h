@@ -45,11 +45,11 @@ class TemplateSingleton : public eng::Component {
     return *instance;
   }
   // Forgets the instance; the next access makes a new copy.
-  void OnDestory() { SingletonSlots::Of(GetWorld()).For<T>().component = nullptr; }
+  void OnDestory() { SingletonSlots::Of(GetWorld()).template For<T>().component = nullptr; }
 
  protected:
   void OnCreate() override {
-    SingletonSlots::Of(GetWorld()).For<T>().component = static_cast<T*>(this);
+    SingletonSlots::Of(GetWorld()).template For<T>().component = static_cast<T*>(this);
     if (IsDontDestory) GetWorld().KeepAcrossLoads(Owner());
   }
 };
