@@ -17,7 +17,7 @@ class Handler : public SingletonScript<Handler> {
  public:
   struct Message {
     int what = 0;     // message number
-    std::any message; // payload
+    std::any message;  // payload
   };
   using Callback = std::function<void()>;
   using MessageAction = std::function<void(const Message*)>;  // no message: nullptr

@@ -78,7 +78,8 @@ eng::Routine SceneSwitcher::EnterC(std::string sceneName, eng::Handle<LoadingHel
   if (target.Failed()) eng::Log::Error("scene switch: scene '", sceneName, "' did not load");
   if (helper) {
     helper->ClearProcess();
-    co_yield PreLoad(*helper);
+    eng::Routine steps = PreLoad(*helper);  // named: g++ 12 mishandles temporaries in a yield
+    co_yield std::move(steps);
   }
   progress = 1.1f;
   for (int i = 0; i < kTailWaits; ++i) co_yield eng::WaitForSeconds{kTailWait};
