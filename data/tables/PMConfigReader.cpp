@@ -35,7 +35,7 @@ void PMConfigReader::Init(const TableSource& source) {
 std::optional<std::string> PMConfigReader::Validate() const {
   if (problems_.empty()) return std::nullopt;
   std::string message = "The design tables cannot be used: " + problems_.front();
-  if (problems_.size() > 1) message += " (and " + std::to_string(problems_.size() - 1) + " more faults, logged)";
+  if (problems_.size() > 1) message += " (and " + std::to_string(problems_.size() - 1) + " more, logged)";
   return message;
 }
 

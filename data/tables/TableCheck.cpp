@@ -105,7 +105,6 @@ class Checker {
     if (!level.Loaded()) return;
     const int common = level.CommonLevelNum();
     if (common <= 0) Fault(level, "no ordinary level (every row is a training row)");
-    if (!level.GetLevel(Level::kTutorialLevelID)) Fault(level, "no row with LevelID 0 (the tutorial level)");
     for (const int id : Level::kTrainingLevelIDs) {
       const LevelBean* row = level.GetLevel(id);
       if (!row || row->MissionType != Level::kFreeTraining)
@@ -120,7 +119,7 @@ class Checker {
       }
       if (row.Order != i + 1 || row.LevelID != i) {
         Fault(level, LevelRow(row) + ": LevelID: ordinary levels run Order 1 to " + std::to_string(common) +
-                         " with LevelID = Order - 1");
+                         " with LevelID = Order - 1 (LevelID 0 is the tutorial)");
         break;
       }
     }
