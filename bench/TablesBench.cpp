@@ -73,7 +73,8 @@ void BM_ExGlobalAccessors(benchmark::State& state) {
   PMConfigReader reader;
   reader.Init([&texts](std::string_view path) -> std::optional<std::string> { return texts.find(path)->second; });
   for (auto _ : state) {
-    benchmark::DoNotOptimize(reader.exGlobal.MaxHP() + reader.exGlobal.HeadshotScore() + reader.exGlobal.GunDamageCoef());
+    benchmark::DoNotOptimize(reader.exGlobal.MaxHP() + reader.exGlobal.HeadshotScore() +
+                             reader.exGlobal.GunDamageCoef());
   }
   state.SetItemsProcessed(state.iterations() * 3);
 }

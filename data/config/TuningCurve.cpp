@@ -8,8 +8,8 @@ float TuningCurve::Evaluate(float time) const {
   if (keys_.empty()) return time;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  const auto after = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                      [](float t, const CurveKey& key) { return t < key.time; });
+  const auto after =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
   const CurveKey& a = *(after - 1);
   const CurveKey& b = *after;
   const float span = b.time - a.time;

@@ -34,8 +34,8 @@ class Level : public KeyedTable<LevelBean, int, &LevelBean::Order> {
   void OnLoaded() override;
 
  private:
-  int trainLevelNum_ = 0;                              // rows whose MissionType is "Bot_FreeTraining"
-  std::unordered_map<int, std::size_t> byLevelID_;     // LevelID → first row
+  int trainLevelNum_ = 0;                           // rows whose MissionType is "Bot_FreeTraining"
+  std::unordered_map<int, std::size_t> byLevelID_;  // LevelID → first row
 };
 
 }  // namespace Database::PMConfig

@@ -15,8 +15,8 @@ inline int TruncateToInt(double value) {
 
 inline float NarrowToFloat(double value) {
   constexpr double kMax = std::numeric_limits<float>::max();
-  if (std::isfinite(value) && std::fabs(value) > kMax) return value > 0 ? std::numeric_limits<float>::max()
-                                                                        : std::numeric_limits<float>::lowest();
+  if (std::isfinite(value) && std::fabs(value) > kMax)
+    return value > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
   return static_cast<float>(value);
 }
 

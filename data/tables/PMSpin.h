@@ -14,8 +14,8 @@ class PMSpin : public KeyedTable<SpinBean, std::string, &SpinBean::StringID> {
   static constexpr const char* kWeaponSlot = "Spin_8_1";      // ","-lists of weapons and their weights
   static constexpr const char* kWeaponSlotGold = "Spin_8_2";  // offered when every listed weapon is owned
   // Every row the wheel looks up: the jackpot by spin stars, the plain slots, the weapon slot.
-  static constexpr std::array<const char*, 11> kWheelRows{"Spin_1_1", "Spin_1_2", "Spin_1_3", "Spin_2",
-                                                          "Spin_3",   "Spin_4",   "Spin_5",   "Spin_6",
+  static constexpr std::array<const char*, 11> kWheelRows{"Spin_1_1", "Spin_1_2",  "Spin_1_3",     "Spin_2",
+                                                          "Spin_3",   "Spin_4",    "Spin_5",       "Spin_6",
                                                           "Spin_7",   kWeaponSlot, kWeaponSlotGold};
 
   explicit PMSpin(std::string fileName = kFile) : KeyedTable(std::move(fileName), "StringID") {}

@@ -22,9 +22,8 @@ class Prop : public KeyedTable<PropBean, std::string, &PropBean::StringID> {
   static constexpr const char* kEasyMode = "EasyMode";
   static constexpr const char* kOneTimeUnlock = "3_StoreBoosterPlus";  // PropType of the one-time unlocks
   // Every row the game looks up by name.
-  static constexpr std::array<const char*, 9> kNamedRows{kGrenade,      kMedKit,       kMedkitGrenade,
-                                                         kEnergy,       kFreeTrain,    kDoubleEnergy,
-                                                         kDoubleTrain,  kAllGun,       kEasyMode};
+  static constexpr std::array<const char*, 9> kNamedRows{
+      kGrenade, kMedKit, kMedkitGrenade, kEnergy, kFreeTrain, kDoubleEnergy, kDoubleTrain, kAllGun, kEasyMode};
 
   explicit Prop(std::string fileName = kFile) : KeyedTable(std::move(fileName), "StringID") {}
 

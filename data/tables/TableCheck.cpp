@@ -173,7 +173,8 @@ class Checker {
     if (!upgrade.Loaded() || !r_.weapon.Loaded()) return;
     for (const WeaponBean& weapon : r_.weapon.ListBean()) {
       for (const GunComponentType type : Upgrade::kAllTypes) {
-        const std::string where = "WeaponID " + Quote(weapon.StringID) + ", UpgradeType " + Quote(Upgrade::Enum2Str(type));
+        const std::string where =
+            "WeaponID " + Quote(weapon.StringID) + ", UpgradeType " + Quote(Upgrade::Enum2Str(type));
         const int top = upgrade.MaxLevel(weapon.StringID, type);
         if (top < 1) Fault(upgrade, "no rows for " + where);
         for (int lv = 1; lv <= top; ++lv) {
@@ -202,7 +203,8 @@ class Checker {
     const auto weapons = Split(slot->ItemID, ',');
     const auto weights = ParseInts(slot->Probability);
     if (!weights || weights->size() != weapons.size())
-      Fault(spin, "row " + Quote(PMSpin::kWeaponSlot) + ": Probability: expected one whole-number weight per weapon of ItemID, got " +
+      Fault(spin, "row " + Quote(PMSpin::kWeaponSlot) +
+                      ": Probability: expected one whole-number weight per weapon of ItemID, got " +
                       Quote(slot->Probability));
     if (!r_.weapon.Loaded()) return;
     for (std::string_view id : weapons)

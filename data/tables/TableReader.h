@@ -17,8 +17,8 @@ namespace Database::PMConfig {
 class TableReader {
  public:
   template <class Row>
-  static bool Read(std::string_view fileName, std::string_view text, std::string_view keyField,
-                   std::vector<Row>& rows, std::vector<std::string>& errors) {
+  static bool Read(std::string_view fileName, std::string_view text, std::string_view keyField, std::vector<Row>& rows,
+                   std::vector<std::string>& errors) {
     rows.clear();
     const std::optional<eng::JsonValue> array = ParseArray(fileName, text, errors);
     if (!array) return false;

@@ -9,10 +9,14 @@ namespace Database::PMConfig {
 
 std::string Upgrade::Enum2Str(GunComponentType type) {
   switch (type) {
-    case GunComponentType::Damage: return TYPE_DAMAGE;
-    case GunComponentType::FireRate: return TYPE_FIRE_RATE;
-    case GunComponentType::Reload: return TYPE_RELOAD;
-    default: return TYPE_CLIP_SIZE;
+    case GunComponentType::Damage:
+      return TYPE_DAMAGE;
+    case GunComponentType::FireRate:
+      return TYPE_FIRE_RATE;
+    case GunComponentType::Reload:
+      return TYPE_RELOAD;
+    default:
+      return TYPE_CLIP_SIZE;
   }
 }
 

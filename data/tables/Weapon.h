@@ -14,9 +14,9 @@ namespace Database::PMConfig {
 class Weapon : public KeyedTable<WeaponBean, std::string, &WeaponBean::StringID> {
  public:
   static constexpr const char* kFile = "Excel/#Weapon";
-  static constexpr const char* kPistolType = "0_Pistol";          // WeaponType of the pistol slot
-  static constexpr const char* kDefaultPistol = "Weapon_1";       // a new player's pistol
-  static constexpr const char* kDefaultMachineGun = "Weapon_4";   // a new player's machine gun
+  static constexpr const char* kPistolType = "0_Pistol";         // WeaponType of the pistol slot
+  static constexpr const char* kDefaultPistol = "Weapon_1";      // a new player's pistol
+  static constexpr const char* kDefaultMachineGun = "Weapon_4";  // a new player's machine gun
   // The eight weapons the saved model keeps keys for.
   static constexpr std::array<const char*, 8> kWeaponIDs{"Weapon_1", "Weapon_2", "Weapon_3", "Weapon_4",
                                                          "Weapon_5", "Weapon_6", "Weapon_7", "Weapon_8"};
@@ -39,8 +39,8 @@ class Weapon : public KeyedTable<WeaponBean, std::string, &WeaponBean::StringID>
   void OnLoaded() override;
 
  private:
-  int totalGold_ = 0;                                         // sum of UnlockGold
-  std::unordered_map<std::string, int> weaponID2Idx_;         // id → row index; a later duplicate wins
+  int totalGold_ = 0;                                  // sum of UnlockGold
+  std::unordered_map<std::string, int> weaponID2Idx_;  // id → row index; a later duplicate wins
 };
 
 }  // namespace Database::PMConfig

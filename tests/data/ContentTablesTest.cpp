@@ -95,7 +95,8 @@ TEST_F(ContentTables, EveryReferencedMapWeaponItemAndLevelExists) {
     EXPECT_GE(weapon.UnlockLevel, 1) << weapon.StringID;
     EXPECT_LE(weapon.UnlockLevel, common) << weapon.StringID;
   }
-  for (const UpgradeBean& row : r.upgrade.ListBean()) EXPECT_NE(r.weapon.GetWeapon(row.WeaponID), nullptr) << row.StringID;
+  for (const UpgradeBean& row : r.upgrade.ListBean())
+    EXPECT_NE(r.weapon.GetWeapon(row.WeaponID), nullptr) << row.StringID;
   for (const std::string& id : SplitTrimmed(r.spin.GetBean(PMSpin::kWeaponSlot)->ItemID, ','))
     EXPECT_NE(r.weapon.GetWeapon(id), nullptr) << id;
   EXPECT_NE(r.weapon.GetWeapon(SplitTrimmed(r.ltOffer.GetLtoBean()->Reward2, ',').front()), nullptr);

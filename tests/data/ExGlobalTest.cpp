@@ -1,7 +1,6 @@
 // The named global numbers: one typed accessor per row name.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 
@@ -14,59 +13,64 @@ namespace {
 enum class Kind { Int, Float, Double };
 struct Accessor {
   const char* name;
-  std::function<double(const ExGlobal&)> read;
+  double (*read)(const ExGlobal&);
   Kind kind;
 };
 
+template <auto Getter>
+double Read(const ExGlobal& global) {
+  return static_cast<double>((global.*Getter)());
+}
+
 // Every accessor but NumFullEnergy, which takes the double-energy flag.
 const Accessor kAccessors[] = {
-    {"InviteFriendGold", [](const ExGlobal& g) { return static_cast<double>(g.InviteFriendGold()); }, Kind::Int},
-    {"DailyGoldNum", [](const ExGlobal& g) { return static_cast<double>(g.DailyGoldNum()); }, Kind::Int},
-    {"DailyGoldDays", [](const ExGlobal& g) { return static_cast<double>(g.DailyGoldDays()); }, Kind::Int},
-    {"MainPageShowADInterval", [](const ExGlobal& g) { return static_cast<double>(g.MainPageShowADInterval()); }, Kind::Int},
-    {"First3StarGold", [](const ExGlobal& g) { return static_cast<double>(g.First3StarGold()); }, Kind::Int},
-    {"NewRecordGold", [](const ExGlobal& g) { return static_cast<double>(g.NewRecordGold()); }, Kind::Int},
-    {"TrainingScoreToDDA", [](const ExGlobal& g) { return static_cast<double>(g.TrainingScoreToDDA()); }, Kind::Float},
-    {"MinDDACoef", [](const ExGlobal& g) { return static_cast<double>(g.MinDDACoef()); }, Kind::Float},
-    {"EnergyPerScore", [](const ExGlobal& g) { return static_cast<double>(g.EnergyPerScore()); }, Kind::Float},
-    {"MaxEnergyPerFreeTraining", [](const ExGlobal& g) { return static_cast<double>(g.MaxEnergyPerFreeTraining()); }, Kind::Int},
-    {"MinEnergyPerFreeTraining", [](const ExGlobal& g) { return static_cast<double>(g.MinEnergyPerFreeTraining()); }, Kind::Int},
-    {"FailedReplayEnergyDiscount", [](const ExGlobal& g) { return static_cast<double>(g.FailedReplayEnergyDiscount()); }, Kind::Float},
-    {"MaxHPPerScore", [](const ExGlobal& g) { return static_cast<double>(g.MaxHPPerScore()); }, Kind::Float},
-    {"MaxHPPerFreeTraining", [](const ExGlobal& g) { return static_cast<double>(g.MaxHPPerFreeTraining()); }, Kind::Int},
-    {"MinHPPerFreeTraining", [](const ExGlobal& g) { return static_cast<double>(g.MinHPPerFreeTraining()); }, Kind::Int},
-    {"HeadshotScore", [](const ExGlobal& g) { return static_cast<double>(g.HeadshotScore()); }, Kind::Int},
-    {"BodyshotScore", [](const ExGlobal& g) { return static_cast<double>(g.BodyshotScore()); }, Kind::Int},
-    {"OneShotKillScore", [](const ExGlobal& g) { return static_cast<double>(g.OneShotKillScore()); }, Kind::Int},
-    {"MaxTrainingCash", [](const ExGlobal& g) { return static_cast<double>(g.MaxTrainingCash()); }, Kind::Int},
-    {"UnitTrainingCash", [](const ExGlobal& g) { return static_cast<double>(g.UnitTrainingCash()); }, Kind::Int},
-    {"MinEnvSoundSecs", [](const ExGlobal& g) { return static_cast<double>(g.MinEnvSoundSecs()); }, Kind::Int},
-    {"MaxEnvSoundSecs", [](const ExGlobal& g) { return static_cast<double>(g.MaxEnvSoundSecs()); }, Kind::Int},
-    {"BotBaseAttack", [](const ExGlobal& g) { return static_cast<double>(g.BotBaseAttack()); }, Kind::Int},
-    {"MaxCostPerSpin", [](const ExGlobal& g) { return static_cast<double>(g.MaxCostPerSpin()); }, Kind::Int},
-    {"FireRateCoef", [](const ExGlobal& g) { return static_cast<double>(g.FireRateCoef()); }, Kind::Float},
-    {"InitialHP", [](const ExGlobal& g) { return static_cast<double>(g.InitialHP()); }, Kind::Int},
-    {"MaxHP", [](const ExGlobal& g) { return static_cast<double>(g.MaxHP()); }, Kind::Int},
-    {"HPPerTraining", [](const ExGlobal& g) { return static_cast<double>(g.HPPerTraining()); }, Kind::Int},
-    {"UnitTrainingGold", [](const ExGlobal& g) { return static_cast<double>(g.UnitTrainingGold()); }, Kind::Int},
-    {"MaxTrainingGold", [](const ExGlobal& g) { return static_cast<double>(g.MaxTrainingGold()); }, Kind::Int},
-    {"InitialFreeTrainingAmount", [](const ExGlobal& g) { return static_cast<double>(g.InitialFreeTrainingAmount()); }, Kind::Int},
-    {"FreeTrainingHour", [](const ExGlobal& g) { return static_cast<double>(g.FreeTrainingHour()); }, Kind::Int},
-    {"MaxFreeTraining", [](const ExGlobal& g) { return static_cast<double>(g.MaxFreeTraining()); }, Kind::Int},
-    {"InitialCash", [](const ExGlobal& g) { return static_cast<double>(g.InitialCash()); }, Kind::Double},
-    {"InitialGold", [](const ExGlobal& g) { return static_cast<double>(g.InitialGold()); }, Kind::Double},
-    {"BotBaseHp", [](const ExGlobal& g) { return static_cast<double>(g.BotBaseHp()); }, Kind::Double},
-    {"TimeMinPerEnergy", [](const ExGlobal& g) { return static_cast<double>(g.TimeMinPerEnergy()); }, Kind::Double},
-    {"GunDamageCoef", [](const ExGlobal& g) { return static_cast<double>(g.GunDamageCoef()); }, Kind::Float},
-    {"HeadshotRewardRatio", [](const ExGlobal& g) { return static_cast<double>(g.HeadshotRewardRatio()); }, Kind::Double},
-    {"Level2StarRewardRatio", [](const ExGlobal& g) { return static_cast<double>(g.Level2StarRewardRatio()); }, Kind::Double},
-    {"Level3StarRewardRatio", [](const ExGlobal& g) { return static_cast<double>(g.Level3StarRewardRatio()); }, Kind::Double},
-    {"FailedRewardRatio", [](const ExGlobal& g) { return static_cast<double>(g.FailedRewardRatio()); }, Kind::Double},
-    {"GoldCostPerCase", [](const ExGlobal& g) { return static_cast<double>(g.GoldCostPerCase()); }, Kind::Double},
-    {"InitialSpinAmount", [](const ExGlobal& g) { return static_cast<double>(g.InitialSpinAmount()); }, Kind::Double},
-    {"FreeSpinHour", [](const ExGlobal& g) { return static_cast<double>(g.FreeSpinHour()); }, Kind::Int},
-    {"MaxFreeSpin", [](const ExGlobal& g) { return static_cast<double>(g.MaxFreeSpin()); }, Kind::Int},
-    {"GoldCostPerSpin", [](const ExGlobal& g) { return static_cast<double>(g.GoldCostPerSpin()); }, Kind::Double},
+    {"InviteFriendGold", &Read<&ExGlobal::InviteFriendGold>, Kind::Int},
+    {"DailyGoldNum", &Read<&ExGlobal::DailyGoldNum>, Kind::Int},
+    {"DailyGoldDays", &Read<&ExGlobal::DailyGoldDays>, Kind::Int},
+    {"MainPageShowADInterval", &Read<&ExGlobal::MainPageShowADInterval>, Kind::Int},
+    {"First3StarGold", &Read<&ExGlobal::First3StarGold>, Kind::Int},
+    {"NewRecordGold", &Read<&ExGlobal::NewRecordGold>, Kind::Int},
+    {"TrainingScoreToDDA", &Read<&ExGlobal::TrainingScoreToDDA>, Kind::Float},
+    {"MinDDACoef", &Read<&ExGlobal::MinDDACoef>, Kind::Float},
+    {"EnergyPerScore", &Read<&ExGlobal::EnergyPerScore>, Kind::Float},
+    {"MaxEnergyPerFreeTraining", &Read<&ExGlobal::MaxEnergyPerFreeTraining>, Kind::Int},
+    {"MinEnergyPerFreeTraining", &Read<&ExGlobal::MinEnergyPerFreeTraining>, Kind::Int},
+    {"FailedReplayEnergyDiscount", &Read<&ExGlobal::FailedReplayEnergyDiscount>, Kind::Float},
+    {"MaxHPPerScore", &Read<&ExGlobal::MaxHPPerScore>, Kind::Float},
+    {"MaxHPPerFreeTraining", &Read<&ExGlobal::MaxHPPerFreeTraining>, Kind::Int},
+    {"MinHPPerFreeTraining", &Read<&ExGlobal::MinHPPerFreeTraining>, Kind::Int},
+    {"HeadshotScore", &Read<&ExGlobal::HeadshotScore>, Kind::Int},
+    {"BodyshotScore", &Read<&ExGlobal::BodyshotScore>, Kind::Int},
+    {"OneShotKillScore", &Read<&ExGlobal::OneShotKillScore>, Kind::Int},
+    {"MaxTrainingCash", &Read<&ExGlobal::MaxTrainingCash>, Kind::Int},
+    {"UnitTrainingCash", &Read<&ExGlobal::UnitTrainingCash>, Kind::Int},
+    {"MinEnvSoundSecs", &Read<&ExGlobal::MinEnvSoundSecs>, Kind::Int},
+    {"MaxEnvSoundSecs", &Read<&ExGlobal::MaxEnvSoundSecs>, Kind::Int},
+    {"BotBaseAttack", &Read<&ExGlobal::BotBaseAttack>, Kind::Int},
+    {"MaxCostPerSpin", &Read<&ExGlobal::MaxCostPerSpin>, Kind::Int},
+    {"FireRateCoef", &Read<&ExGlobal::FireRateCoef>, Kind::Float},
+    {"InitialHP", &Read<&ExGlobal::InitialHP>, Kind::Int},
+    {"MaxHP", &Read<&ExGlobal::MaxHP>, Kind::Int},
+    {"HPPerTraining", &Read<&ExGlobal::HPPerTraining>, Kind::Int},
+    {"UnitTrainingGold", &Read<&ExGlobal::UnitTrainingGold>, Kind::Int},
+    {"MaxTrainingGold", &Read<&ExGlobal::MaxTrainingGold>, Kind::Int},
+    {"InitialFreeTrainingAmount", &Read<&ExGlobal::InitialFreeTrainingAmount>, Kind::Int},
+    {"FreeTrainingHour", &Read<&ExGlobal::FreeTrainingHour>, Kind::Int},
+    {"MaxFreeTraining", &Read<&ExGlobal::MaxFreeTraining>, Kind::Int},
+    {"InitialCash", &Read<&ExGlobal::InitialCash>, Kind::Double},
+    {"InitialGold", &Read<&ExGlobal::InitialGold>, Kind::Double},
+    {"BotBaseHp", &Read<&ExGlobal::BotBaseHp>, Kind::Double},
+    {"TimeMinPerEnergy", &Read<&ExGlobal::TimeMinPerEnergy>, Kind::Double},
+    {"GunDamageCoef", &Read<&ExGlobal::GunDamageCoef>, Kind::Float},
+    {"HeadshotRewardRatio", &Read<&ExGlobal::HeadshotRewardRatio>, Kind::Double},
+    {"Level2StarRewardRatio", &Read<&ExGlobal::Level2StarRewardRatio>, Kind::Double},
+    {"Level3StarRewardRatio", &Read<&ExGlobal::Level3StarRewardRatio>, Kind::Double},
+    {"FailedRewardRatio", &Read<&ExGlobal::FailedRewardRatio>, Kind::Double},
+    {"GoldCostPerCase", &Read<&ExGlobal::GoldCostPerCase>, Kind::Double},
+    {"InitialSpinAmount", &Read<&ExGlobal::InitialSpinAmount>, Kind::Double},
+    {"FreeSpinHour", &Read<&ExGlobal::FreeSpinHour>, Kind::Int},
+    {"MaxFreeSpin", &Read<&ExGlobal::MaxFreeSpin>, Kind::Int},
+    {"GoldCostPerSpin", &Read<&ExGlobal::GoldCostPerSpin>, Kind::Double},
 };
 
 std::string TableOf(const std::vector<std::pair<std::string, double>>& rows) {

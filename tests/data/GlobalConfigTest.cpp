@@ -1,9 +1,9 @@
 // Tuning values: built-in defaults, the stored template, damage factors and curves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "data/DataComponents.h"
 #include "data/config/GlobalConfig.h"
@@ -62,8 +62,8 @@ TEST_F(GlobalConfigTest, AFieldTheTemplateLeavesOutKeepsItsDefault) {
 }
 
 TEST_F(GlobalConfigTest, ABadValueIsLoggedWithItsField) {
-  const GlobalConfig* config = FromTemplate(
-      R"("PlayerSpeed": "fast", "sensitiveCurve": [{"time": 1, "value": 1}, {"time": 0, "value": 0}])");
+  const GlobalConfig* config =
+      FromTemplate(R"("PlayerSpeed": "fast", "sensitiveCurve": [{"time": 1, "value": 1}, {"time": 0, "value": 0}])");
   ASSERT_NE(config, nullptr);
   EXPECT_EQ(config->PlayerSpeed, 16.0f);
   EXPECT_TRUE(LoggedError("PlayerSpeed"));

@@ -20,10 +20,9 @@ TEST(PropTable, EachGetterFindsItsOwnRow) {
   Prop prop;
   ASSERT_TRUE(prop.LoadText(text.str() + "]"));
   const std::pair<const PropBean* (Prop::*)() const, int> getters[] = {
-      {&Prop::Grenade, 1},      {&Prop::MedKit, 2},      {&Prop::MedkitGrenade, 3},
-      {&Prop::Energy, 4},       {&Prop::FreeTrain, 5},   {&Prop::DoubleEnergy, 6},
-      {&Prop::DoubleTrain, 7},  {&Prop::AllGun, 8},      {&Prop::Weapon_VIP, 8},
-      {&Prop::EasyMode, 9}};
+      {&Prop::Grenade, 1},    {&Prop::MedKit, 2},       {&Prop::MedkitGrenade, 3}, {&Prop::Energy, 4},
+      {&Prop::FreeTrain, 5},  {&Prop::DoubleEnergy, 6}, {&Prop::DoubleTrain, 7},   {&Prop::AllGun, 8},
+      {&Prop::Weapon_VIP, 8}, {&Prop::EasyMode, 9}};
   for (const auto& [getter, item] : getters) {
     const PropBean* row = (prop.*getter)();
     ASSERT_NE(row, nullptr) << item;

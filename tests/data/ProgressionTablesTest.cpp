@@ -138,8 +138,10 @@ TEST_F(UpgradeTable, ReadsComponentValuesTruncatedAtAGivenOrCurrentLevel) {
   EXPECT_EQ(upgrade.GetReload("Weapon_1", 2), 1.25f);
   EXPECT_EQ(upgrade.GetClipSize("Weapon_1", 1), 12);
   FixedLevels current;
-  current.levels = {{GunComponentType::Damage, 2}, {GunComponentType::FireRate, 2},
-                    {GunComponentType::Reload, 1}, {GunComponentType::ClipSize, 2}};
+  current.levels = {{GunComponentType::Damage, 2},
+                    {GunComponentType::FireRate, 2},
+                    {GunComponentType::Reload, 1},
+                    {GunComponentType::ClipSize, 2}};
   EXPECT_EQ(upgrade.GetCurrentDamage("Weapon_1", current), 36);
   EXPECT_EQ(upgrade.GetCurrentFireRate("Weapon_1", current), 650);
   EXPECT_EQ(upgrade.GetCurrentReload("Weapon_1", current), 2.0f);
@@ -156,13 +158,13 @@ TEST_F(UpgradeTable, CostPerformanceIsPowerPerCashOfTheNextLevel) {
     float expected;
   };
   const Case cases[] = {
-      {GunComponentType::Damage, 1, 1000, 0, 6.0f / 300},     // (16 - 10) / 300
-      {GunComponentType::Damage, 2, 700, 0, 14.0f / 700},     // cash exactly enough
-      {GunComponentType::Damage, 1, 0, 3, 6.0f / 300},        // too little cash, enough gold: still per cash
-      {GunComponentType::Damage, 1, 299, 2, -1.0f},           // neither currency pays
-      {GunComponentType::Damage, 3, 100000, 1000, -1.0f},     // top level
-      {GunComponentType::Reload, 1, 100000, 1000, -1.0f},     // the next level costs no cash
-      {GunComponentType::ClipSize, 5, 100000, 1000, -1.0f},   // beyond the table
+      {GunComponentType::Damage, 1, 1000, 0, 6.0f / 300},    // (16 - 10) / 300
+      {GunComponentType::Damage, 2, 700, 0, 14.0f / 700},    // cash exactly enough
+      {GunComponentType::Damage, 1, 0, 3, 6.0f / 300},       // too little cash, enough gold: still per cash
+      {GunComponentType::Damage, 1, 299, 2, -1.0f},          // neither currency pays
+      {GunComponentType::Damage, 3, 100000, 1000, -1.0f},    // top level
+      {GunComponentType::Reload, 1, 100000, 1000, -1.0f},    // the next level costs no cash
+      {GunComponentType::ClipSize, 5, 100000, 1000, -1.0f},  // beyond the table
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Upgrade::Enum2Str(c.type) + " level " + std::to_string(c.level));

@@ -49,8 +49,7 @@ const BreakCase kBreakCases[] = {
     {"a missing file", [](TableFixture& f) { f.Remove("Excel/#Weapon"); }, "Excel/#Weapon: the table file is missing"},
     {"a missing named number", [](TableFixture& f) { f.Erase("Excel/#ExGlobal", "StringID", kQ("MaxHP")); },
      "Excel/#ExGlobal: no row with StringID \"MaxHP\""},
-    {"an item spelled otherwise",
-     [](TableFixture& f) { f.Set("Excel/#Prop", 5, "StringID", kQ("Energy_VIP")); },
+    {"an item spelled otherwise", [](TableFixture& f) { f.Set("Excel/#Prop", 5, "StringID", kQ("Energy_VIP")); },
      "Excel/#Prop: no row with StringID \"Enegy_VIP\""},
     {"a missing wheel slot", [](TableFixture& f) { f.Erase("Excel/#Spin", "StringID", kQ("Spin_1_3")); },
      "Excel/#Spin: no row with StringID \"Spin_1_3\""},
@@ -93,7 +92,9 @@ const BreakCase kBreakCases[] = {
      "Excel/#Level: row with Order 2 (LevelID 1): EnemyPos: expected 1 \"|\"-separated lists of whole numbers "
      "(EnemyWave), got \"1,2,x\""},
     {"fewer wave counts than waves",
-     [](TableFixture& f) { f.Set("Excel/#Level", 1, "EnemyWave", "2").Set("Excel/#Level", 1, "EnemyPos", kQ("1,2|3,4")); },
+     [](TableFixture& f) {
+       f.Set("Excel/#Level", 1, "EnemyWave", "2").Set("Excel/#Level", 1, "EnemyPos", kQ("1,2|3,4"));
+     },
      "Excel/#Level: row with Order 2 (LevelID 1): EnemyNum: expected 2 \",\"-separated whole numbers (EnemyWave), "
      "got \"3\""},
     {"a training batch that is no number", [](TableFixture& f) { f.Set("Excel/#Level", 5, "EnemyNum", kQ("three")); },

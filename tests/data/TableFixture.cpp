@@ -19,11 +19,18 @@ std::string N(int value) { return std::to_string(value); }
 
 TableFixture::Row LevelRow(int order, int levelID, const std::string& map, const std::string& type) {
   const bool training = type == Level::kFreeTraining;
-  return {{"StringlID", Q("Level_" + N(order))}, {"LevelID", N(levelID)},     {"Map", Q(map)},
-          {"MissionType", Q(type)},              {"Order", N(order)},         {"PlayerPos", "1"},
-          {"EnemyWave", "1"},                    {"EnemyNum", Q("3")},
+  return {{"StringlID", Q("Level_" + N(order))},
+          {"LevelID", N(levelID)},
+          {"Map", Q(map)},
+          {"MissionType", Q(type)},
+          {"Order", N(order)},
+          {"PlayerPos", "1"},
+          {"EnemyWave", "1"},
+          {"EnemyNum", Q("3")},
           {"EnemyPos", Q(training ? "17,18,19,20,21,22" : "1,2,3,4")},
-          {"EnemeyHPRatio", "1.0"},              {"TimeSec", "120"},          {"EnergyCost", N(training ? 0 : 2)}};
+          {"EnemeyHPRatio", "1.0"},
+          {"TimeSec", "120"},
+          {"EnergyCost", N(training ? 0 : 2)}};
 }
 
 }  // namespace
@@ -31,33 +38,42 @@ TableFixture::Row LevelRow(int order, int levelID, const std::string& map, const
 TableFixture TableFixture::Complete() {
   TableFixture f;
   for (int day = 1; day <= 7; ++day)
-    f.Add("Excel/#DailyBonus", {{"StringID", Q("Day_" + N(day))}, {"Day", N(day)}, {"Reward1", Q("Cash")},
-                                {"nReward1", "100"}, {"Reward2", Q("None")}, {"nReward2", "0"}});
+    f.Add("Excel/#DailyBonus", {{"StringID", Q("Day_" + N(day))},
+                                {"Day", N(day)},
+                                {"Reward1", Q("Cash")},
+                                {"nReward1", "100"},
+                                {"Reward2", Q("None")},
+                                {"nReward2", "0"}});
   for (const char* name : ExGlobal::kNames) f.Add("Excel/#ExGlobal", {{"StringID", Q(name)}, {"Value", "1.0"}});
-  f.Add("Excel/#FailedText", {{"StringID", Q("KillAllEnemy_TimesUp")}, {"MissionType", Q("KillAllEnemy")},
-                              {"FailedType", Q("TimesUp")}, {"Text", Q("Out of time")}});
+  f.Add("Excel/#FailedText", {{"StringID", Q("KillAllEnemy_TimesUp")},
+                              {"MissionType", Q("KillAllEnemy")},
+                              {"FailedType", Q("TimesUp")},
+                              {"Text", Q("Out of time")}});
   f.Add("Excel/#Level", LevelRow(1, 0, "0_City", "KillAllEnemy"));
   f.Add("Excel/#Level", LevelRow(2, 1, "0_City", "Bot_WaveKill"));
   f.Add("Excel/#Level", LevelRow(3, 2, "1_Dust", "Bot_FindAndKill"));
   f.Add("Excel/#Level", LevelRow(4, 3, "2_Battlefield", "Bot_WaveKill"));
   for (const int id : Level::kTrainingLevelIDs) f.Add("Excel/#Level", LevelRow(id, id, "0_City", Level::kFreeTraining));
   f.Add("Excel/#LoadingTips", {{"StringID", Q("Tip_1")}, {"Text", Q("Aim for the head")}, {"Weight", "1"}});
-  f.Add("Excel/#LTOffer", {{"StringID", Q("LTO_1")}, {"Reward2", Q("Weapon_3")}, {"NumReward3", "100"},
-                           {"DurationHour", "24.0"}});
+  f.Add("Excel/#LTOffer",
+        {{"StringID", Q("LTO_1")}, {"Reward2", Q("Weapon_3")}, {"NumReward3", "100"}, {"DurationHour", "24.0"}});
   for (const char* name : Prop::kNamedRows)
     f.Add("Excel/#Prop", {{"StringID", Q(name)}, {"CurrencyType", Q("Gold")}, {"NumCurrency", "10"}});
   for (const char* weapon : Weapon::kWeaponIDs) {
     for (const GunComponentType type : Upgrade::kAllTypes) {
       for (int lv = 1; lv <= 2; ++lv)
         f.Add("Excel/#Upgrade", {{"StringID", Q(std::string(weapon) + "_" + Upgrade::Enum2Str(type) + "_" + N(lv))},
-                                 {"WeaponID", Q(weapon)}, {"UpgradeType", Q(Upgrade::Enum2Str(type))},
-                                 {"UpgradeLevel", N(lv)}, {"Power", N(10 * lv) + ".0"}, {"NumCash", N(100 * (lv - 1))}});
+                                 {"WeaponID", Q(weapon)},
+                                 {"UpgradeType", Q(Upgrade::Enum2Str(type))},
+                                 {"UpgradeLevel", N(lv)},
+                                 {"Power", N(10 * lv) + ".0"},
+                                 {"NumCash", N(100 * (lv - 1))}});
     }
     f.Add("Excel/#Weapon", {{"StringID", Q(weapon)}, {"WeaponType", Q("1_Rifle")}, {"UnlockLevel", "1"}});
   }
   for (const char* name : PMSpin::kWheelRows)
-    f.Add("Excel/#Spin", {{"StringID", Q(name)}, {"Type", Q("1_Currency")}, {"ItemID", Q("Cash")},
-                          {"Probability", Q("10")}});
+    f.Add("Excel/#Spin",
+          {{"StringID", Q(name)}, {"Type", Q("1_Currency")}, {"ItemID", Q("Cash")}, {"Probability", Q("10")}});
   f.Set("Excel/#Spin", 9, "ItemID", Q("Weapon_2, Weapon_3")).Set("Excel/#Spin", 9, "Probability", Q("5,5"));
   for (int step = 0; step < 2; ++step)
     f.Add("Excel/#Tutorial", {{"Order", N(step)}, {"Step", N(step + 1)}, {"Panel", Q("mainpanel")}});
@@ -75,8 +91,10 @@ TableFixture& TableFixture::Set(const std::string& path, std::size_t row, const 
                                 const std::string& raw) {
   Row& r = rows_.at(path).at(row);
   const auto it = std::ranges::find_if(r, [&](const auto& field) { return field.first == key; });
-  if (it == r.end()) r.emplace_back(key, raw);
-  else it->second = raw;
+  if (it == r.end())
+    r.emplace_back(key, raw);
+  else
+    it->second = raw;
   return *this;
 }
 
@@ -105,7 +123,8 @@ std::string TableFixture::Text(const std::string& path) const {
   const auto& rows = rows_.at(path);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     out << "  {";
-    for (std::size_t k = 0; k < rows[i].size(); ++k) out << (k ? ", " : "") << Q(rows[i][k].first) << ": " << rows[i][k].second;
+    for (std::size_t k = 0; k < rows[i].size(); ++k)
+      out << (k ? ", " : "") << Q(rows[i][k].first) << ": " << rows[i][k].second;
     out << (i + 1 < rows.size() ? "},\n" : "}\n");
   }
   out << "]\n";

@@ -13,7 +13,8 @@ namespace {
 // Which entry every draw in [0, total) lands on.
 std::vector<std::size_t> Landings(const std::vector<int>& weights) {
   std::vector<std::size_t> out;
-  for (std::int64_t draw = 0; draw < WeightedPick::Total(weights); ++draw) out.push_back(*WeightedPick::Index(weights, draw));
+  for (std::int64_t draw = 0; draw < WeightedPick::Total(weights); ++draw)
+    out.push_back(*WeightedPick::Index(weights, draw));
   return out;
 }
 
