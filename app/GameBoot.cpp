@@ -5,20 +5,27 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "data/DataComponents.h"
+#include "data/tables/PMConfigReader.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
 
 namespace game {
 
-void BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
+std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
   world.GetResources().SetContentRoot(contentRoot);
   world.SetBuildList({kStartScene, mv::SceneName::Main, mv::SceneName::Play, mv::CfgSceneSwicher::Transit});
   eng::RegisterAudioComponents(world.Registry());
   eng::RegisterAnimComponents(world.Registry());
   eng::RegisterRenderComponents(world.Registry());
   qJ::RegisterFrameworkComponents(world.Registry());
+  Database::RegisterDataComponents(world.Registry());
+  // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
+  // the game before anything else runs; the menu's step then finds them loaded.
+  if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
   world.LoadScene(kStartScene);
+  return std::nullopt;
 }
 
 }  // namespace game

@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
   world.SetService<eng::PreferenceStore>(eng::PreferenceStore::Open(data.PreferencesFile()));
   // A window build plays through the sound device; headless runs record what would sound.
   eng::InstallAudio(world, options->headless ? eng::AudioOutput::Recording : eng::AudioOutput::Device);
-  game::BootGame(world, options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir);
+  if (auto problem = game::BootGame(world, options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir)) {
+    std::fprintf(stderr, "game: %s\n", problem->c_str());
+    return 1;
+  }
 
   const eng::FrameStep step{1.0f / 60.0f, 1.0f / 60.0f};
   for (long frame = 0; !g_interrupted && !world.QuitRequested(); ++frame) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/singleton/TemplateSingleton.h"
 #include "data/config/TuningCurve.h"
 #include "engine/core/Component.h"
 
@@ -7,7 +8,7 @@ namespace Database {
 // The gameplay tuning values of the play scene. Each field has a built-in default; the stored
 // template "Config/_GlobalConfig" (one object with this component) may store other values, and
 // a field it leaves out keeps the default. Values are read only: nothing here changes them.
-class GlobalConfig : public eng::Component {
+class GlobalConfig : public qJ::TemplateSingleton<GlobalConfig> {
  public:
   static constexpr const char* kTemplatePath = "Config/_GlobalConfig";
 

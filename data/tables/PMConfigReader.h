@@ -19,14 +19,16 @@
 #include "data/tables/Upgrade.h"
 #include "data/tables/Weapon.h"
 #include "engine/core/Component.h"
+#include "framework/singleton/GlobalSingleton.h"
 
 namespace Database::PMConfig {
 
 // Owns the thirteen design tables: builds them all once, at start-up, and checks that they hold
 // every row the game looks up. The tables exist (empty) from construction, so a lookup before
 // Init, or in a table that failed to load, answers none instead of crashing. As a component it
-// loads from its world's resources when created; standalone, Init takes any table source.
-class PMConfigReader : public eng::Component {
+// loads from its world's resources when created (the global singleton, kept across scene
+// loads); standalone, Init takes any table source.
+class PMConfigReader : public qJ::GlobalSingleton<PMConfigReader> {
  public:
   // --- the tables, read-only, in build order ---
   const DailyBonus& dailyBonus{dailyBonus_};
@@ -65,7 +67,11 @@ class PMConfigReader : public eng::Component {
 
  protected:
   // --- hooks ---
-  void OnCreate() override { Init(); }
+  // A duplicate destroys itself in the base's hook and loads nothing.
+  void OnCreate() override {
+    GlobalSingleton::OnCreate();
+    if (IsInstance()) Init();
+  }
 
  private:
   std::array<ExcelTable*, 13> MutableTables();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "app/GameBoot.h"
 #include "framework/scene/SceneSwitcher.h"
@@ -13,7 +15,7 @@ class Boot : public eng::test::EngineTest {};
 TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
   std::vector<std::string> journal;
   const int id = eng::Log::AddCallback([&](eng::LogLevel, const std::string& m) { journal.push_back(m); });
-  game::BootGame(world, GAME_CONTENT_DIR);
+  EXPECT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
   EXPECT_EQ(world.SceneName(), "Start");
   EXPECT_TRUE(StepUntil([&] { return world.SceneName() == "Main" && !mv::SceneSwitcher::Instance().IsSwitching(); }));
   eng::Log::RemoveCallback(id);
@@ -28,6 +30,19 @@ TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
   }
   EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
   EXPECT_TRUE(errors.empty());
+}
+
+// Broken design tables stop the boot with one message naming the file, row and field.
+TEST_F(Boot, BrokenTablesStopTheGameBeforeItStarts) {
+  const auto root = std::filesystem::temp_directory_path() / ("boot-bad-tables-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::copy(GAME_CONTENT_DIR, root, std::filesystem::copy_options::recursive);
+  std::ofstream(root / "Excel" / "#Prop.json") << R"([{"StringID": "MedKit", "Price": "cheap"}])";
+  const auto problem = game::BootGame(world, root);
+  std::filesystem::remove_all(root);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("Excel/#Prop"), std::string::npos) << *problem;
+  EXPECT_NE(world.SceneName(), "Start");
 }
 
 }  // namespace
