@@ -52,6 +52,7 @@ World::~World() {
   objects_.clear();
   resources_.reset();  // templates give their prototypes back first
   prototypes_.clear();
+  services_.clear();   // services may still unhook their systems from a live world
   if (g_current == this) g_current = previousCurrent_;
 }
 
