@@ -1,12 +1,12 @@
-// The game's executable: the engine harness around the game's start scene.
+// The game's executable: the engine harness around the game, from its start scene on.
 #include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/GameBoot.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -33,14 +33,11 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   eng::World world;
-  world.GetResources().SetContentRoot(options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir);
   // Saved state lives in the user's data folder unless --data-dir puts it elsewhere.
   const eng::DataFolder data = eng::DataFolder::Resolve(options->dataDir);
   data.Create();
   world.SetService<eng::PreferenceStore>(eng::PreferenceStore::Open(data.PreferencesFile()));
-  world.SetBuildList({"Start"});
-  world.RegisterSceneBuilder("Start", [](eng::World&) {});
-  world.LoadScene("Start");
+  game::BootGame(world, options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir);
 
   const eng::FrameStep step{1.0f / 60.0f, 1.0f / 60.0f};
   for (long frame = 0; !g_interrupted && !world.QuitRequested(); ++frame) {

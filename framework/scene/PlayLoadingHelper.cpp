@@ -1,0 +1,70 @@
+#include "framework/scene/PlayLoadingHelper.h"
+
+#include <array>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "framework/cache/MvObjectPool.h"
+#include "framework/cache/ResourceHelper.h"
+#include "framework/cache/TemplateURI.h"
+#include "framework/debug/DebugConfig.h"
+#include "framework/scene/ILoadingHooks.h"
+#include "framework/scene/ISwitchUi.h"
+#include "framework/scene/PrintedLoadingPage.h"
+#include "framework/singleton/WorldServices.h"
+
+namespace mv {
+namespace {
+
+// Objects obtained once during loading so the first shots find them pooled.
+struct WarmUp {
+  const char* path;
+  int count;
+  bool goodPhoneOnly;
+  bool placedAtObtain;  // obtained at the far point; otherwise moved there afterwards
+};
+constexpr std::array<WarmUp, 3> kWarmUps{{
+    {qJ::TemplateURI::bulletShell, 3, true, true},
+    {qJ::TemplateURI::commonBulletHole, 3, true, false},
+    {qJ::TemplateURI::blood, 4, false, false},
+}};
+constexpr eng::Vector3 kOutOfSight{-1000.0f, -1000.0f, -1000.0f};
+
+}  // namespace
+
+eng::Routine PlayLoadingHelper::PreLoad() {
+  ILoadingHooks& hooks = qJ::WorldServices::Get<ILoadingHooks>(GetWorld());
+  if (auto* pool = qJ::MvObjectPool::Existing()) pool->Clear();
+  if (auto* assets = qJ::ResourceHelper::Existing()) assets->ClearOnLoad();
+  hooks.BeforePlaySteps();
+  const bool goodPhone = hooks.IsGoodPhone();
+  AddProcess([] { qJ::DebugConfig::Instance(); });
+  hooks.AddPlaySteps(*this, goodPhone);
+  AddPoolWarmUps(goodPhone);
+  AddProcess([&hooks] { hooks.PlayerReady(); });
+  for (int i = 0; i < kClosingWaits; ++i) AddProcess(Wait(kClosingWait));
+  return ProcessC();
+}
+
+void PlayLoadingHelper::AddPoolWarmUps(bool goodPhone) {
+  for (const WarmUp& w : kWarmUps) {
+    if (w.goodPhoneOnly && !goodPhone) continue;
+    for (int i = 0; i < w.count; ++i)
+      AddProcess([w] {
+        auto& pool = qJ::MvObjectPool::Instance();
+        if (w.placedAtObtain) {
+          pool.Obtain(w.path, kOutOfSight, eng::Quaternion::Identity(), kWarmUpDuration);
+        } else if (eng::SceneObject* object = pool.Obtain(w.path, kWarmUpDuration)) {
+          object->SetPosition(kOutOfSight);
+        }
+      });
+  }
+}
+
+void PlayLoadingHelper::OnFinished() {
+  qJ::WorldServices::Get<ISwitchUi, PrintedLoadingPage>(GetWorld()).CloseAllPages();
+  qJ::WorldServices::Get<ILoadingHooks>(GetWorld()).FinishPlay();
+  BaseLoadingHelper::OnFinished();
+}
+
+}  // namespace mv
