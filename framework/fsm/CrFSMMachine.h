@@ -139,7 +139,7 @@ class CrFSMMachine {
   // A new main loop, one pass a frame from its first step on. It refers to this machine: run it
   // on the component that owns the machine, so that the two end together; a loop that outlives
   // its machine ends at its next step.
-  virtual eng::Routine MainLoop();
+  virtual eng::Routine MainLoop() { return MainLoopC(life_); }
 
  private:
   // Which state a routine is run for; read again before each of its steps.
@@ -177,6 +177,8 @@ class CrFSMMachine {
   // while the slot holds a state and the phase holds after the step; the routine's waits go up
   // to the host unchanged. Afterwards the routine of the state then in the slot is reset.
   eng::Routine RunWhile(Slot slot, StateRoutine kind, Phase phase);
+  // The loop's body; it tests `life` before touching the machine, from its first step on.
+  eng::Routine MainLoopC(std::weak_ptr<const bool> life);
 
   std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);  // routines test it after resuming
 };
@@ -191,9 +193,8 @@ std::unique_ptr<M> MakeMachine(Args&&... args) {
 }
 
 template <class TTarget, FsmKey TEnum>
-eng::Routine CrFSMMachine<TTarget, TEnum>::MainLoop() {
-  const std::weak_ptr<const bool> life = life_;
-  while (running) {
+eng::Routine CrFSMMachine<TTarget, TEnum>::MainLoopC(std::weak_ptr<const bool> life) {
+  while (!life.expired() && running) {
     if (CanInterrupt()) {
       if (!interruptingState) interruptingState = TakeFirst(waitForInterruptStates);
       // A pending change's target is the state in charge, ahead of the current one.
