@@ -92,7 +92,8 @@ class AnimationHelper : public AnimationHelperBase {
   // std::out_of_range for a group never added.
   float GetTotalGroupTime(T name) const {
     float seconds = 0.0f;
-    for (const AnimFrag& frag : Group(name)) seconds += frag.useCustomClipLength ? frag.length : ClipLengthBelow(frag.name);
+    for (const AnimFrag& frag : Group(name))
+      seconds += frag.useCustomClipLength ? frag.length : ClipLengthBelow(frag.name);
     return seconds;
   }
 

@@ -9,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "framework/anim/AnimationHelper.h"
+#include "framework/fsm/CrFSMMachine.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -249,6 +250,61 @@ TEST_F(AnimationHelperTest, DestroyedComponentsAndPlayersAreLeftAlone) {
   Frames(8);
   EXPECT_EQ(log, "");
   EXPECT_TRUE(errors.empty());
+}
+
+// A figure's machine run on its player, as the soldiers run theirs: a state whose entry plays its
+// group with PlayStop ends the machine's loop in the middle of that entry, for good.
+class Figure;
+using FigureMachine = CrFSMMachine<Figure, Group>;
+class Figure : public AnimationHelper<Group> {
+ public:
+  std::unique_ptr<FigureMachine> machine;
+  std::string steps;  // what the states' routines did
+};
+class FigureState : public CrFSMState<Figure, Group> {
+ public:
+  using CrFSMState::CrFSMState;
+  void Update() override {}
+
+ protected:
+  eng::Routine Enter() override { return EnterC(target, enumValue); }
+  eng::Routine Exit() override { return FrameC(); }
+  eng::Routine Pause() override { return FrameC(); }
+  eng::Routine Continue() override { return FrameC(); }
+
+ private:
+  static eng::Routine EnterC(Figure* figure, Group group) {
+    if (group == Group::Reload) figure->PlayStop(group);
+    else figure->Play(group);
+    co_yield nullptr;
+    figure->steps.append("after entry ");
+  }
+  static eng::Routine FrameC() { co_yield nullptr; }
+};
+
+TEST_F(AnimationHelperTest, PlayStopEndsAMachineRunOnThePlayer) {
+  Figure& figure = body.AddComponent<Figure>();
+  figure.AddGroup(Group::Walk, AnimFrag("walk"));
+  figure.AddGroup(Group::Reload, AnimFrag("take"));
+  figure.machine = MakeMachine<FigureMachine>(&figure);
+  for (Group g : {Group::Walk, Group::Reload})
+    figure.machine->AddState(std::make_shared<FigureState>(&figure, g, figure.machine.get()));
+  figure.machine->ChangeState(Group::Walk);
+  figure.StartRoutine(figure.machine->MainLoop());
+  Frames(3);
+  EXPECT_EQ(figure.steps, "after entry ");
+  figure.machine->ChangeState(Group::Reload);
+  Frames(2);  // the exit, then the entry that stops the loop
+  EXPECT_EQ(figure.machine->CurrentEnum(), Group::Reload);
+  EXPECT_EQ(figure.machine->LastEnum(), Group::Walk);
+  EXPECT_FALSE(bodyAnim.IsPlaying("walk"));
+  Frames(1);  // the death group's first step
+  EXPECT_TRUE(bodyAnim.IsPlaying("take"));
+  figure.machine->ChangeState(Group::Walk);
+  Frames(6);
+  EXPECT_EQ(figure.steps, "after entry ");  // the stopped entry never went on
+  EXPECT_EQ(figure.machine->CurrentEnum(), Group::Reload);
+  EXPECT_FALSE(bodyAnim.IsPlaying("walk"));
 }
 
 TEST_F(AnimationHelperTest, GroupTimesLengthsAndWrapModes) {

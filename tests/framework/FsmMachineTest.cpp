@@ -127,7 +127,8 @@ class FsmMachineTest : public eng::test::EngineTest {
         machine->ChangeState(keys);
         break;
       }
-      case '=': trace.Add(std::string("=").append(Name(machine->Current())).append("/").append(Name(machine->Last()))); break;
+      case '=': trace.Add(std::string("=").append(Name(machine->Current())).append("/").append(Name(machine->Last())));
+        break;
       default: FAIL() << "bad request " << r;
     }
   }
@@ -140,7 +141,9 @@ class FsmMachineTest : public eng::test::EngineTest {
       else shape.steps = std::stoi(word.substr(2));
     }
   }
-  static std::string Name(const Machine::State* state) { return state ? std::string(1, KeyChar(state->enumValue)) : "-"; }
+  static std::string Name(const Machine::State* state) {
+    return state ? std::string(1, KeyChar(state->enumValue)) : "-";
+  }
 };
 
 struct Scenario {
