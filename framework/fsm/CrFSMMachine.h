@@ -3,7 +3,6 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,7 +41,7 @@ class CrFSMMachine {
 
  protected:
   StatePtr currentState;                        // the state in charge
-  StatePtr lastState;                           // the state current before the last switch
+  StatePtr lastState;                           // the state current before the last switch from one
   std::deque<StatePtr> waitForChangeStates;     // change requests, first in first out
   StatePtr changingState;                       // the target of the change under way
   std::deque<StatePtr> waitForInterruptStates;  // interruption requests, first in first out
