@@ -32,6 +32,8 @@ template <class T>
 class AnimationHelper : public AnimationHelperBase {
  public:
   using OnFinished = std::function<void()>;
+  using AnimFrag = qJ::AnimFrag;
+  using PlayMethod = qJ::PlayMethod;
 
   // --- fields ---
   std::map<T, OnFinished> onFinishedMethods;           // finish callback per group
