@@ -104,6 +104,9 @@ YieldValue YieldValue::From(T&& v) {
   using D = std::decay_t<T>;
   YieldValue y;
   if constexpr (std::is_same_v<D, std::nullptr_t>) {
+  } else if constexpr (std::is_same_v<D, YieldValue>) {
+    // A driver stepping a routine by hand hands its wait on as it is.
+    y = v;
   } else if constexpr (std::is_same_v<D, WaitForSeconds> || std::is_same_v<D, WaitForRealSeconds> ||
                        std::is_same_v<D, WaitForEndOfFrame> || std::is_same_v<D, AsyncOperation>) {
     y.value_ = v;

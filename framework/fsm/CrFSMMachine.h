@@ -251,16 +251,7 @@ eng::Routine CrFSMMachine<TTarget, TEnum>::RunWhile(Slot slot, StateRoutine kind
       if (!routine->MoveNext() || !Holds(phase)) break;
       value = routine->Current();
     }
-    using Kind = eng::YieldValue::Kind;
-    switch (value.GetKind()) {
-      case Kind::GameSeconds: co_yield eng::WaitForSeconds{value.Seconds()}; break;
-      case Kind::RealSeconds: co_yield eng::WaitForRealSeconds{value.Seconds()}; break;
-      case Kind::EndOfFrame: co_yield eng::WaitForEndOfFrame{}; break;
-      case Kind::Async: co_yield *value.Async(); break;
-      case Kind::Nested: co_yield *value.Nested(); break;
-      case Kind::Other: co_yield *value.Other(); break;
-      case Kind::NextFrame: co_yield nullptr; break;
-    }
+    co_yield value;
     if (life.expired()) co_return;
   }
   if (const StatePtr state = InSlot(slot)) state->ResetCr(kind);

@@ -21,7 +21,6 @@ void Report(const RelayHooks& hooks, const std::string& what) {
 }  // namespace
 
 eng::Routine RoutineRelay(eng::Routine routine, RelayHooks hooks) {
-  using Kind = eng::YieldValue::Kind;
   std::vector<std::shared_ptr<eng::Routine>> stack;
   if (routine.IsValid()) stack.push_back(std::make_shared<eng::Routine>(std::move(routine)));
   while (!stack.empty()) {
@@ -58,15 +57,7 @@ eng::Routine RoutineRelay(eng::Routine routine, RelayHooks hooks) {
       continue;
     }
     if (hooks.afterYield) hooks.afterYield();
-    switch (value.GetKind()) {
-      case Kind::GameSeconds: co_yield eng::WaitForSeconds{value.Seconds()}; break;
-      case Kind::RealSeconds: co_yield eng::WaitForRealSeconds{value.Seconds()}; break;
-      case Kind::EndOfFrame: co_yield eng::WaitForEndOfFrame{}; break;
-      case Kind::Async: co_yield *value.Async(); break;
-      case Kind::Other: co_yield *value.Other(); break;
-      case Kind::NextFrame:
-      case Kind::Nested: co_yield nullptr; break;
-    }
+    co_yield value;
   }
 }
 
