@@ -170,7 +170,10 @@ struct FieldCodec<std::vector<U>> {
     std::vector<U> items(v.Size());
     bool ok = true;
     for (std::size_t i = 0; i < v.Size(); ++i) {
-      ReadContext::Scope scope(c, "[" + std::to_string(i) + "]");
+      // Appended, not "[" + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on that form.
+      std::string part(1, '[');
+      part.append(std::to_string(i)).push_back(']');
+      ReadContext::Scope scope(c, std::move(part));
       ok = FieldCodec<U>::Read(v[i], items[i], c) && ok;
     }
     out = std::move(items);
