@@ -82,6 +82,7 @@ void Collider::EnterPhysics(PhysicsScene& scene) {
   desc.group = group_;
   handle_ = set.Create(desc);
   inWorld_ = true;
+  RefreshPart(scene);
 }
 
 void Collider::LeavePhysics(PhysicsScene& scene, bool remove) {
@@ -90,8 +91,9 @@ void Collider::LeavePhysics(PhysicsScene& scene, bool remove) {
   if (!handle_.IsSet()) return;
   ColliderSet& set = scene.Native().Colliders();
   if (remove) {
-    set.Destroy(handle_);
+    set.Destroy(handle_);  // its part body goes with it
     handle_ = {};
+    part_ = {};
   } else {
     set.SetEnabled(handle_, false);
   }
@@ -116,6 +118,21 @@ void Collider::RefreshGroup(PhysicsScene& scene) {
   if (group == group_) return;
   group_ = group;
   scene.Native().Colliders().SetGroup(handle_, group);
+  RefreshPart(scene);
+}
+
+void Collider::RefreshPart(PhysicsScene& scene) {
+  BodySet& bodies = scene.Native().Bodies();
+  const bool wanted = group_ != 0 && !body_;
+  if (wanted == bodies.IsAlive(part_)) return;
+  if (wanted) {
+    BodySettings kinematic;
+    kinematic.kinematic = true;
+    part_ = bodies.Add(handle_, kinematic);
+  } else {
+    bodies.Remove(part_);
+    part_ = {};
+  }
 }
 
 }  // namespace eng

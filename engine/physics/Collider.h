@@ -22,7 +22,10 @@ class Rigidbody;
 // add is dropped) multiplies the shape's sizes and centre; negative scales count as positive.
 // A collider without a rigid body follows its object: moved transforms, scales and layers are
 // pushed before every physics step and every query, so colliders on animated bones follow the
-// bones. The layer is the object's; the tag is read from the object when a query reports it.
+// bones. Below a rigid body or character controller (on its object or under it) a collider
+// that the body does not ride on follows as a kinematic part: it pushes dynamic bodies, meets
+// triggers and never touches the rest of that body (one collider group). The layer is the
+// object's; the tag is read from the object when a query reports it.
 //
 // Lifetime: enabled on an active object, the collider is in the physics world; disabled or
 // deactivated, it is out of it (no contacts, queries or trigger events) until enabled again;
@@ -67,6 +70,8 @@ class Collider : public Component {
   // Pushes a moved transform, a new scale or layer.
   virtual void SyncPhysics(PhysicsScene& scene);
   virtual void RefreshGroup(PhysicsScene& scene);
+  // Gives a collider below a body owner its kinematic part body, or takes it away.
+  void RefreshPart(PhysicsScene& scene);
   virtual bool CanCarryBody() const { return true; }
   virtual bool CanBeTrigger() const { return true; }
 
@@ -85,6 +90,7 @@ class Collider : public Component {
   bool isTrigger_ = false;
   bool tracked_ = false;            // listed by the scene for syncs
   Handle<Rigidbody> body_;          // the rigid body riding on this collider, if any
+  BodyHandle part_;                 // kinematic body while it is a part of a body owner above
 };
 
 }  // namespace eng

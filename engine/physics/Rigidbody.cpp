@@ -186,6 +186,9 @@ bool Rigidbody::EnsureBody() {
   ColliderHandle ride;
   if (wanted) {
     ride = wanted->handle_;
+    // It was a kinematic part of this very body's group until now.
+    if (world.Bodies().IsAlive(wanted->part_)) world.Bodies().Remove(wanted->part_);
+    wanted->part_ = {};
     world.Colliders().SetPose(ride, pushed_.Pose());
   } else {
     ColliderDesc desc;
@@ -221,8 +224,12 @@ void Rigidbody::DropBody() {
     b->Remove(body_);
   }
   body_ = {};
-  if (Collider* carrier = carrier_.Get()) carrier->body_ = nullptr;
+  Collider* carrier = carrier_.Get();
   carrier_ = nullptr;
+  if (carrier) {
+    carrier->body_ = nullptr;
+    if (carrier->handle_.IsSet()) carrier->RefreshPart(*scene_);
+  }
   if (standIn_.IsSet()) {
     if (world.Colliders().IsAlive(standIn_)) world.Colliders().Destroy(standIn_);
     standIn_ = {};
