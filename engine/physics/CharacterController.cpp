@@ -72,7 +72,7 @@ void CharacterController::SettingsChanged() {
 
 CollisionFlags CharacterController::Move(const Vector3& displacement) {
   if (!InPhysics()) return CollisionFlags::None;
-  SyncPhysics(*scene_);
+  SyncPhysics(*scene_, detail::ObjectPose::Of(Owner()));
   CharacterSet& set = *Characters();
   const CollisionFlags flags = set.Move(character_, displacement, GetWorld().GetTime().DeltaTime());
   Owner().SetPosition(set.Position(character_));
@@ -128,9 +128,8 @@ void CharacterController::LeavePhysics(PhysicsScene& scene, bool remove) {
   scene.Regroup(Owner());
 }
 
-void CharacterController::SyncPhysics(PhysicsScene& scene) {
+void CharacterController::SyncPhysics(PhysicsScene& scene, const detail::ObjectPose& pose) {
   CharacterSet& set = scene.Native().Characters();
-  const detail::ObjectPose pose = detail::ObjectPose::Of(Owner());
   if (pose.position != pushed_.position) set.SetPosition(character_, pose.position);
   if (pose.scale != pushed_.scale || Owner().Layer() != pushedLayer_) {
     pushedLayer_ = Owner().Layer();

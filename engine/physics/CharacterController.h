@@ -53,7 +53,7 @@ class CharacterController : public Collider {
   ColliderShape ScaledShape(const Vector3& scale) const override;
   void EnterPhysics(PhysicsScene& scene) override;
   void LeavePhysics(PhysicsScene& scene, bool remove) override;
-  void SyncPhysics(PhysicsScene& scene) override;
+  void SyncPhysics(PhysicsScene& scene, const detail::ObjectPose& pose) override;
   // Its group is its own object's, for life.
   void RefreshGroup(PhysicsScene&) override {}
   bool CanCarryBody() const override { return false; }

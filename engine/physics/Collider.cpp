@@ -64,7 +64,7 @@ void Collider::EnterPhysics(PhysicsScene& scene) {
   ColliderSet& set = scene.Native().Colliders();
   if (handle_.IsSet()) {
     // Back after a disable: catch up with what changed meanwhile, then rejoin.
-    SyncPhysics(scene);
+    SyncPhysics(scene, detail::ObjectPose::Of(Owner()));
     RefreshGroup(scene);
     set.SetEnabled(handle_, true);
     inWorld_ = true;
@@ -100,8 +100,7 @@ void Collider::LeavePhysics(PhysicsScene& scene, bool remove) {
   inWorld_ = false;
 }
 
-void Collider::SyncPhysics(PhysicsScene& scene) {
-  const detail::ObjectPose pose = detail::ObjectPose::Of(Owner());
+void Collider::SyncPhysics(PhysicsScene& scene, const detail::ObjectPose& pose) {
   ColliderSet& set = scene.Native().Colliders();
   // A body's collider is placed by its body (Rigidbody::SyncBody).
   if (!body_ && !pose.SamePlace(pushed_)) set.SetPose(handle_, pose.Pose());

@@ -67,8 +67,8 @@ class Collider : public Component {
   // the character set and replaces these.
   virtual void EnterPhysics(PhysicsScene& scene);
   virtual void LeavePhysics(PhysicsScene& scene, bool remove);
-  // Pushes a moved transform, a new scale or layer.
-  virtual void SyncPhysics(PhysicsScene& scene);
+  // Pushes a moved transform (pose: the object's now), a new scale or layer.
+  virtual void SyncPhysics(PhysicsScene& scene, const detail::ObjectPose& pose);
   virtual void RefreshGroup(PhysicsScene& scene);
   // Gives a collider below a body owner its kinematic part body, or takes it away.
   void RefreshPart(PhysicsScene& scene);

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/detail/PoseCache.h"
 
 namespace eng {
 namespace {
@@ -88,8 +89,9 @@ void PhysicsScene::Adopt() {
 // ---------------------------------------------------------------- the frame
 
 void PhysicsScene::SyncTransforms() {
-  ForEachLive(colliders_, [this](Collider& c) {
-    if (c.InPhysics()) c.SyncPhysics(*this);
+  detail::PoseCache poses;  // valid for this pass only: nothing below moves an object
+  ForEachLive(colliders_, [&](Collider& c) {
+    if (c.InPhysics()) c.SyncPhysics(*this, poses.Of(c.Owner()));
   });
   ForEachLive(bodies_, [](Rigidbody& b) { b.SyncBody(); });
   ForEachLive(wheels_, [](WheelCollider& w) { w.EnsureWheel(); });

@@ -6,23 +6,26 @@
 
 namespace eng::detail {
 
-// An object's world placement in one walk up its parents: the composition SceneObject's own
-// transforms use, without building matrices. Syncs run it for every collider before every
-// query, so it stays cheap; equal transforms always give bit-equal results, so a change shows.
+// An object's world placement, composed parent first without building matrices. Syncs run it
+// for every collider before every query, so it stays cheap; the same transforms always give
+// bit-equal results (PoseCache composes in the same order), so a change shows as inequality.
+// The rotation is not renormalised: the physics service does that when it takes a pose.
 struct ObjectPose {
   Vector3 position;
   Quaternion rotation;
   Vector3 scale = Vector3::One();  // lossy: the product of the local scales up the chain
 
+  static ObjectPose Local(const SceneObject& object) {
+    return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
+  }
+  // The child's local transform placed in this (its parent's) pose.
+  ObjectPose Then(const SceneObject& child) const {
+    return {rotation * Vector3::Scale(scale, child.LocalPosition()) + position, rotation * child.LocalRotation(),
+            Vector3::Scale(scale, child.LocalScale())};
+  }
   static ObjectPose Of(const SceneObject& object) {
-    ObjectPose p{object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
-    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent()) {
-      p.position = parent->LocalRotation() * Vector3::Scale(parent->LocalScale(), p.position) + parent->LocalPosition();
-      p.rotation = parent->LocalRotation() * p.rotation;
-      p.scale = Vector3::Scale(parent->LocalScale(), p.scale);
-    }
-    p.rotation = p.rotation.Normalized();
-    return p;
+    const SceneObject* parent = object.Parent();
+    return parent ? Of(*parent).Then(object) : Local(object);
   }
 
   PhysicsPose Pose() const { return {position, rotation}; }
