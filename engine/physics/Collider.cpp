@@ -51,7 +51,8 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (scene_) LeavePhysics(*scene_, false);
+  // An object being destroyed is removed a moment later; taking it out first would rebuild it.
+  if (scene_ && !Owner().IsBeingDestroyed()) LeavePhysics(*scene_, false);
 }
 
 void Collider::OnRemove() {

@@ -51,7 +51,7 @@ class PhysicsScene {
                                       uint32_t layerMask = Layers::kDefaultRaycast);
   bool Linecast(const Vector3& from, const Vector3& to, ColliderHit& hit,
                 uint32_t layerMask = Layers::kDefaultRaycast);
-  // Colliders touching the sphere, each once, in the order they entered the world.
+  // Colliders touching the sphere, each once, in the physics world's slot order.
   std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, uint32_t layerMask = Layers::kAll);
 
   // --- identity

@@ -146,7 +146,10 @@ void Rigidbody::OnEnable() {
   if (PhysicsScene* scene = PhysicsScene::Of(GetWorld())) EnterPhysics(*scene);
 }
 
-void Rigidbody::OnDisable() { LeavePhysics(); }
+void Rigidbody::OnDisable() {
+  // An object being destroyed is removed a moment later (OnRemove).
+  if (!Owner().IsBeingDestroyed()) LeavePhysics();
+}
 
 void Rigidbody::OnRemove() { LeavePhysics(); }
 
@@ -228,7 +231,7 @@ void Rigidbody::DropBody() {
   carrier_ = nullptr;
   if (carrier) {
     carrier->body_ = nullptr;
-    if (carrier->handle_.IsSet()) carrier->RefreshPart(*scene_);
+    if (carrier->handle_.IsSet() && !carrier->Owner().IsBeingDestroyed()) carrier->RefreshPart(*scene_);
   }
   if (standIn_.IsSet()) {
     if (world.Colliders().IsAlive(standIn_)) world.Colliders().Destroy(standIn_);

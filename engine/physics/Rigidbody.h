@@ -23,7 +23,9 @@ class PhysicsScene;
 //
 // A dynamic body moves its object: after every physics step its pose is written back to the
 // object's world position and rotation. Moving the object's transform teleports the body
-// (velocities kept). A kinematic body follows its object and pushes dynamic ones.
+// (velocities kept). A kinematic body (and a part below a body) follows its object and pushes
+// dynamic ones: each move is taken as travelled in one step, so a far jump shoves whatever it
+// lands on; place things before they are enabled (Instantiate with a position) instead.
 // Settings apply at once; velocities and forces given while the body is out of the world
 // (object inactive, physics not installed) are kept or dropped as noted.
 class Rigidbody : public Component {
