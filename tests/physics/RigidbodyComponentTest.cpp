@@ -31,6 +31,11 @@ TEST_F(Bodies, ADynamicBodyFallsOntoTheFloorAndItsObjectFollows) {
   EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f) << "resting on the floor, whose top is at 0";
   EXPECT_NEAR(body.Velocity().Length(), 0.0f, 0.05f);
   EXPECT_EQ(HitObject({0, 5, 0}, {0, -1, 0}), &crate) << "queries see the crate where it fell";
+  // The yard's own loose crate, a template body of 10 kg, has landed too.
+  SceneObject* loose = world.Find("LooseCrate");
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->GetComponent<Rigidbody>()->Mass(), 10.0f);
+  EXPECT_NEAR(loose->Position().y, 0.5f, 0.05f);
 
   // Moving the object teleports the body, which falls again from there.
   crate.SetPosition({3, 4, 0});
