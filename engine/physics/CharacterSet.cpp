@@ -46,6 +46,7 @@ CharacterHandle CharacterSet::Create(const CharacterSettings& settings, const Ve
   desc.pose = {position, Quaternion::Identity()};
   desc.layer = record.settings.layer;
   desc.userValue = record.settings.userValue;
+  desc.group = record.settings.group;
   ColliderRecord& capsule = state_.CreateCollider(desc, detail::MotionKind::Character);
   capsule.character = record.handle;
   record.collider = capsule.handle;
@@ -85,7 +86,10 @@ void CharacterSet::SetSettings(CharacterHandle character, const CharacterSetting
   if (!capsule) return;
   capsule->layer = record->settings.layer;
   capsule->userValue = record->settings.userValue;
-  state_.Reconfigure(*capsule, [&] { capsule->shape = CapsuleOf(record->settings); });
+  state_.Reconfigure(*capsule, [&] {
+    capsule->shape = CapsuleOf(record->settings);
+    capsule->group = record->settings.group;
+  });
 }
 
 Vector3 CharacterSet::Position(CharacterHandle character) const {

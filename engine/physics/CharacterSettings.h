@@ -17,6 +17,7 @@ struct CharacterSettings {
   int layer = physics_layers::kDefault;       // the capsule's own layer, seen by other queries
   uint32_t collisionMask = physics_layers::kAll;  // layers that block the moves
   uint64_t userValue = 0;         // user value of the capsule's collider
+  uint64_t group = 0;             // the capsule's collider group (ColliderSet::SetGroup)
 };
 
 }  // namespace eng

@@ -16,6 +16,7 @@ struct ColliderDesc {
   bool trigger = false;                    // overlaps report events, nothing collides, queries skip it
   bool enabled = true;                     // disabled: out of the world (no contacts, queries, events)
   uint64_t userValue = 0;                  // the owner's own key, handed back by queries and events
+  uint64_t group = 0;                      // see ColliderSet::SetGroup; 0 for none
 };
 
 }  // namespace eng

@@ -110,6 +110,18 @@ uint64_t ColliderSet::UserValue(ColliderHandle collider) const {
   return record ? record->userValue : 0;
 }
 
+void ColliderSet::SetGroup(ColliderHandle collider, uint64_t group) {
+  detail::ColliderRecord* record = Editable(state_.Collider(collider, "ColliderSet::SetGroup"), "ColliderSet::SetGroup");
+  if (!record || record->group == group) return;
+  // Re-entering the world drops the pairs the old group allowed.
+  state_.Reconfigure(*record, [&] { record->group = group; });
+}
+
+uint64_t ColliderSet::Group(ColliderHandle collider) const {
+  const detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::Group");
+  return record ? record->group : 0;
+}
+
 BodyHandle ColliderSet::Body(ColliderHandle collider) const {
   const detail::ColliderRecord* record = state_.Collider(collider, "ColliderSet::Body");
   return record && record->body ? record->body->handle : BodyHandle{};

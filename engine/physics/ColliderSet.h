@@ -40,6 +40,10 @@ class ColliderSet {
   int Layer(ColliderHandle collider) const;
   void SetUserValue(ColliderHandle collider, uint64_t value);
   uint64_t UserValue(ColliderHandle collider) const;
+  // Colliders of one group (any value but 0) ignore each other: no contacts, no trigger events,
+  // and they never block each other's character moves or wheel rays. Queries still see them all.
+  void SetGroup(ColliderHandle collider, uint64_t group);
+  uint64_t Group(ColliderHandle collider) const;
 
   // The rigid body on this collider, or an unset handle.
   BodyHandle Body(ColliderHandle collider) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -11,6 +12,9 @@ namespace eng {
 struct TriangleMesh {
   std::vector<Vector3> vertices;   // owner-local positions
   std::vector<uint32_t> indices;   // three per triangle, into vertices
+
+  // Why the mesh cannot be a collider ("field 'indices' points past the last vertex"), or empty.
+  std::string Problem() const;
 };
 
 }  // namespace eng

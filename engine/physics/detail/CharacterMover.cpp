@@ -36,7 +36,7 @@ btTransform At(const btVector3& p) { return btTransform(btQuaternion::getIdentit
 CharacterMover::CharacterMover(PhysicsState& state, const CharacterRecord& character, const ColliderRecord& capsule)
     : state_(state),
       character_(character),
-      filter_{character.settings.collisionMask, capsule.object.get()},
+      filter_{character.settings.collisionMask, capsule.object.get(), capsule.group},
       skin_(character.settings.skinWidth),
       minWalkableY_(std::cos(std::clamp(character.settings.slopeLimit, 0.0f, 90.0f) * math::kDeg2Rad) - 1e-4f) {}
 

@@ -25,6 +25,7 @@ struct ColliderRecord {
   bool trigger = false;
   bool enabled = true;
   uint64_t userValue = 0;
+  uint64_t group = 0;          // 0: none; colliders of one group ignore each other
   MotionKind kind = MotionKind::Static;
   bool meshValid = true;       // false: the mesh was rejected and the shape is empty
   std::unique_ptr<BodyData> body;

@@ -101,6 +101,7 @@ ColliderRecord& PhysicsState::CreateCollider(const ColliderDesc& desc, MotionKin
   record.trigger = desc.trigger;
   record.enabled = desc.enabled;
   record.userValue = desc.userValue;
+  record.group = desc.group;
   record.kind = kind;
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, nullptr);
   record.object = std::make_unique<btRigidBody>(info);

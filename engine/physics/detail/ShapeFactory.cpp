@@ -23,14 +23,7 @@ constexpr float kBoxMargin = 0.04f;
 std::unique_ptr<btCollisionShape> BuildMesh(const ColliderShape& shape, std::unique_ptr<MeshData>& out,
                                             const char* caller) {
   const TriangleMesh* mesh = shape.mesh.get();
-  std::string problem;
-  if (!mesh) problem = "no mesh data";
-  else if (mesh->vertices.empty()) problem = "field 'vertices' is empty";
-  else if (mesh->indices.empty() || mesh->indices.size() % 3 != 0) problem = "field 'indices' is not a whole number of triangles";
-  else if (std::any_of(mesh->indices.begin(), mesh->indices.end(), [&](uint32_t i) { return i >= mesh->vertices.size(); }))
-    problem = "field 'indices' points past the last vertex";
-  else if (std::any_of(mesh->vertices.begin(), mesh->vertices.end(), [](const Vector3& v) { return !IsFinite(v); }))
-    problem = "field 'vertices' holds a non-finite number";
+  const std::string problem = mesh ? mesh->Problem() : "no mesh data";
   if (!problem.empty()) {
     Log::Error(caller, ": mesh collider rejected (", problem, "); it stays out of the world");
     return nullptr;

@@ -7,7 +7,7 @@
 namespace eng::detail {
 
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-  ClosestRayCallback callback(from, to, QueryFilter{physics_layers::kDefaultRaycast, chassis_});
+  ClosestRayCallback callback(from, to, QueryFilter{physics_layers::kDefaultRaycast, chassis_, RecordOf(chassis_)->group});
   world_.rayTest(from, to, callback);
   const btCollisionObject* hit = callback.hasHit() ? callback.m_collisionObject : nullptr;
   const int wheel = WheelIndexOf(from);

@@ -8,8 +8,8 @@ class btRaycastVehicle;
 
 namespace eng::detail {
 
-// The suspension rays of one vehicle: our filter (no triggers, not the vehicle's own body) and
-// a record of which collider each wheel stands on, which the library's vehicle does not keep.
+// The suspension rays of one vehicle: our filter (no triggers, not the vehicle's own body nor
+// its group), and a record of which collider each wheel stands on, which the library's vehicle does not keep.
 class WheelRaycaster : public btVehicleRaycaster {
  public:
   WheelRaycaster(const btCollisionWorld& world, const btCollisionObject* chassis)
