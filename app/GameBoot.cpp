@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "data/DataComponents.h"
 #include "data/tables/PMConfigReader.h"
@@ -19,6 +20,8 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   eng::RegisterAudioComponents(world.Registry());
   eng::RegisterAnimComponents(world.Registry());
   eng::RegisterRenderComponents(world.Registry());
+  eng::RegisterPhysicsComponents(world.Registry());
+  eng::InstallPhysics(world);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
