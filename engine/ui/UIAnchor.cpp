@@ -80,9 +80,13 @@ void UIAnchor::Apply() {
   } else {
     v.x = std::round(v.x);
     v.y = std::round(v.y);
-    Vector3 world = space ? space->TransformPoint(v) : v;
-    world.z = me.Position().z;
-    me.SetPosition(world);
+    if (space == me.Parent()) {
+      me.SetLocalPosition({v.x, v.y, me.LocalPosition().z});
+    } else {
+      Vector3 world = space ? space->TransformPoint(v) : v;
+      world.z = me.Position().z;
+      me.SetPosition(world);
+    }
   }
   if (runOnlyOnce) SetEnabled(false);
 }

@@ -72,7 +72,8 @@ float UIProgressBar::ScreenToValue(Vector2 screen) const {
   const SceneObject& me = Owner();
   Vector3 hit;
   if (!camera->ScreenToPlane(screen, me.Position(), me.Rotation() * Vector3::Back(), hit)) return Value();
-  const Vector3 local = me.InverseTransformPoint(hit);
+  const UIWidget* fg = foregroundWidget.Get();
+  const Vector3 local = (fg ? fg->Owner() : me).InverseTransformPoint(hit);
   return LocalToValue({local.x, local.y});
 }
 

@@ -48,7 +48,8 @@ class UIProgressBar : public Component {
   virtual void ForceUpdate();
 
   // --- mapping ---
-  // A point in the bar's object space → the value there (the foreground's own corners span 0-1).
+  // A point → the value there. The point is in the foreground's own space when there is a
+  // foreground (its local corners span 0 to 1), else in the bar's.
   virtual float LocalToValue(Vector2 localPosition) const;
   // A screen point → the value there, through the camera of the current press.
   float ScreenToValue(Vector2 screenPosition) const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "engine/ui/UITestPointer.h"
 #include "engine/ui/UIWidget.h"
 #include "tests/support/EngineTest.h"
+
+namespace eng {
+inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+}  // namespace eng
 
 namespace eng::test {
 
@@ -61,6 +67,12 @@ class UiTest : public EngineTest {
     UIWidget& widget = Add(name, parent, at, w, h, depth);
     UIBoxCollider::AddFitted(widget.Owner());
     return widget.Owner().AddComponent<EventLog>();
+  }
+  static void ExpectNear(const UIRect& a, const UIRect& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.width, b.width, 1e-3f);
+    EXPECT_NEAR(a.height, b.height, 1e-3f);
   }
   // Root-space point → screen pixels on this screen.
   static Vector2 Screen(Vector2 rootPoint) { return {640 + rootPoint.x, 360 + rootPoint.y}; }
