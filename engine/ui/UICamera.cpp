@@ -54,8 +54,11 @@ UIRect UICamera::PixelRect() const {
   return {r.x, r.y, r.width, r.height};
 }
 
-Vector3 UICamera::WorldToScreenPoint(const Vector3& world) const {
-  return CameraMath::WorldToScreen(ViewOf(*this), ScreenSize(*this), world);
+UIProjector UICamera::MakeProjector() const {
+  const CameraView v = ViewOf(*this);
+  const Vector2 screen = ScreenSize(*this);
+  const ScreenRect r = CameraMath::PixelRect(v, screen);
+  return {CameraMath::View(v), CameraMath::Projection(v, screen), {r.x, r.y, r.width, r.height}};
 }
 
 Vector3 UICamera::ScreenToWorldPoint(const Vector3& screen) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/UIProjector.h"
 #include "engine/ui/UIRect.h"
 
 namespace eng {
@@ -44,7 +45,9 @@ class UICamera : public Component {
   // The camera's viewport in pixels with a bottom-left origin.
   UIRect PixelRect() const;
   // World point → screen pixels; z is the distance in front of the camera (world units).
-  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  Vector3 WorldToScreenPoint(const Vector3& world) const { return MakeProjector().Project(world); }
+  // The mapping taken now, for many points.
+  UIProjector MakeProjector() const;
   // Screen pixels plus a distance in front → world point.
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   // Where a screen point's ray meets the plane through `planePoint` facing `planeNormal`;

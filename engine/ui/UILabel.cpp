@@ -5,10 +5,20 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/UIProjector.h"
 #include "engine/ui/UISystem.h"
 
 namespace eng {
+namespace {
+
+// Whole units for a measured size; nonsense sizes (negative, not a number, beyond any screen)
+// are clamped rather than overflowing the int.
+int CeilToUnits(float v) {
+  if (!(v > 0.0f)) return 0;
+  return static_cast<int>(std::min(std::ceil(v), 1.0e7f));
+}
+
+}  // namespace
 
 void UILabel::SetText(std::string text) {
   if (text == text_) return;
@@ -37,7 +47,7 @@ Vector2 UILabel::PrintedSize() const {
   const auto lines = Lines();
   float width = 0.0f;
   for (const auto& line : lines) width = std::max(width, MeasureLine(line, static_cast<float>(fontSize)));
-  return {width, static_cast<float>(lines.size() * fontSize)};
+  return {width, static_cast<float>(lines.size()) * static_cast<float>(fontSize)};
 }
 
 float UILabel::EffectiveFontSize() const {
@@ -52,10 +62,8 @@ float UILabel::EffectiveFontSize() const {
 
 void UILabel::UpdateSize() {
   const Vector2 printed = PrintedSize();
-  if (overflow == Overflow::ResizeFreely)
-    SetDimensions(static_cast<int>(std::ceil(printed.x)), static_cast<int>(std::ceil(printed.y)));
-  else if (overflow == Overflow::ResizeHeight)
-    SetDimensions(width_, static_cast<int>(std::ceil(printed.y)));
+  if (overflow == Overflow::ResizeFreely) SetDimensions(CeilToUnits(printed.x), CeilToUnits(printed.y));
+  else if (overflow == Overflow::ResizeHeight) SetDimensions(width_, CeilToUnits(printed.y));
 }
 
 void UILabel::OnCreate() {
@@ -88,8 +96,8 @@ void UILabel::AppendDrawItems(const UIDrawContext& context, std::vector<UIDrawIt
       UIDrawItem item = MakeQuad(context, {x, y, w, size}, span.color);
       item.kind = UIDrawItem::Kind::Text;
       item.text = span.text;
-      const Vector3 a = context.camera.WorldToScreenPoint(item.worldCorners[0]);
-      const Vector3 b = context.camera.WorldToScreenPoint(item.worldCorners[1]);
+      const Vector3 a = context.projector.Project(item.worldCorners[0]);
+      const Vector3 b = context.projector.Project(item.worldCorners[1]);
       item.fontSize = Vector2::Distance({a.x, a.y}, {b.x, b.y});
       out.push_back(std::move(item));
       x += w;

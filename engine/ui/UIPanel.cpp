@@ -43,11 +43,13 @@ bool UIPanel::IsVisible(const Vector3& worldPoint) const {
   return FinalClipRegion().Contains({local.x, local.y});
 }
 
-std::optional<UIRect> UIPanel::ScreenClip(const UICamera& camera) const {
+std::optional<UIRect> UIPanel::ScreenClip(const UICamera& camera) const { return ScreenClip(camera.MakeProjector()); }
+
+std::optional<UIRect> UIPanel::ScreenClip(const UIProjector& projector) const {
   if (!Clips()) return std::nullopt;
   Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (const Vector3& c : WorldCorners()) {
-    const Vector3 s = camera.WorldToScreenPoint(c);
+    const Vector3 s = projector.Project(c);
     lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
     hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
   }
@@ -89,6 +91,17 @@ void UIPanel::ShiftContent(const Vector3& delta) {
   const Vector3 scale = o.LocalScale();
   if (scale.x != 0.0f) clipOffset.x -= delta.x / scale.x;
   if (scale.y != 0.0f) clipOffset.y -= delta.y / scale.y;
+}
+
+bool UIPanel::ConstrainTargetToBounds(SceneObject& target) const {
+  const WidgetBounds b = UIGeometry::RelativeWidgetBounds(Owner(), target);
+  if (b.empty) return false;
+  const Vector2 c = CalculateConstrainOffset({b.min.x, b.min.y}, {b.max.x, b.max.y});
+  if (c.x * c.x + c.y * c.y <= 1e-6f) return false;
+  // The offset is in the panel's space; move the target by the same amount in the world.
+  const Vector3 world = Owner().TransformPoint({c.x, c.y, 0}) - Owner().TransformPoint(Vector3::Zero());
+  target.SetPosition(target.Position() + world);
+  return true;
 }
 
 }  // namespace eng

@@ -9,7 +9,9 @@
 
 namespace eng {
 
+class SceneObject;
 class UICamera;
+struct UIProjector;
 
 // Groups the widgets below it (up to the next panel): they draw and take hits in the panel's
 // depth order, fade with its alpha and, with clipping, show only inside its clip region. A
@@ -48,6 +50,7 @@ class UIPanel : public Component {
   bool IsVisible(const Vector3& worldPoint) const;
   // The clip in screen pixels when the panel clips.
   std::optional<UIRect> ScreenClip(const UICamera& camera) const;
+  std::optional<UIRect> ScreenClip(const UIProjector& projector) const;
   // Own alpha times every ancestor widget's and panel's.
   float FinalAlpha() const;
   // How far a box (panel space) must move to lie inside the final region; a box larger than
@@ -56,6 +59,9 @@ class UIPanel : public Component {
   // Moves the panel's object by a local-position delta and the clip offset the other way, so
   // the region stays where it is on screen while the content moves.
   void ShiftContent(const Vector3& localPositionDelta);
+  // Moves an object below the panel at once so that its widgets lie inside the final region
+  // (or cover it, when larger); false when they already did.
+  bool ConstrainTargetToBounds(SceneObject& target) const;
 };
 
 }  // namespace eng

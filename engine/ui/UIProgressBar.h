@@ -62,6 +62,8 @@ class UIProgressBar : public Component {
   // Wires input, once on the first frame.
   virtual void OnStart() {}
   void SetThumbPosition(const Vector3& worldPosition);
+  // For redraws of subclasses that do not call ForceUpdate of this class.
+  void ClearRedrawMark() { dirty_ = false; }
 
   Handle<UICamera> camera_;   // camera of the press being handled
   float rawValue_ = 1.0f;

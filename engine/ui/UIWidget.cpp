@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Math.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/UIProjector.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace eng {
@@ -68,7 +68,7 @@ UIDrawItem UIWidget::MakeQuad(const UIDrawContext& context, const UIRect& localR
   Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   std::array<Vector2, 4> screen{};
   for (std::size_t i = 0; i < 4; ++i) {
-    const Vector3 s = context.camera.WorldToScreenPoint(item.worldCorners[i]);
+    const Vector3 s = context.projector.Project(item.worldCorners[i]);
     screen[i] = {s.x, s.y};
     lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
     hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};

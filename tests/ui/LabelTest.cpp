@@ -65,7 +65,8 @@ TEST_F(LabelTest, OverflowSizesTheRectOrShrinksTheFontAndDrawsOneRunPerColour) {
 
   label.overflow = UILabel::Overflow::ClampContent;
   std::vector<UIDrawItem> items;
-  label.AppendDrawItems({*camera, 1.0f, std::nullopt}, items);
+  const UIProjector projector = camera->MakeProjector();
+  label.AppendDrawItems({projector, 1.0f, std::nullopt}, items);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].text, "Kill");
   EXPECT_EQ(items[0].color, kRed);

@@ -76,5 +76,36 @@ TEST_F(ScrollViewTest, AClickOrACallCentresThatCard) {
   EXPECT_EQ(started, (std::vector<std::string>{"card0", "card1", "card4"}));
 }
 
+class ScrollListTest : public UiTest {};
+
+TEST_F(ScrollListTest, ContentDraggedPastItsEndSpringsBackInsideTheRegion) {
+  // A vertical list taller than its 300-unit region, flush with the region's top.
+  SceneObject& view = world.CreateObject("list", root);
+  UIPanel& panel = view.AddComponent<UIPanel>();
+  panel.clipping = UIPanel::Clipping::SoftClip;
+  panel.SetBaseClipRegion({0, 0}, {200, 300});
+  UIScrollView& scroll = view.AddComponent<UIScrollView>();
+  scroll.movement = UIScrollView::Movement::Vertical;
+  scroll.momentumAmount = 0;
+  for (int i = 0; i < 5; ++i) {
+    UIWidget& row = Add("row" + std::to_string(i), &view, {0, 100.0f - 110 * i}, 180, 100);
+    UIBoxCollider::AddFitted(row.Owner());
+    row.Owner().AddComponent<UIDragScrollView>();
+  }
+  Step();
+  pointer.Drag(view, "row0", {30, -200}, 5);  // down and sideways: only the vertical part moves it
+  EXPECT_EQ(view.LocalPosition().x, 0.0f);
+  EXPECT_LT(view.LocalPosition().y, -150.0f);
+  Step(90);
+  EXPECT_NEAR(view.LocalPosition().y, 0.0f, 0.1f);
+  EXPECT_NEAR(panel.clipOffset.y, 0.0f, 0.1f);
+
+  // A widget outside the region is moved in at once.
+  UIWidget& stray = Add("stray", &view, {300, 0}, 50, 50);
+  EXPECT_TRUE(panel.ConstrainTargetToBounds(stray.Owner()));
+  EXPECT_NEAR(stray.Owner().LocalPosition().x, 75.0f, 1e-3f);
+  EXPECT_FALSE(panel.ConstrainTargetToBounds(stray.Owner()));
+}
+
 }  // namespace
 }  // namespace eng::test
