@@ -42,18 +42,21 @@ float UILabel::MeasureLine(const std::vector<TextSpan>& line, float size) const 
   return ui ? ui->MeasureText(joined, size) : LabelText::FixedAdvanceWidth(joined, size);
 }
 
-Vector2 UILabel::PrintedSize() const {
+Vector2 UILabel::PrintedSize() const { return PrintedSize(Lines()); }
+
+Vector2 UILabel::PrintedSize(const std::vector<std::vector<TextSpan>>& lines) const {
   if (text_.empty()) return {};
-  const auto lines = Lines();
   float width = 0.0f;
   for (const auto& line : lines) width = std::max(width, MeasureLine(line, static_cast<float>(fontSize)));
   return {width, static_cast<float>(lines.size()) * static_cast<float>(fontSize)};
 }
 
-float UILabel::EffectiveFontSize() const {
+float UILabel::EffectiveFontSize() const { return EffectiveFontSize(Lines()); }
+
+float UILabel::EffectiveFontSize(const std::vector<std::vector<TextSpan>>& lines) const {
   const float size = static_cast<float>(fontSize);
   if (overflow != Overflow::ShrinkContent) return size;
-  const Vector2 printed = PrintedSize();
+  const Vector2 printed = PrintedSize(lines);
   float scale = 1.0f;
   if (printed.x > 0.0f) scale = std::min(scale, static_cast<float>(width_) / printed.x);
   if (printed.y > 0.0f) scale = std::min(scale, static_cast<float>(height_) / printed.y);
@@ -78,9 +81,11 @@ UILabel::Alignment UILabel::ResolvedAlignment() const {
 }
 
 void UILabel::AppendDrawItems(const UIDrawContext& context, std::vector<UIDrawItem>& out) const {
-  const float size = EffectiveFontSize();
-  if (text_.empty() || size <= 0.0f) return;
+  if (text_.empty()) return;
   const auto lines = Lines();
+  const float size = EffectiveFontSize(lines);
+  if (size <= 0.0f) return;
+  const Matrix4 toWorld = Owner().LocalToWorld();
   const UIRect rect = LocalRect();
   const float block = size * static_cast<float>(lines.size());
   const float pivotY = Pivot().y;
@@ -93,7 +98,7 @@ void UILabel::AppendDrawItems(const UIDrawContext& context, std::vector<UIDrawIt
     const float y = top - size * static_cast<float>(i + 1);
     for (const TextSpan& span : lines[i]) {
       const float w = MeasureLine({span}, size);
-      UIDrawItem item = MakeQuad(context, {x, y, w, size}, span.color);
+      UIDrawItem item = MakeQuad(context, {x, y, w, size}, span.color, toWorld);
       item.kind = UIDrawItem::Kind::Text;
       item.text = span.text;
       const Vector3 a = context.projector.Project(item.worldCorners[0]);

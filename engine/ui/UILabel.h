@@ -50,6 +50,8 @@ class UILabel : public UIWidget {
 
  private:
   float MeasureLine(const std::vector<TextSpan>& line, float size) const;
+  Vector2 PrintedSize(const std::vector<std::vector<TextSpan>>& lines) const;
+  float EffectiveFontSize(const std::vector<std::vector<TextSpan>>& lines) const;
   Alignment ResolvedAlignment() const;
 
   std::string text_;

@@ -107,11 +107,12 @@ void UISprite::AppendSliced(const UIDrawContext& context, const AtlasAsset& atla
   const float us[4] = {sx, sx + b.left, sx + sw - b.right, sx + sw};
   // Atlas pixels count from the top, the rect from the bottom.
   const float vs[4] = {sy + sh, sy + sh - b.bottom, sy + b.top, sy};
+  const Matrix4 toWorld = Owner().LocalToWorld();
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const UIRect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (cell.width <= 0.0f || cell.height <= 0.0f) continue;
-      UIDrawItem item = MakeQuad(context, cell, color);
+      UIDrawItem item = MakeQuad(context, cell, color, toWorld);
       item.image = atlas.Image();
       item.uv = atlas.Uv(us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]);
       out.push_back(std::move(item));

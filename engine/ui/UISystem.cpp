@@ -82,13 +82,17 @@ std::optional<UISystem::Hit> UISystem::Raycast(Vector2 screen, std::optional<UIC
     UIRoot* root = camera->Root();
     if (!root) continue;
     const auto entries = UIOrdering::Collect(root->Owner());
+    const Vector3 origin = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    const Vector3 dir = (camera->ScreenToWorldPoint({screen.x, screen.y, 1.0f}) - origin).Normalized();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       if (!it->collider) continue;
       // A faded-out widget takes no hits; a bare hit area (a blocker) always does.
       if (it->widget && it->widget->FinalAlpha() <= 0.001f) continue;
       const SceneObject& o = *it->object;
-      Vector3 point;
-      if (!camera->ScreenToPlane(screen, o.Position(), o.Rotation() * Vector3::Forward(), point)) continue;
+      const Vector3 normal = o.Rotation() * Vector3::Forward();
+      const float facing = Vector3::Dot(normal, dir);
+      if (facing > -1e-6f && facing < 1e-6f) continue;  // edge-on
+      const Vector3 point = origin + dir * (Vector3::Dot(normal, o.Position() - origin) / facing);
       if (!it->collider->Contains(o.InverseTransformPoint(point))) continue;
       if (!InsideClips(o, point)) continue;
       return Hit{it->object, camera, point};

@@ -61,10 +61,15 @@ void UIWidget::OnCreate() {
 void UIWidget::AppendDrawItems(const UIDrawContext&, std::vector<UIDrawItem>&) const {}
 
 UIDrawItem UIWidget::MakeQuad(const UIDrawContext& context, const UIRect& localRect, const Color& tint) const {
+  return MakeQuad(context, localRect, tint, Owner().LocalToWorld());
+}
+
+UIDrawItem UIWidget::MakeQuad(const UIDrawContext& context, const UIRect& r, const Color& tint, const Matrix4& m) const {
   UIDrawItem item;
   item.kind = UIDrawItem::Kind::Quad;
   item.source = Handle<SceneObject>(&Owner());
-  item.worldCorners = UIGeometry::WorldCorners(Owner(), localRect.x, localRect.y, localRect.Right(), localRect.Top());
+  item.worldCorners = {m.MultiplyPoint({r.x, r.y, 0}), m.MultiplyPoint({r.x, r.Top(), 0}),
+                       m.MultiplyPoint({r.Right(), r.Top(), 0}), m.MultiplyPoint({r.Right(), r.y, 0})};
   Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   std::array<Vector2, 4> screen{};
   for (std::size_t i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIDrawContext.h"
 #include "engine/ui/UIDrawItem.h"
@@ -69,8 +70,11 @@ class UIWidget : public Component {
   void OnCreate() override;
   // After the size changed through SetDimensions.
   virtual void OnDimensionsChanged() {}
-  // A quad over a local rectangle with the widget's colour, inherited alpha and clip.
+  // A quad over a local rectangle with the widget's colour, inherited alpha and clip; the
+  // object's local-to-world matrix may be given when many quads are made.
   UIDrawItem MakeQuad(const UIDrawContext& context, const UIRect& localRect, const Color& tint) const;
+  UIDrawItem MakeQuad(const UIDrawContext& context, const UIRect& localRect, const Color& tint,
+                      const Matrix4& localToWorld) const;
 
   int width_ = 100;
   int height_ = 100;
