@@ -8,7 +8,9 @@
 #include "engine/render/RenderSystem.h"
 #include "data/DataComponents.h"
 #include "data/tables/PMConfigReader.h"
+#include "engine/ui/UISystem.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/helpers/WidgetButtonKit.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
 
@@ -22,6 +24,8 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   eng::RegisterRenderComponents(world.Registry());
   eng::RegisterPhysicsComponents(world.Registry());
   eng::InstallPhysics(world);
+  eng::UISystem::Install(world);  // the widget kit and the input layer
+  qJ::WidgetButtonKit::Install(world);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
