@@ -163,12 +163,13 @@ void GXModel::UpdateUnlockLevelNum(int curIdx) {
 
 int GXModel::GetFirstUnpassLevel() const {
   const int unlocked = UnlockLevelNum();
-  if (unlocked < kFirstUnpassSearchFrom) return unlocked - 1;
+  const int last = ClampToInt(static_cast<std::int64_t>(unlocked) - 1);
+  if (unlocked < kFirstUnpassSearchFrom) return last;
   // Stored counts beyond the level list are not searched past it.
   const int searched = std::min(unlocked, context_.tables.level.Count());
   for (int i = 0; i < searched; ++i)
     if (GetStarOfLevel(i) <= 0) return i;
-  return unlocked > searched ? searched : unlocked - 1;  // an index past the list reads "never played"
+  return unlocked > searched ? searched : last;  // an index past the list reads "never played"
 }
 
 int GXModel::GetOwnedStarNum() const {
