@@ -14,7 +14,7 @@
 #include "data/model/GXModel.h"
 #include "data/model/ModelClock.h"
 #include "data/model/ModelHost.h"
-#include "data/model/SyncedServerClock.h"
+#include "data/model/ServerClock.h"
 #include "data/tables/PMConfigReader.h"
 #include "data/tables/Weapon.h"
 #include "engine/core/Log.h"
@@ -24,6 +24,17 @@
 namespace {
 
 using Database::GXModel;
+
+// A server clock with one answer, or none yet.
+class FixedServerClock : public Database::ServerClock {
+ public:
+  explicit FixedServerClock(std::int64_t answer) : answer_(answer) {}
+  bool IsSynchronised() override { return answer_ > 0; }
+  std::int64_t UtcSeconds() override { return answer_ > 0 ? answer_ : 0; }
+
+ private:
+  std::int64_t answer_;
+};
 
 // Reads the fuzz input front to back; past the end every read gives zeros.
 class Bytes {
@@ -180,8 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t flags = in.Byte();
   eng::WallClock device;
   device.SetFixedUtc(1'710'072'000.0 + static_cast<double>(in.Int()));
-  Database::SyncedServerClock server([] { return 0.0; });
-  if (flags & 1) server.Synchronise(static_cast<std::int64_t>(in.Int()) * 1000);
+  FixedServerClock server((flags & 1) ? static_cast<std::int64_t>(in.Int()) * 1000 : 0);
   const Database::ModelClock clock(device, (flags & 2) ? &server : nullptr);
   Database::ModelHost host;
   const auto prefs = eng::PreferenceStore::InMemory();

@@ -3,7 +3,8 @@
 
 namespace Database {
 
-// The synchronised server clock as the saved model reads it. The host bridge implements it; the
+// The synchronised server clock as the saved model reads it: the host's time answer advanced by
+// real time, which the host bridge keeps; the controller hands the model an adapter over it. The
 // questions are not const because on the phone a question asked before the first answer also
 // asks the host for the time again.
 class ServerClock {

@@ -212,11 +212,10 @@ TEST_F(ModelTest, WithoutServerTimeTheDailyEventWaits) {
   UseUnsynchronisedServer();
   GXDailyEvent& event = MakeModel().DailyEvent();
   const int type = event.CurrentRewardType();
-  int asked = 0;
-  server.onAskTime = [&] { ++asked; };
+  server.asked = 0;
   EXPECT_FALSE(event.RefreshEvent());
   EXPECT_EQ(event.CurrentRewardType(), type);
-  EXPECT_GT(asked, 0);
+  EXPECT_GT(server.asked, 0);  // and the host was asked for the time again
 }
 
 TEST_F(ModelTest, VideoRewardsOncePerLocalDayForGoldAndEnergy) {

@@ -69,7 +69,7 @@ GXModel& ModelTest::Restart() {
 }
 
 void ModelTest::SetNow(std::int64_t utcSeconds) {
-  realTime += static_cast<double>(utcSeconds - now_);
+  if (server.answer > 0) server.answer += utcSeconds - now_;
   now_ = utcSeconds;
   device.SetFixedUtc(static_cast<double>(now_));
 }

@@ -8,7 +8,7 @@
 #include "data/model/GXModel.h"
 #include "data/model/ModelClock.h"
 #include "data/model/ModelHost.h"
-#include "data/model/SyncedServerClock.h"
+#include "data/model/ServerClock.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -37,6 +37,22 @@ class RecordingHost : public ModelHost {
     calls.push_back("WatchVideoAD " + type + " " + count);
   }
   int Count(const std::string& call) const;
+};
+
+// The server clock as the test moves it: synchronised once it has an answer; until then each
+// question asks the host again (counted).
+class ManualServerClock : public ServerClock {
+ public:
+  std::int64_t answer = 0;  // the server's time now, Unix seconds; 0 until the first answer
+  int asked = 0;            // questions asked before the first answer
+
+  void Synchronise(std::int64_t utcSeconds) { answer = utcSeconds; }
+  bool IsSynchronised() override {
+    if (answer > 0) return true;
+    ++asked;
+    return false;
+  }
+  std::int64_t UtcSeconds() override { return IsSynchronised() ? answer : 0; }
 };
 
 // A saved model over hand-made tables, a fixed device clock in a fixed zone (UTC+9, no summer
@@ -74,8 +90,7 @@ class ModelTest : public eng::test::EngineTest {
 
   PMConfig::test::TableFixture tableFiles = PMConfig::test::TableFixture::Complete();
   eng::WallClock device;
-  double realTime = 0.0;  // real seconds since start-up, as the server clock reads them
-  SyncedServerClock server{[this] { return realTime; }};
+  ManualServerClock server;
   ModelClock clock{device, &server};
   RecordingHost host;
   std::unique_ptr<PMConfig::PMConfigReader> tables;
