@@ -21,8 +21,8 @@ std::int32_t Low32(std::uint32_t value) { return static_cast<std::int32_t>(value
 }  // namespace
 
 RecoveryData::RecoveryData(eng::PreferenceStore& prefs, const ModelClock& clock, std::string keyNum,
-                           std::string keyTimeStamp, int period, FullNum maxNum, bool canOverflow, bool serverTime)
-    : _MaxNum(std::move(maxNum)),
+                           std::string keyTimeStamp, int period, FullNum full, bool canOverflow, bool serverTime)
+    : maxNum(std::move(full)),
       KEY_NUM(std::move(keyNum)),
       KEY_TIME_STAMP(std::move(keyTimeStamp)),
       recoveryTimeSec(period),

@@ -21,7 +21,7 @@ class RecoveryData {
   using FullNum = std::function<int()>;  // the current maximum, asked at every use
 
   // --- settings, fixed when made ---
-  FullNum _MaxNum;
+  FullNum maxNum;
   std::string KEY_NUM;                // key of the count (int)
   std::string KEY_TIME_STAMP;         // key of the stamp (64-bit decimal text)
   int recoveryTimeSec = 0;            // the period, seconds
@@ -36,7 +36,7 @@ class RecoveryData {
   virtual ~RecoveryData() = default;
 
   // --- the count ---
-  int MaxNum() const { return _MaxNum ? _MaxNum() : 0; }
+  int MaxNum() const { return maxNum ? maxNum() : 0; }
   int RemainNum() const;
   // Stores `value`, capped at the maximum unless the count may overflow.
   void SetRemainNum(int value);
