@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Database {
+
+struct ModelContext;
+
+// The player's settings: sound, notifications, music, joystick mode and look sensitivity.
+class GXSetting {
+ public:
+  static constexpr const char* KEY_SFX = "KEY_SFX";
+  static constexpr const char* KEY_NOTIFICATIONS = "KEY_NOTIFICATIONS";
+  static constexpr const char* KEY_MUSIC = "KEY_MUSIC";
+  static constexpr const char* KEY_STATIC_JOYSTICK = "KEY_STATIC_JOYSTICK";
+  static constexpr const char* KEY_SENSITIVE = "KEY_SENSITIVE";
+
+  explicit GXSetting(const ModelContext& context) : context_(context) {}
+
+  // --- switches (stored 1 or 0, on when above 0) ---
+  bool ToggleSfx() const;
+  void SetToggleSfx(bool value);
+  bool ToggleNotification() const;
+  void SetToggleNotification(bool value);  // also tells the host
+  bool ToggleMusic() const;
+  void SetToggleMusic(bool value);
+  bool ToggleStaticJoystick() const;  // fixed joystick
+  void SetToggleStaticJoystick(bool value);
+
+  // --- look sensitivity: the slider's position, 0 to 1 ---
+  float Sensitive() const;
+  void SetSensitive(float value);
+
+  // --- first run ---
+  void NewUser();
+
+ private:
+  bool Flag(const char* key) const;
+  void SetFlag(const char* key, bool value);
+
+  const ModelContext& context_;
+};
+
+}  // namespace Database
