@@ -1,0 +1,17 @@
+#pragma once
+
+namespace eng {
+class ComponentRegistry;
+class World;
+}  // namespace eng
+
+namespace Database {
+
+// Registers the sound service and the settings handlers, so scenes can name them.
+void RegisterSoundComponents(eng::ComponentRegistry& registry);
+
+// The components above, and the scene's sound service as the framework's sound player (button
+// sounds). Once at start-up.
+void InstallSound(eng::World& world);
+
+}  // namespace Database
