@@ -2,6 +2,7 @@
 // and the music and effects switches over them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -30,25 +31,25 @@ TEST_F(SoundLoops, EachWarningLoopStartsOnceAndStops) {
   Start();
   struct Case {
     const char* what;
-    void (SoundManager::*turn)(bool);
+    std::function<void(SoundManager&, bool)> turn;
     eng::Handle<eng::AudioSource> SoundManager::*source;
   };
   const Case cases[] = {
-      {"enemy scan", &SoundManager::TurnScanEnemey, &SoundManager::fx_scan_enemy},
-      {"player danger", &SoundManager::TurnPlayerDanger, &SoundManager::playDanger},
-      {"low HP", &SoundManager::TurnLowHP, &SoundManager::lowHPWarn},
-      {"running steps", &SoundManager::TurnRunStep, &SoundManager::runStep},
+      {"enemy scan", [](SoundManager& s, bool on) { s.TurnScanEnemey(on); }, &SoundManager::fx_scan_enemy},
+      {"player danger", [](SoundManager& s, bool on) { s.TurnPlayerDanger(on); }, &SoundManager::playDanger},
+      {"low HP", [](SoundManager& s, bool on) { s.TurnLowHP(on); }, &SoundManager::lowHPWarn},
+      {"running steps", [](SoundManager& s, bool on) { s.TurnRunStep(on); }, &SoundManager::runStep},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto& source = sound->*c.source;
     ClearPlays();
-    (sound->*c.turn)(true);
+    c.turn(*sound, true);
     Step();
-    (sound->*c.turn)(true);
+    c.turn(*sound, true);
     EXPECT_EQ(StartsOn(source), 1u) << "a loop that plays is not restarted";
     EXPECT_TRUE(source->IsPlaying());
-    (sound->*c.turn)(false);
+    c.turn(*sound, false);
     EXPECT_FALSE(source->IsPlaying());
   }
 }
