@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "data/DataComponents.h"
+#include "data/sound/SoundComponents.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/ui/UISystem.h"
 #include "framework/FrameworkComponents.h"
@@ -28,6 +29,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   qJ::WidgetButtonKit::Install(world);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
+  Database::InstallSound(world);
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;

@@ -55,14 +55,15 @@ class TemplateReader {
         if (componentName.empty() || c->TypeName() == componentName) return c.get();
       return nullptr;
     };
+    // A scene has several roots: each component's references are paths from its own root.
     for (auto& d : deferred_) {
       Component* c = d.component.Get();
-      if (!c) continue;
+      if (!c || d.root != &root) continue;
       ReadContext::Scope s(ctx_, d.where);
       world_.Registry().ReadFields(*c, d.fields, ctx_);
     }
     ctx_.resolveReference = nullptr;
-    deferred_.clear();
+    std::erase_if(deferred_, [&root](const DeferredFields& d) { return d.root == &root; });
   }
 
   void ReportErrors() const {
@@ -75,6 +76,7 @@ class TemplateReader {
     Handle<Component> component;
     JsonValue fields;
     std::string where;
+    SceneObject* root = nullptr;  // the top object of the tree the component is in
   };
 
   SceneObject* BuildFromOther(const JsonValue& node, SceneObject* parent) {
@@ -161,7 +163,7 @@ class TemplateReader {
     }
     Component& c = o.Attach(std::move(component));
     if (spec.Has("enabled")) c.SetEnabled(spec["enabled"].AsBool(true));
-    deferred_.push_back({Handle<Component>(&c), spec, ctx_.FieldPath()});
+    deferred_.push_back({Handle<Component>(&c), spec, ctx_.FieldPath(), root_});
   }
 
   void ApplyOverride(const JsonValue& spec, SceneObject& base) {
@@ -179,7 +181,7 @@ class TemplateReader {
     const std::string type = spec["component"].AsString();
     for (const auto& c : target->AllComponents())
       if (c->TypeName() == type) {
-        deferred_.push_back({Handle<Component>(c.get()), spec["fields"], ctx_.FieldPath()});
+        deferred_.push_back({Handle<Component>(c.get()), spec["fields"], ctx_.FieldPath(), root_});
         return;
       }
     ctx_.Error("no component '" + type + "' at path '" + path + "'");

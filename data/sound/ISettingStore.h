@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Database {
+
+// The player's saved settings as the sound service and the settings handlers use them. The
+// saved model fills this seam (its accessors carry these names); until a world has one, an
+// in-memory store with the first-run values stands in (MemorySettingStore).
+class ISettingStore {
+ public:
+  virtual ~ISettingStore() = default;
+
+  // --- switches
+  virtual bool ToggleSfx() const = 0;                      // sound effects audible
+  virtual void SetToggleSfx(bool value) = 0;
+  virtual bool ToggleMusic() const = 0;                    // music audible
+  virtual void SetToggleMusic(bool value) = 0;
+  virtual bool ToggleNotification() const = 0;            // local notifications wanted
+  virtual void SetToggleNotification(bool value) = 0;     // the saved model also tells the host
+  virtual bool ToggleStaticJoystick() const = 0;          // joystick fixed in place
+  virtual void SetToggleStaticJoystick(bool value) = 0;
+
+  // --- look sensitivity: the slider's position, 0 to 1
+  virtual float Sensitive() const = 0;
+  virtual void SetSensitive(float value) = 0;
+};
+
+}  // namespace Database
