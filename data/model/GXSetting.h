@@ -1,11 +1,12 @@
 #pragma once
+#include "data/sound/ISettingStore.h"
 
 namespace Database {
 
 struct ModelContext;
 
 // The player's settings: sound, notifications, music, joystick mode and look sensitivity.
-class GXSetting {
+class GXSetting : public ISettingStore {
  public:
   static constexpr const char* KEY_SFX = "KEY_SFX";
   static constexpr const char* KEY_NOTIFICATIONS = "KEY_NOTIFICATIONS";
@@ -16,18 +17,18 @@ class GXSetting {
   explicit GXSetting(const ModelContext& context) : context_(context) {}
 
   // --- switches (stored 1 or 0, on when above 0) ---
-  bool ToggleSfx() const;
-  void SetToggleSfx(bool value);
-  bool ToggleNotification() const;
-  void SetToggleNotification(bool value);  // also tells the host
-  bool ToggleMusic() const;
-  void SetToggleMusic(bool value);
-  bool ToggleStaticJoystick() const;  // fixed joystick
-  void SetToggleStaticJoystick(bool value);
+  bool ToggleSfx() const override;
+  void SetToggleSfx(bool value) override;
+  bool ToggleNotification() const override;
+  void SetToggleNotification(bool value) override;  // also tells the host
+  bool ToggleMusic() const override;
+  void SetToggleMusic(bool value) override;
+  bool ToggleStaticJoystick() const override;  // fixed joystick
+  void SetToggleStaticJoystick(bool value) override;
 
   // --- look sensitivity: the slider's position, 0 to 1 ---
-  float Sensitive() const;
-  void SetSensitive(float value);
+  float Sensitive() const override;
+  void SetSensitive(float value) override;
 
   // --- first run ---
   void NewUser();
