@@ -5,11 +5,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "data/DataComponents.h"
 #include "data/tables/PMConfigReader.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/page/PageComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "ui/GameUiComponents.h"
 
 namespace game {
 
@@ -21,6 +24,11 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   eng::RegisterRenderComponents(world.Registry());
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
+  // The widget kit (its components too) before the pages that are made of it.
+  eng::UISystem::Install(world);
+  mv::ui::RegisterGameUiComponents(world.Registry());
+  mv::ui::RegisterPageComponents(world.Registry());
+  mv::ui::InstallLoadingPage(world);
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
