@@ -13,6 +13,10 @@ function(game_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   game_target_options(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # The game's libraries are listed once, so the boot, benchmarks and fuzz targets link them all.
+  if(name MATCHES "^game_")
+    set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${name})
+  endif()
 endfunction()
 
 # A GoogleTest binary registered with ctest: game_test(name SOURCES ... DEPS ...)

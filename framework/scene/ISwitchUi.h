@@ -3,8 +3,8 @@
 namespace mv {
 
 // What a scene switch needs of the screens: the currency top bar's lock and the page manager
-// with its loading page. The screen framework installs its own as a world service; until then
-// PrintedLoadingPage stands in.
+// with its loading page. The page system's LoadingPageSwitchUi is installed as a world service
+// at boot; without one, PrintedLoadingPage stands in.
 class ISwitchUi {
  public:
   virtual ~ISwitchUi() = default;

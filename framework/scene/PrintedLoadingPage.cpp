@@ -19,6 +19,10 @@ void PrintedLoadingPage::UpdateLoadingProgress(float progress) {
   eng::Log::Info("Loading ", percent, "%");
 }
 
+void PrintedLoadingPage::PrintTip(const std::string& tip) {
+  if (!tip.empty()) eng::Log::Info("Tip: ", tip);
+}
+
 void PrintedLoadingPage::CloseAllPages() {
   if (shown_) eng::Log::Info("loading page closed");
   shown_ = false;

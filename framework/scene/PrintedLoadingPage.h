@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
 #include "framework/scene/ISwitchUi.h"
 
 namespace mv {
 
-// The stand-in loading page: it prints the progress ("Loading 42%") whenever the whole percent
-// changes. There is no top bar to lock.
+// The printed loading page: it prints the progress ("Loading 42%") whenever the whole percent
+// changes, and the tip it is given. It stands in until a real loading page is installed, which
+// prints through it as well, so headless runs show the progress and the tip. There is no top bar
+// to lock.
 class PrintedLoadingPage : public ISwitchUi {
  public:
   void SetTopBarCanPress(bool) override {}
@@ -12,6 +16,8 @@ class PrintedLoadingPage : public ISwitchUi {
   void ShowLoadingPage() override;
   void UpdateLoadingProgress(float progress) override;
   void CloseAllPages() override;
+  // "Tip: <text>"; nothing for an empty tip.
+  void PrintTip(const std::string& tip);
 
  private:
   bool shown_ = false;

@@ -1,0 +1,10 @@
+#include "ui/GameUiComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "ui/KTUIRoot.h"
+
+namespace mv::ui {
+
+void RegisterGameUiComponents(eng::ComponentRegistry& registry) { registry.Register<KTUIRoot>(); }
+
+}  // namespace mv::ui
