@@ -23,6 +23,7 @@ void InstallSound(eng::World& world) {
     eng::Log::Info("sound: no audio installed; sounds are recorded, not heard");
     eng::InstallAudio(world, eng::AudioOutput::Recording);
   }
+  eng::RegisterAudioComponents(world.Registry());  // the scenes' audio sources
   RegisterSoundComponents(world.Registry());
   world.SetService<qJ::ISoundPlayer>(std::make_shared<SceneSoundPlayer>());
 }

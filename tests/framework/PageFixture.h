@@ -1,4 +1,5 @@
 #pragma once
+#include "data/sound/SoundComponents.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ class PageTest : public qJ::test::FrameworkTest {
  protected:
   PageTest() {
     eng::UISystem::Install(world);
+    Database::InstallSound(world);  // the scenes hold the sound service's objects
     RegisterGameUiComponents(world.Registry());
     RegisterPageComponents(world.Registry());
     world.SetService<qJ::IButtonKit>(buttons);
