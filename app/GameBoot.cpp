@@ -11,6 +11,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "player/PlayerComponents.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   eng::InstallPhysics(world);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
+  qJ::RegisterPlayerComponents(world.Registry());
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
