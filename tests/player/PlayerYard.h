@@ -115,6 +115,7 @@ class PlayerYard : public eng::test::EngineTest {
     mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
     Step(30);   // lands: the first off-ground frames start a fall that ends on the floor
     sounds->played.clear();
+    EXPECT_TRUE(errors.empty()) << "setting up the yard: " << errors.front();
   }
 
   eng::SceneObject& Spawn(const std::string& path) {
