@@ -15,6 +15,7 @@
 #include "framework/page/PageComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "player/PlayerComponents.h"
 #include "ui/GameUiComponents.h"
 
 namespace game {
@@ -40,6 +41,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   mv::ui::RegisterGameUiComponents(registry);
   mv::ui::RegisterPageComponents(registry);
   mv::ui::InstallLoadingPage(world);
+  qJ::RegisterPlayerComponents(registry);
 
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.

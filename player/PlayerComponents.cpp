@@ -1,12 +1,22 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "player/input/DragCamera.h"
+#include "player/input/FingerMove.h"
+#include "player/input/JoyStick.h"
+#include "player/input/SmoothMouseLook.h"
+#include "player/motor/PlayerMotor.h"
+#include "player/motor/PlayerMovementEffect.h"
 
 namespace qJ {
 
 void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
-  // Each part of the player adds its registrations here.
-  (void)registry;
+  registry.Register<PlayerMotor>();
+  registry.Register<PlayerMovementEffect>();
+  registry.Register<JoyStick>();
+  registry.Register<DragCamera>();
+  registry.Register<FingerMove>();
+  registry.Register<SmoothMouseLook>();
 }
 
 }  // namespace qJ
