@@ -13,6 +13,7 @@
 #include "framework/helpers/WidgetButtonKit.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "platform/PlatformComponents.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   qJ::WidgetButtonKit::Install(world);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
+  qJ::InstallPlatform(world);
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
