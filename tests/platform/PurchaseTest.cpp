@@ -48,6 +48,7 @@ TEST_F(PurchaseTest, ARequestGoesOutOnlyWhenTheHostCanTakeIt) {
     if (c.purchaseOn == PurchaseOn::Fails) host->Fail("isPurchaseOn");
     else host->Answer("isPurchaseOn", c.purchaseOn == PurchaseOn::Yes);
     PlatformSession::Install(world, host);
+    model->host = host.get();
     Session().instantPurchaseOffAndroid = c.instantGrant;
     model->pending.clear();
     model->calls.clear();
