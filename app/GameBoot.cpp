@@ -15,6 +15,7 @@
 #include "framework/page/PageComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "platform/PlatformComponents.h"
 #include "player/PlayerComponents.h"
 #include "ui/GameUiComponents.h"
 
@@ -37,6 +38,8 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   qJ::RegisterFrameworkComponents(registry);
   qJ::WidgetButtonKit::Install(world);
   Database::RegisterDataComponents(registry);
+  qJ::RegisterPlatformComponents(registry);
+  qJ::InstallPlatform(world);  // the off-phone host: the bridge's fixed fallbacks
   Database::InstallSound(world);
   mv::ui::RegisterGameUiComponents(registry);
   mv::ui::RegisterPageComponents(registry);
