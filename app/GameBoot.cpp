@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "data/DataComponents.h"
 #include "data/tables/PMConfigReader.h"
 #include "framework/FrameworkComponents.h"
@@ -22,6 +23,9 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   eng::RegisterRenderComponents(world.Registry());
   eng::RegisterPhysicsComponents(world.Registry());
   eng::InstallPhysics(world);
+  // The widget kit with its input layer: menus and the play screens take touches, the mouse
+  // and keys through it, headless or not.
+  eng::UISystem::Install(world);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
