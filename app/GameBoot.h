@@ -13,9 +13,10 @@ namespace game {
 inline constexpr const char* kStartScene = "Start";
 
 // Readies a world for the game: the content root, the build list, every module's components,
-// the design tables loaded and checked, and the start scene loaded (its launch component asks for
-// the menus one frame later). The game cannot run without its tables: when they are broken, the
-// answer is one message naming the file, row and field, and nothing is started.
+// the physics, input and widget-kit services, the design tables loaded and checked, and the
+// start scene loaded (its launch component asks for the menus one frame later). The game cannot
+// run without its tables: when they are broken, the answer is one message naming the file, row
+// and field, and nothing is started.
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot);
 
 }  // namespace game

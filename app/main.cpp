@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "app/GameLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/LaunchOptions.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/desktop/DesktopSession.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   eng::World world;
+  // The window (or none) comes first, so the start scene's screens see the real screen size.
+  eng::DesktopSession session(world, game::WindowOptions(*options));
   // Saved state lives in the user's data folder unless --data-dir puts it elsewhere.
   const eng::DataFolder data = eng::DataFolder::Resolve(options->dataDir);
   data.Create();
@@ -45,11 +48,5 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const eng::FrameStep step{1.0f / 60.0f, 1.0f / 60.0f};
-  for (long frame = 0; !g_interrupted && !world.QuitRequested(); ++frame) {
-    if (options->frames && frame >= *options->frames) break;
-    world.RunFrame(step);
-  }
-  eng::Log::Info("game stopped after ", world.GetTime().FrameCount(), " frames");
-  return 0;
+  return game::RunGame(world, session, *options, [] { return g_interrupted != 0; });
 }

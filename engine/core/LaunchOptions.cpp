@@ -48,7 +48,7 @@ const char* LaunchOptions::Usage() {
          "  --content DIR      the game's content folder (default: the one the build was made from)\n"
          "  --data-dir DIR     where saved state and every other written file go\n"
          "                     (default: $XDG_DATA_HOME or ~/.local/share, folder lone-soldier)\n"
-         "  --screenshot FILE  write the last rendered frame as a PNG (needs a renderer)\n"
+         "  --screenshot FILE  write the last frame as a PNG (drawn offscreen without a display)\n"
          "  --help             this text\n";
 }
 

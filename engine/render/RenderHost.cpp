@@ -24,6 +24,7 @@ RenderHost& RenderHost::operator=(RenderHost&& other) noexcept {
 
 RenderHost::Mode RenderHost::Choose(bool hasDisplay, const Options& options) {
   if (options.headless) return Mode::Headless;
+  if (options.offscreen) return Mode::Offscreen;
   if (hasDisplay) return Mode::OnScreen;
   return options.screenshots ? Mode::Offscreen : Mode::Headless;
 }

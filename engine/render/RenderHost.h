@@ -20,6 +20,7 @@ class RenderHost {
     std::string title = "Game";
     bool screenshots = false;  // frames will be read back, so GL is needed even with no display
     bool headless = false;     // never open a window, whatever is available
+    bool offscreen = false;    // draw offscreen even when a display is there (tests, benchmarks)
   };
 
   RenderHost();

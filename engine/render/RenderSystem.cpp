@@ -62,20 +62,23 @@ MeshHandle RenderSystem::MeshFor(const std::string& name) {
   return handle;
 }
 
-TextureHandle RenderSystem::TextureFor(const std::string& path) {
+TextureHandle RenderSystem::TextureFor(const std::string& path, const TextureOptions& options) {
   if (path.empty()) return {};
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  const std::pair key(path, (options.smooth ? 1 : 0) | (options.repeat ? 2 : 0) | (options.mipmaps ? 4 : 0));
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   TextureHandle handle;
   if (auto file = world_.GetResources().Resolve(path, {".png"})) {
     std::vector<std::byte> bytes;
     if (Resources::ReadFile(*file, bytes))
       handle = renderer_.CreateTextureFromPng(
           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-          file->string());
+          file->string(), options);
+    else
+      Log::Error(file->string(), ": unreadable");
   } else {
     Log::Error("texture '", path, "' not found");
   }
-  textures_[path] = handle;
+  textures_[key] = handle;
   return handle;
 }
 

@@ -2,9 +2,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderHandle.h"
+#include "engine/render/TextureOptions.h"
 
 namespace eng {
 
@@ -30,16 +33,20 @@ class RenderSystem {
   void RenderFrame();
   Renderer& GetRenderer() { return renderer_; }
 
+  // A PNG resource as a texture, loaded on first use and kept for the system's life; none (and
+  // reported once) when it is missing or unreadable. A path asked for with other sampling
+  // options is another texture.
+  TextureHandle TextureFor(const std::string& path, const TextureOptions& options = {});
+
  private:
   MeshHandle MeshFor(const std::string& name);
-  TextureHandle TextureFor(const std::string& path);
 
   World& world_;
   Renderer& renderer_;
   DrawList frame_;
   std::vector<OverlayProvider> overlays_;
   std::map<std::string, MeshHandle> meshes_;
-  std::map<std::string, TextureHandle> textures_;
+  std::map<std::pair<std::string, int>, TextureHandle> textures_;  // (path, options as bits)
   int systemId_ = 0;
 };
 

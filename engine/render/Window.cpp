@@ -111,9 +111,14 @@ struct Window::Impl {
     switch (e.type) {
       case SDL_QUIT: out.type = WindowEventType::Quit; break;
       case SDL_WINDOWEVENT:
-        if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
-        out.type = WindowEventType::Resized;
-        out.size = DrawableSize();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          out.type = WindowEventType::Resized;
+          out.size = DrawableSize();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          out.type = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? WindowEventType::FocusGained : WindowEventType::FocusLost;
+        } else {
+          return;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -25,6 +25,8 @@ enum class WindowEventType {
   KeyUp,        // key
   TextInput,    // text
   Resized,      // size
+  FocusGained,  // the window takes the keyboard again
+  FocusLost,    // another window took the keyboard (keys and buttons held may never come up)
   Quit,         // the user closed the window
 };
 

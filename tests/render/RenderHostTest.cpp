@@ -11,19 +11,22 @@ namespace {
 TEST(RenderHost, ChoosesAWindowOnlyWhenOneIsUseful) {
   using Mode = RenderHost::Mode;
   struct Case {
-    bool display, screenshots, headless;
+    bool display, screenshots, headless, offscreen;
     Mode mode;
   };
   const Case cases[] = {
-      {false, false, false, Mode::Headless}, {false, true, false, Mode::Offscreen},
-      {true, false, false, Mode::OnScreen},  {true, true, false, Mode::OnScreen},
-      {true, true, true, Mode::Headless},    {false, true, true, Mode::Headless},
+      {false, false, false, false, Mode::Headless}, {false, true, false, false, Mode::Offscreen},
+      {true, false, false, false, Mode::OnScreen},  {true, true, false, false, Mode::OnScreen},
+      {true, true, true, false, Mode::Headless},    {false, true, true, false, Mode::Headless},
+      {true, false, false, true, Mode::Offscreen},  {false, false, false, true, Mode::Offscreen},
+      {true, false, true, true, Mode::Headless},
   };
   for (const Case& c : cases) {
     RenderHost::Options options;
     options.screenshots = c.screenshots;
     options.headless = c.headless;
-    EXPECT_EQ(RenderHost::Choose(c.display, options), c.mode) << c.display << c.screenshots << c.headless;
+    options.offscreen = c.offscreen;
+    EXPECT_EQ(RenderHost::Choose(c.display, options), c.mode) << c.display << c.screenshots << c.headless << c.offscreen;
   }
 }
 

@@ -1,27 +1,16 @@
-// Renders a small scene offscreen and compares it with a committed reference image.
-//
-// Tolerance: a pixel matches when each of its channels is within 12 of the reference; the
-// test passes when at most 0.5% of the pixels (384 of 320x240) do not. Mesa's llvmpipe
-// renders byte-identically run to run, so this only absorbs small driver-version changes
-// in rasterisation and filtering; a wrong camera, light, texture, text or clip moves far
-// more pixels than that.
+// Renders a small scene offscreen and compares it with a committed reference image, within the
+// tolerance tests/support/ReferenceImage.h explains.
 //
 // To regenerate the reference after a deliberate change (inspect the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/render/test_render_gl --gtest_filter='Screenshot.*'
 // A failing run writes what it drew next to the test binary as scene_actual.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 #include "OffscreenFixture.h"
+#include "tests/support/ReferenceImage.h"
 
 namespace eng {
 namespace {
-
-constexpr int kChannelTolerance = 12;
-constexpr double kMaxMismatchFraction = 0.005;
 
 Image Checker(int cells, Color a, Color b) {
   Image image(cells, cells);
@@ -84,34 +73,12 @@ TEST_F(Screenshot, SceneMatchesReference) {
   ASSERT_EQ(actual.width, kWidth);
   ASSERT_EQ(actual.height, kHeight);
   const std::string reference = std::string(RENDER_REFERENCE_DIR) + "/scene_320x240.png";
-  std::string error;
-  if (std::getenv("RENDER_UPDATE_REFERENCE") != nullptr) {
+  if (test::ReferenceImage::Updating()) {
+    std::string error;
     ASSERT_TRUE(actual.WritePng(reference, error)) << error;
     GTEST_SKIP() << "wrote " << reference;
   }
-  std::ifstream file(reference, std::ios::binary);
-  ASSERT_TRUE(file) << "missing reference image " << reference;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  Image expected;
-  ASSERT_TRUE(Image::DecodePng(bytes, reference, expected, error)) << error;
-  ASSERT_EQ(expected.width, actual.width);
-  ASSERT_EQ(expected.height, actual.height);
-
-  int mismatched = 0;
-  for (std::size_t i = 0; i < actual.pixels.size(); i += 4) {
-    for (std::size_t c = 0; c < 3; ++c) {
-      if (std::abs(actual.pixels[i + c] - expected.pixels[i + c]) > kChannelTolerance) {
-        ++mismatched;
-        break;
-      }
-    }
-  }
-  const int allowed = static_cast<int>(kMaxMismatchFraction * kWidth * kHeight);
-  if (mismatched > allowed) {
-    const std::string out = std::string(RENDER_OUTPUT_DIR) + "/scene_actual.png";
-    actual.WritePng(out, error);
-    FAIL() << mismatched << " pixels differ from " << reference << " (at most " << allowed << " may); drew " << out;
-  }
+  EXPECT_TRUE(test::ReferenceImage::Matches(actual, reference, std::string(RENDER_OUTPUT_DIR) + "/scene_actual.png"));
 }
 
 }  // namespace
