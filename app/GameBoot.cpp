@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "data/DataComponents.h"
@@ -11,6 +12,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "player/PlayerComponents.h"
 
 namespace game {
 
@@ -21,9 +23,11 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   eng::RegisterAnimComponents(world.Registry());
   eng::RegisterRenderComponents(world.Registry());
   eng::RegisterPhysicsComponents(world.Registry());
+  eng::RegisterParticleComponents(world.Registry());
   eng::InstallPhysics(world);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::RegisterDataComponents(world.Registry());
+  qJ::RegisterPlayerComponents(world.Registry());
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;

@@ -1,12 +1,13 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "player/health/HealthComponents.h"
 
 namespace qJ {
 
 void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   // Each part of the player adds its registrations here.
-  (void)registry;
+  RegisterHealthComponents(registry);
 }
 
 }  // namespace qJ
