@@ -11,6 +11,7 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleRegistration.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UISprite.h"
 #include "framework/FrameworkComponents.h"
@@ -28,6 +29,7 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
  protected:
   HealthFixture() {
     eng::RegisterParticleComponents(world.Registry());
+    eng::RegisterRenderComponents(world.Registry());
     eng::RegisterUiComponents(world.Registry());
     RegisterFrameworkComponents(world.Registry());
     Database::RegisterDataComponents(world.Registry());
