@@ -133,7 +133,7 @@ TEST_F(DamageFactorTest, HeadHitsAndKillingHitsShowTheirText) {
       if (part->organ == c.organ) {
         part->Damage(c.damage, nullptr);
         const std::string text =
-            "ui.PopEnemyDamage " + part->Owner().Name() + " " + std::to_string(static_cast<int>(c.organ));
+            "ui.PopEnemyDamage " + Where(part->Owner()) + " " + std::to_string(static_cast<int>(c.organ));
         EXPECT_EQ(Only({"ui."}), c.expectText ? std::vector<std::string>{text} : std::vector<std::string>{});
         break;
       }

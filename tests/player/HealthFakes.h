@@ -45,16 +45,23 @@ struct FakeScore : IScoreManager {
   void AddScore(int score) override { log->push_back("score.AddScore " + std::to_string(score)); }
 };
 
+// "Root/Object": which thing's part a text floats over.
+inline std::string Where(const eng::SceneObject& target) {
+  const eng::SceneObject* root = &target;
+  while (root->Parent()) root = root->Parent();
+  return root == &target ? target.Name() : root->Name() + "/" + target.Name();
+}
+
 struct FakeUI : IUIManager {
   CallLog* log = nullptr;
   void PopEnemyDamage(const eng::SceneObject& target, Database::GlobalConfig::BodyOrgan organ) override {
-    log->push_back("ui.PopEnemyDamage " + target.Name() + " " + std::to_string(static_cast<int>(organ)));
+    log->push_back("ui.PopEnemyDamage " + Where(target) + " " + std::to_string(static_cast<int>(organ)));
   }
   void PopText(const eng::SceneObject& target, std::string_view text, const eng::Color&) override {
-    log->push_back("ui.PopText " + target.Name() + " " + std::string(text));
+    log->push_back("ui.PopText " + Where(target) + " " + std::string(text));
   }
   void PopScore(const eng::SceneObject& target, int score, const eng::Color&) override {
-    log->push_back("ui.PopScore " + target.Name() + " " + std::to_string(score));
+    log->push_back("ui.PopScore " + Where(target) + " " + std::to_string(score));
   }
 };
 
