@@ -55,6 +55,7 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     world.SetService<IFreeAIManager>(bots);
     StoreBarTemplate("UIPanel/BloodBar");
     StoreBarTemplate("UI/BloodBar");
+    StoreMarkerTemplate("UIPanel/identify/protect_target");
     config = &Database::GlobalConfig::Instance();
   }
 
@@ -117,6 +118,15 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
       root.AddComponent<FakeBloodBar>();
       for (const char* child : {"Foreground", "arrow"})
         world.CreatePrototype(child, &root).AddComponent<eng::UISprite>();
+    }
+    TemplateManager::Instance().templates[path] = eng::TemplateAsset::Adopt(world, root);
+  }
+  // A marker template: a sprite at the root.
+  void StoreMarkerTemplate(const std::string& path) {
+    eng::SceneObject& root = world.CreatePrototype("Marker");
+    {
+      eng::World::ConstructionScope building(world);
+      root.AddComponent<eng::UISprite>();
     }
     TemplateManager::Instance().templates[path] = eng::TemplateAsset::Adopt(world, root);
   }
