@@ -50,7 +50,8 @@ TEST_F(ParticleHelperTest, ASystemPlaysWhenItFirstExistsUnlessToldNotTo) {
   EXPECT_TRUE(o.AddComponent<eng::ParticleSystem>().IsPlaying());
   Make("Texiao/FX_Bloodshot_04");
   for (auto* p : world.FindComponents<eng::ParticleSystem>()) {
-    if (&p->Owner() != &o) EXPECT_FALSE(p->IsPlaying()) << p->Owner().Name();
+    if (&p->Owner() == &o) continue;
+    EXPECT_FALSE(p->IsPlaying()) << p->Owner().Name();
   }
 }
 
