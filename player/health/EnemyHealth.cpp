@@ -45,11 +45,15 @@ void EnemyHealth::DeadExec(const HitParam* parm) {
   Health::DeadExec(parm);
   try {
     DeathReactions(parm);
+    return;
   } catch (const std::exception& e) {
-    eng::Log::Warning("death of '", Owner().Name(), "': ", e.what());
-    if (ai) ai->WalkEnd();
-    if (enemyAnimation) enemyAnimation->Dead();
+    eng::Log::Warning("death reactions of '", Owner().Name(), "' broke off: ", e.what());
+  } catch (...) {
+    eng::Log::Warning("death reactions of '", Owner().Name(), "' broke off");
   }
+  // Whatever broke, the soldier stops walking and falls.
+  if (ai) ai->WalkEnd();
+  if (enemyAnimation) enemyAnimation->Dead();
 }
 
 void EnemyHealth::DeathReactions(const HitParam* parm) {

@@ -34,6 +34,10 @@ class Health : public eng::Component {
   eng::Vector2 bloodBarOffset;                         // the bar's place above the thing, world units
   eng::Handle<eng::SceneObject> deadCamWatchPosition;  // marker the bullet camera frames a kill from
 
+ protected:
+  bool bloodBarMade = false;  // InitBloodBar ran: the bar is made once, even when its template is missing
+
+ public:
   template <class S>
   static void Describe(S& s) {
     s.Field("totalHealth", &Health::totalHealth);
@@ -96,8 +100,6 @@ class Health : public eng::Component {
   // The player's object or scene camera (the play scene's references); nothing outside play.
   static eng::SceneObject* PlayerObject();
   static eng::SceneObject* SceneCamera();
-
-  bool bloodBarMade = false;  // InitBloodBar ran: the bar is made once, even when its template is missing
 
  private:
   eng::Routine DeadExecC();

@@ -78,6 +78,16 @@ TEST_F(SoldierHealthTest, AnInjuryStaggersAlertsAndSounds) {
   EXPECT_EQ(Count("anim.Hit"), 0) << "no new stagger during one";
 }
 
+TEST_F(SoldierHealthTest, ABrokenDeathReactionStillEndsTheWalkAndPlaysTheDeath) {
+  EnemyHealth& h = Soldier(50);
+  h.Owner().AddComponent<FakeAnimation>();
+  h.onDead = [] { throw std::runtime_error("wave bot gone"); };
+  Settle();
+  h.Damage(50, nullptr);
+  EXPECT_EQ(Only({"bots.", "actor.WalkEnd", "sound", "anim.", "map."}),
+            (Lines{"bots.ReadyAttack", "actor.WalkEnd", "anim.Dead"}));
+}
+
 TEST_F(SoldierHealthTest, TheRocketSoldiersAimRestartsAtEveryHit) {
   eng::SceneObject& o = world.CreateObject("RocketSoldier");
   o.AddComponent<FakeActor>();
