@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
@@ -31,6 +32,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   eng::RegisterAnimComponents(registry);
   eng::RegisterRenderComponents(registry);
   eng::RegisterPhysicsComponents(registry);
+  eng::RegisterParticleComponents(registry);
   eng::InstallPhysics(world);
   eng::UISystem::Install(world);  // the widget kit and the input layer
 

@@ -1,6 +1,7 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "player/health/HealthComponents.h"
 #include "player/input/DragCamera.h"
 #include "player/input/FingerMove.h"
 #include "player/input/JoyStick.h"
@@ -17,6 +18,7 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<DragCamera>();
   registry.Register<FingerMove>();
   registry.Register<SmoothMouseLook>();
+  RegisterHealthComponents(registry);
 }
 
 }  // namespace qJ

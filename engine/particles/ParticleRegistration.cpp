@@ -1,0 +1,10 @@
+#include "engine/particles/ParticleRegistration.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace eng {
+
+void RegisterParticleComponents(ComponentRegistry& registry) { registry.Register<ParticleSystem>(); }
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#pragma once
+#include "player/health/EnemyHealth.h"
+
+namespace qJ {
+
+// The rocket soldier's hit points: a soldier's, and every hit restarts its aim.
+class RPGHealth : public EnemyHealth {
+ public:
+  template <class S>
+  static void Describe(S& s) {
+    EnemyHealth::Describe(s);
+  }
+
+  void BeInjured(const HitParam* parm) override;
+};
+
+}  // namespace qJ

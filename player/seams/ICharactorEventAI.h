@@ -1,0 +1,29 @@
+#pragma once
+
+namespace qJ {
+
+// A scripted actor (soldier, hostage, car, helicopter) as its hit points see it. The level's
+// actor components offer this next to their component base; hit points find it on their own
+// object. Its death bookkeeping is the actor's: hit points only run it.
+class ICharactorEventAI {
+ public:
+  virtual ~ICharactorEventAI() = default;
+
+  // The actor already counts as dead.
+  virtual bool IsDead() const = 0;
+  // Once per actor: marks it dead and not attacking, counts a kill for a must-kill actor, adds
+  // its score and hides its role marker.
+  virtual void Dead() = 0;
+  // The actor's reaction to a hit.
+  virtual void Hitted() = 0;
+  // Ends the actor's walk.
+  virtual void WalkEnd() = 0;
+  // The actor's level record exists and has the role Kill.
+  virtual bool IsMustKill() const = 0;
+  // The actor's level record is of the entity type Friend.
+  virtual bool IsFriend() const = 0;
+  // Shows the actor's role marker once.
+  virtual void SetRoleWarn() = 0;
+};
+
+}  // namespace qJ

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace qJ {
+
+// The level's mission monitor as hit points use it. The level's mission manager installs it as
+// a world service; without one, kills go uncounted and the mission never succeeds.
+class ILevelMissionManager {
+ public:
+  static constexpr int kTargetScoreLevel = 7;  // the level type of target-score levels
+
+  virtual ~ILevelMissionManager() = default;
+
+  // The mission-success test. It has side effects: on wave levels it sends the next wave when
+  // the current one is cleared, on training levels it stands up a new batch of targets.
+  virtual bool IsSucceed() = 0;
+  // Counts one must-kill death and completes the mission when the count is reached.
+  virtual void KillOneEnemy() = 0;
+  // One more one-shot kill (adds the one-shot score).
+  virtual void AddOneShotKill() = 0;
+  // Must-kill enemies killed in the current wave (the whole level outside wave levels).
+  virtual int DeadEnemyNum() const = 0;
+  // Must-kill enemies of the level.
+  virtual int TotalEnemyNum() const = 0;
+  // The current level's type (a LevelType value).
+  virtual int LevelType() const = 0;
+};
+
+}  // namespace qJ

@@ -1,0 +1,13 @@
+#pragma once
+#include "player/seams/ISoldierAI.h"
+
+namespace qJ {
+
+// The rocket soldier's actor: a hit restarts its aim.
+class IRPGAI : public ISoldierAI {
+ public:
+  // Marks the aim for a reset and zeroes its timer.
+  virtual void RestartAim() = 0;
+};
+
+}  // namespace qJ

@@ -1,0 +1,26 @@
+#pragma once
+#include <string_view>
+
+namespace eng {
+class SceneObject;
+}
+
+namespace qJ {
+
+// The scene's sound service as hit points use it: queued requests by clip name (a name asked
+// twice in a frame sounds once). The sound service installs it as a world service; without
+// one, nothing sounds.
+class ISoundManager {
+ public:
+  virtual ~ISoundManager() = default;
+  // The clip, 2-D.
+  virtual void Play(std::string_view clip) = 0;
+  // The clip at the object's world position now.
+  virtual void Play(std::string_view clip, const eng::SceneObject& at) = 0;
+  // One of the enemy-hit clips, picked at random, 2-D.
+  virtual void PlayEnemyHit() = 0;
+  // One of the enemy-death clips, picked at random, 2-D.
+  virtual void PlayEnemyDead() = 0;
+};
+
+}  // namespace qJ

@@ -1,0 +1,26 @@
+#pragma once
+#include <string_view>
+
+#include "data/config/GlobalConfig.h"
+#include "engine/math/Color.h"
+
+namespace eng {
+class SceneObject;
+}
+
+namespace qJ {
+
+// The play scene's floating hit texts. The play scene's UI helper installs it as a world
+// service; without one, no text floats.
+class IUIManager {
+ public:
+  virtual ~IUIManager() = default;
+  // The hit text of a body part at the object: the head-shot text, "BODY SHOT" or "LEG SHOT".
+  virtual void PopEnemyDamage(const eng::SceneObject& target, Database::GlobalConfig::BodyOrgan organ) = 0;
+  // A text in that colour floating up from the object.
+  virtual void PopText(const eng::SceneObject& target, std::string_view text, const eng::Color& color) = 0;
+  // "+" and the score in that colour floating from near the object.
+  virtual void PopScore(const eng::SceneObject& target, int score, const eng::Color& color) = 0;
+};
+
+}  // namespace qJ
