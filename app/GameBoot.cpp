@@ -22,10 +22,7 @@
 
 namespace game {
 
-std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
-  world.GetResources().SetContentRoot(contentRoot);
-  world.SetBuildList({kStartScene, mv::SceneName::Main, mv::SceneName::Play, mv::CfgSceneSwicher::Transit});
-
+void InstallGameModules(eng::World& world) {
   // Engine services and the components content can name.
   eng::ComponentRegistry& registry = world.Registry();
   eng::RegisterAudioComponents(registry);
@@ -47,6 +44,12 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   mv::ui::RegisterPageComponents(registry);
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
+}
+
+std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
+  world.GetResources().SetContentRoot(contentRoot);
+  world.SetBuildList({kStartScene, mv::SceneName::Main, mv::SceneName::Play, mv::CfgSceneSwicher::Transit});
+  InstallGameModules(world);
 
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.

@@ -12,6 +12,10 @@ namespace game {
 // The start scene the engine opens first; it holds only the launch component.
 inline constexpr const char* kStartScene = "Start";
 
+// Every engine service and game module a world of the game needs, and the components content can
+// name (tests that load the game's scenes use this too).
+void InstallGameModules(eng::World& world);
+
 // Readies a world for the game: the content root, the build list, every module's components,
 // the physics, input and widget-kit services, the design tables loaded and checked, and the
 // start scene loaded (its launch component asks for the menus one frame later). The game cannot

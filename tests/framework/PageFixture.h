@@ -1,5 +1,5 @@
 #pragma once
-#include "data/sound/SoundComponents.h"
+#include "app/GameBoot.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,10 +32,7 @@ class RecordingButtonKit : public qJ::IButtonKit {
 class PageTest : public qJ::test::FrameworkTest {
  protected:
   PageTest() {
-    eng::UISystem::Install(world);
-    Database::InstallSound(world);  // the scenes hold the sound service's objects
-    RegisterGameUiComponents(world.Registry());
-    RegisterPageComponents(world.Registry());
+    game::InstallGameModules(world);  // the scenes and pools name components of every module
     world.SetService<qJ::IButtonKit>(buttons);
   }
 
