@@ -17,6 +17,7 @@
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
 #include "platform/PlatformComponents.h"
+#include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
 #include "ui/GameUiComponents.h"
 
@@ -54,6 +55,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
+  Database::GXController::Instance();  // the saved model for the whole run, before any scene
   world.LoadScene(kStartScene);
   return std::nullopt;
 }

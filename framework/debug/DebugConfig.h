@@ -13,6 +13,7 @@ class DebugConfig : public TemplateSingleton<DebugConfig> {
   bool openPlayingTutor = true;         // the in-level tutorial switch off the phone's host
   bool IsNewUserEveryStart = false;     // a new player at every start, off the phone's host
   bool printLockEnemyDistance = false;  // the shot passes the distance to a locked enemy to the debug logger
+  bool instantPurchaseOffAndroid = false;  // off the phone a purchase is granted without payment; shops say so
 
   template <class S>
   static void Describe(S& s) {
@@ -23,6 +24,7 @@ class DebugConfig : public TemplateSingleton<DebugConfig> {
     s.Field("openPlayingTutor", &DebugConfig::openPlayingTutor);
     s.Field("IsNewUserEveryStart", &DebugConfig::IsNewUserEveryStart);
     s.Field("printLockEnemyDistance", &DebugConfig::printLockEnemyDistance);
+    s.Field("instantPurchaseOffAndroid", &DebugConfig::instantPurchaseOffAndroid);
   }
 };
 
