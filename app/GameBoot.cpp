@@ -1,5 +1,7 @@
 #include "app/GameBoot.h"
 
+#include <charconv>
+
 #include "data/DataComponents.h"
 #include "data/sound/SoundComponents.h"
 #include "data/tables/PMConfigReader.h"
@@ -14,8 +16,10 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
 #include "framework/page/PageComponents.h"
+#include "framework/play/PlayComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "level/LevelComponents.h"
 #include "platform/PlatformComponents.h"
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
@@ -45,6 +49,10 @@ void InstallGameModules(eng::World& world) {
   mv::ui::RegisterPageComponents(registry);
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
+  qJ::RegisterPlayComponents(registry);
+  qJ::InstallPlay(world);  // the menu and play loading steps
+  qJ::RegisterLevelComponents(registry);
+  qJ::InstallLevel(world);  // the test level stands in for the level builder
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
@@ -58,6 +66,22 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   Database::GXController::Instance();  // the saved model for the whole run, before any scene
   world.LoadScene(kStartScene);
   return std::nullopt;
+}
+
+std::optional<int> StartLevel(const std::string& text, std::string* error) {
+  if (text.empty()) return std::nullopt;
+  if (text == "test") return Database::PMConfig::Level::kTutorialLevelID;
+  int id = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    if (error) *error = "--level '" + text + "': neither \"test\" nor a level id";
+    return std::nullopt;
+  }
+  if (!Database::PMConfig::PMConfigReader::Instance().level.GetLevel(id)) {
+    if (error) *error = "--level " + text + ": Excel/#Level has no row with LevelID " + text;
+    return std::nullopt;
+  }
+  return id;
 }
 
 }  // namespace game

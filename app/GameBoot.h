@@ -23,4 +23,9 @@ void InstallGameModules(eng::World& world);
 // and field, and nothing is started.
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot);
 
+// The level that --level asks for, after the boot: "test" is the first level (id 0), a number
+// must be a level id of the level table. Nothing for an empty text; on a bad one, nothing and
+// `error` says why.
+std::optional<int> StartLevel(const std::string& text, std::string* error);
+
 }  // namespace game

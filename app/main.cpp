@@ -12,6 +12,7 @@
 #include "engine/desktop/DesktopSession.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "level/TestLevelEntry.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "game: %s\n", problem->c_str());
     return 1;
   }
+  const auto level = game::StartLevel(options->level, &error);
+  if (!level && !error.empty()) {
+    std::fprintf(stderr, "game: %s\n", error.c_str());
+    return 2;
+  }
+  qJ::TestLevelEntry::Install(world, level);  // Enter in the menus, or --level, starts a level
 
   return game::RunGame(world, session, *options, [] { return g_interrupted != 0; });
 }

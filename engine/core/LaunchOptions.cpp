@@ -34,6 +34,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
       if (!value(o.dataDir)) return fail("--data-dir needs a folder");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return fail("--screenshot needs a file name");
+    } else if (a == "--level") {
+      if (!value(o.level)) return fail("--level needs a level (\"test\" or a level id)");
     } else {
       return fail("unknown option '" + a + "' (see --help)");
     }
@@ -49,6 +51,8 @@ const char* LaunchOptions::Usage() {
          "  --data-dir DIR     where saved state and every other written file go\n"
          "                     (default: $XDG_DATA_HOME or ~/.local/share, folder lone-soldier)\n"
          "  --screenshot FILE  write the last frame as a PNG (drawn offscreen without a display)\n"
+         "  --level LEVEL      enter a level from the menus at once: \"test\" (the first level)\n"
+         "                     or a level id; in the menus Enter starts the first level\n"
          "  --help             this text\n";
 }
 

@@ -13,6 +13,7 @@ struct LaunchOptions {
   std::string contentDir;              // empty: the content the build was made from
   std::string dataDir;                 // empty: the user's data folder
   std::string screenshot;              // write the last frame here (window build)
+  std::string level;                   // a level to enter from the menus at once (the game reads it)
   bool help = false;
 
   // Parses the arguments after the program name; nothing and a message on a bad flag.

@@ -1,0 +1,16 @@
+#include "framework/play/PlayComponents.h"
+
+#include <memory>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "framework/play/GameLoadingHooks.h"
+#include "framework/play/TransitionManager.h"
+
+namespace qJ {
+
+void RegisterPlayComponents(eng::ComponentRegistry& registry) { registry.Register<TransitionManager>(); }
+
+void InstallPlay(eng::World& world) { world.SetService<mv::ILoadingHooks>(std::make_shared<GameLoadingHooks>()); }
+
+}  // namespace qJ

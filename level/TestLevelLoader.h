@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "framework/play/ILevelLoader.h"
+
+namespace qJ {
+
+class TestLevelMission;
+
+// A small level built in code, standing in for the level builder of every level: a walled
+// floor, the player from "Prefabs/Player" and must-kill soldiers from
+// "Prefabs/Character/EnemySoldier", with its own mission monitor (TestLevelMission) and the
+// desktop keys of TestLevelKeys. The level row still comes from the "Loading" parameter, so the
+// saved stars, the retry price and the way back to the menus are the real level's.
+class TestLevelLoader : public ILevelLoader {
+ public:
+  static constexpr const char* kPlayerTemplate = "Prefabs/Player";
+  static constexpr const char* kSoldierTemplate = "Prefabs/Character/EnemySoldier";
+  static constexpr const char* kRootName = "TestLevel";
+  static constexpr float kFloorSize = 30.0f;   // edge of the square floor, units
+  static constexpr float kWallHeight = 3.0f;
+
+  eng::Vector3 playerSpawn{0.0f, 0.1f, -8.0f};       // facing +Z, toward the soldiers
+  std::vector<eng::Vector3> soldierSpawns{{0.0f, 0.0f, 6.0f}};
+
+  // --- what the level holds once built ---
+  eng::SceneObject* Player() const { return player_.Get(); }
+  std::vector<eng::SceneObject*> Soldiers() const;
+
+  // --- ILevelLoader ---
+  // The player, the soldiers and a fresh mission monitor, a frame apart.
+  eng::Routine LoadLevelInfo() override;
+  // The floor and the walls, built in code.
+  std::shared_ptr<mv::IProcess> LoadSceneMap() override;
+  // Nothing to bring in: the level has no light map.
+  std::shared_ptr<mv::IProcess> LoadLightMap() override;
+  // The player may move (unless the row fixes it) and the mission runs.
+  void StartPlay() override;
+
+ private:
+  eng::SceneObject& Root();
+  eng::SceneObject* Spawn(const char* path, const eng::Vector3& at);
+  void BuildYard();
+
+  eng::Handle<eng::SceneObject> root_;
+  eng::Handle<eng::SceneObject> player_;
+  std::vector<eng::Handle<eng::SceneObject>> soldiers_;
+  std::shared_ptr<TestLevelMission> mission_;
+};
+
+}  // namespace qJ

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "player/seams/ILevelMissionManager.h"
+
+namespace eng {
+class World;
+}
+
+namespace qJ {
+
+// The test level's mission monitor: won when every must-kill soldier is dead, failed with a
+// reason (the player's death gives "PlayerDead") while mission failure is switched on
+// (DebugConfig openMissionFail). Either end stops the firing and the music first, then reports
+// to the in-play actions (GameLoop Win or Lose). Installed as the world's mission monitor by the
+// test level's build; a plain object, reset by each build.
+class TestLevelMission : public ILevelMissionManager {
+ public:
+  int totalEnemyNum = 0;   // must-kill soldiers of the level
+  int deadEnemyNum = 0;    // of them, killed
+  int oneShotKillNum = 0;  // kills with one shot
+  bool isBegin = false;    // between the level's start and its end
+  bool isSucceed = false;  // the mission was won
+  std::string failInfo;    // the failure reason; empty while not failed
+
+  // The world's mission monitor, when the test level installed one.
+  static TestLevelMission* Of(eng::World& world);
+
+  // Mission running: counters and reasons reset.
+  void LevelStart();
+  // Ends the mission as lost with `reason` ("PlayerDead", "HostageBeenKilled",
+  // "EnemyArrivedBombsite", "TimesUp") unless it has ended or failure is switched off.
+  void MissionFail(const std::string& reason);
+  bool IsFail() const { return !failInfo.empty(); }
+  bool IsBegin() const { return isBegin; }
+
+  // --- ILevelMissionManager ---
+  bool IsSucceed() override;
+  void KillOneEnemy() override;
+  void AddOneShotKill() override { ++oneShotKillNum; }
+  int DeadEnemyNum() const override { return deadEnemyNum; }
+  int TotalEnemyNum() const override { return totalEnemyNum; }
+  int LevelType() const override { return 0; }  // kill the marked enemies
+
+ private:
+  // Firing and music stop, then the result.
+  void End(bool won);
+};
+
+}  // namespace qJ
