@@ -17,7 +17,8 @@ void IPlayScreens::Next(const std::string& key, const UIMessages&) {
 
 void IPlayScreens::Last() {
   if (previousKey.empty()) return;
-  Next(previousKey);
+  const std::string back = previousKey;  // Next overwrites it
+  Next(back);
 }
 
 }  // namespace qJ

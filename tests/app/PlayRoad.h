@@ -1,0 +1,100 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameBoot.h"
+#include "data/tables/PMConfigReader.h"
+#include "framework/play/GameLoadingHooks.h"
+#include "framework/play/IMenuScreens.h"
+#include "framework/play/IPlayScreens.h"
+#include "framework/scene/MainLoadingHelper.h"
+#include "framework/scene/MenuEntry.h"
+#include "framework/scene/PlayLoadingHelper.h"
+#include "framework/scene/SceneSwitcher.h"
+#include "level/TestLevelEntry.h"
+#include "level/TestLevelLoader.h"
+#include "level/TestLevelMission.h"
+#include "platform/controller/GXController.h"
+#include "tests/support/EngineTest.h"
+
+namespace qJ::test {
+
+// The menu screens, written down: every first screen opened.
+struct RecordingMenuScreens : IMenuScreens {
+  std::vector<mv::MenuEntry> opened;
+  int topBarRefreshes = 0;
+  void Open(const mv::MenuEntry& entry) override { opened.push_back(entry); }
+  void RefreshTopBar() override { ++topBarRefreshes; }
+};
+
+// The play screens, written down: each key asked for with its first message (the result's
+// "won" flag), and the touch switch.
+struct RecordingPlayScreens : IPlayScreens {
+  struct Move {
+    std::string key;
+    std::any first;  // the first message, when there was one
+  };
+  std::vector<Move> moves;
+  bool firstWin = false;
+  bool touchable = false;
+  int resultLockClears = 0;
+  void Next(const std::string& key, const UIMessages& messages) override {
+    moves.push_back({key, messages.empty() ? std::any{} : messages.front()});
+    IPlayScreens::Next(key, messages);
+  }
+  void SetTouchable(bool on) override { touchable = on; }
+  bool IsFirstWin() const override { return firstWin; }
+  void ClearResultLock() override { ++resultLockClears; }
+  // The result screen was asked for, with this "won" flag.
+  bool ShowedResult(bool won) const {
+    for (const Move& m : moves)
+      if (m.key == UI_WIN_LOSE && m.first.has_value() && std::any_cast<bool>(m.first) == won) return true;
+    return false;
+  }
+};
+
+// The game's loading steps on a chosen device class.
+struct DeviceLoadingHooks : GameLoadingHooks {
+  bool goodPhone = true;
+  bool IsGoodPhone() override { return goodPhone; }
+};
+
+// The game booted as the executable boots it, with the screens written down and the device
+// class chosen, in the menus once ReachMenus has run.
+class PlayRoad : public eng::test::EngineTest {
+ protected:
+  static constexpr int kSwitchFrames = 900;  // enough frames for any one switch
+
+  PlayRoad() {
+    EXPECT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
+    world.SetService<IMenuScreens>(menu);
+    world.SetService<IPlayScreens>(play);
+    world.SetService<mv::ILoadingHooks>(hooks);
+  }
+
+  bool Switching() const { return mv::SceneSwitcher::Instance().IsSwitching(); }
+  // Until the scene is loaded and its switch has finished.
+  bool Reach(const char* scene) {
+    return StepUntil([&] { return world.SceneName() == scene && !Switching(); }, kSwitchFrames);
+  }
+  bool ReachMenus() { return Reach("Main"); }
+  // From the menus into the level, until play has started.
+  bool EnterLevel(int levelId) {
+    if (!TestLevelEntry::Enter(world, levelId)) return false;
+    return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
+  }
+  TestLevelLoader& Level() { return dynamic_cast<TestLevelLoader&>(ILevelLoader::Of(world)); }
+  TestLevelMission& Mission() { return *TestLevelMission::Of(world); }
+  Database::GXModel& Model() { return *Database::GXController::Instance().model; }
+  const Database::PMConfig::LevelBean& Row(int levelId) {
+    return *Database::PMConfig::PMConfigReader::Instance().level.GetLevel(levelId);
+  }
+
+  std::shared_ptr<RecordingMenuScreens> menu = std::make_shared<RecordingMenuScreens>();
+  std::shared_ptr<RecordingPlayScreens> play = std::make_shared<RecordingPlayScreens>();
+  std::shared_ptr<DeviceLoadingHooks> hooks = std::make_shared<DeviceLoadingHooks>();
+};
+
+}  // namespace qJ::test

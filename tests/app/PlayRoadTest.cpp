@@ -1,0 +1,138 @@
+// The whole road of a level: the game boots into the menus, a level is entered, won or lost,
+// retried and left, and the menus open the screen the way back asks for.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "framework/play/GameLoop.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/SceneManager.h"
+#include "level/TestLevelKeys.h"
+#include "tests/app/PlayRoad.h"
+
+namespace qJ::test {
+namespace {
+
+constexpr int kFirstLevel = 0;   // order 1
+constexpr int kFifthLevel = 4;   // order 5: a retry costs energy
+
+TEST_F(PlayRoad, TheSoldierDiesTheLevelIsWonAndTheMenusOpenTheLevelChoice) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_EQ(menu->opened.size(), 1u);
+  EXPECT_EQ(menu->opened[0].screen, mv::MenuEntry::kStartPanel);
+  EXPECT_TRUE(menu->opened[0].popDailyBonus);
+
+  ASSERT_TRUE(EnterLevel(kFirstLevel));
+  ASSERT_NE(Level().Player(), nullptr);
+  ASSERT_EQ(Level().Soldiers().size(), 1u);
+  ASSERT_FALSE(play->moves.empty());
+  EXPECT_EQ(play->moves.front().key, IPlayScreens::UI_PLAYING);
+  EXPECT_EQ(play->resultLockClears, 1);
+  EXPECT_TRUE(Mission().IsBegin());
+  EXPECT_EQ(Model().GetStarOfLevel(0), GameLoadingHooks::kStarted);
+
+  TestLevelKeys::KillSoldiers(world);
+  EXPECT_TRUE(Mission().isSucceed);
+  EXPECT_FALSE(Mission().IsBegin());
+  EXPECT_TRUE(play->ShowedResult(true));
+
+  play->firstWin = true;
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_EQ(menu->opened.size(), 2u);
+  EXPECT_EQ(menu->opened[1].screen, mv::MenuEntry::kChooseLevel);
+  EXPECT_EQ(menu->opened[1].levelId, kFirstLevel);
+  EXPECT_TRUE(menu->opened[1].isFirstWin);
+  EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A double tap on Restart, and a third tap during the switch, pay the retry once.
+TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
+  ASSERT_TRUE(ReachMenus());
+  const int before = Model().Energy();
+  ASSERT_TRUE(EnterLevel(kFifthLevel));
+  const int cost = Row(kFifthLevel).EnergyCost;
+  EXPECT_EQ(Model().Energy(), before - cost);
+
+  Mission().MissionFail("PlayerDead");
+  EXPECT_TRUE(Mission().IsFail());
+  EXPECT_TRUE(play->ShowedResult(false));
+  EXPECT_EQ(play->currentKey, IPlayScreens::UI_WIN_LOSE);
+  EXPECT_TRUE(play->touchable);
+  Mission().MissionFail("TimesUp");  // the mission has ended: the first reason stays
+  EXPECT_EQ(Mission().failInfo, "PlayerDead");
+
+  const int retryPrice = GameLoop::RetryCost(Row(kFifthLevel), Model().GetStarOfLevel(4),
+                                             Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount());
+  ASSERT_GT(retryPrice, 0);
+  GameLoop::Instance().Retry();
+  GameLoop::Instance().Retry();
+  EXPECT_EQ(Model().Energy(), before - cost - retryPrice);
+  ASSERT_TRUE(StepUntil([&] { return Switching(); }));
+  GameLoop::Instance().Retry();
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(Reach("Loading"));
+  EXPECT_EQ(Model().Energy(), before - cost - retryPrice);
+  EXPECT_EQ(Model().GetStarOfLevel(4), GameLoadingHooks::kFinished);  // the second play
+  EXPECT_TRUE(Mission().IsBegin());  // the level was built again
+
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(ReachMenus());
+  EXPECT_EQ(menu->opened.back().screen, mv::MenuEntry::kChooseLevel);
+  EXPECT_EQ(menu->opened.back().levelId, kFifthLevel);
+  EXPECT_FALSE(menu->opened.back().isFirstWin);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Leaving from the pause screen: the fade runs on real time and ends although game time stands
+// still, and the menus run at time scale 1.
+TEST_F(PlayRoad, ExitFromThePauseScreenFadesAtTimeScaleZero) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterLevel(kFirstLevel));
+  GameLoop::Instance().Pause();
+  EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
+  EXPECT_EQ(play->currentKey, IPlayScreens::UI_PAUSE);
+  GameLoop::Instance().Resume();
+  EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+  EXPECT_EQ(play->currentKey, IPlayScreens::UI_PLAYING);
+
+  GameLoop::Instance().Pause();
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(ReachMenus());
+  EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+  EXPECT_EQ(menu->opened.back().screen, mv::MenuEntry::kChooseLevel);
+}
+
+// What the way back stores as the "Main" parameter, and the screen the menus then open.
+TEST_F(PlayRoad, TheExitParameterNamesTheKindOfPlayLeft) {
+  struct Case {
+    int levelId;
+    bool firstWin;
+    const char* screen;
+    int levelShown;  // the level id the level choice gets
+  };
+  const Case cases[] = {
+      {1000, true, mv::MenuEntry::kStore, 0},           // hit-point training: "train_hp", no level id
+      {kFirstLevel, true, mv::MenuEntry::kChooseLevel, kFirstLevel},
+      {2, false, mv::MenuEntry::kChooseLevel, 2},
+  };
+  ASSERT_TRUE(ReachMenus());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levelId);
+    ASSERT_TRUE(EnterLevel(c.levelId));
+    play->firstWin = c.firstWin;
+    GameLoop::Instance().Exit();
+    ASSERT_TRUE(ReachMenus());
+    const mv::MenuEntry& entry = menu->opened.back();
+    EXPECT_EQ(entry.screen, c.screen);
+    EXPECT_EQ(entry.levelId, c.levelShown);
+    EXPECT_EQ(entry.isFirstWin, entry.withLevel && c.firstWin);
+    auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>("Main");
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->battleMode, "");  // used once
+    EXPECT_EQ(param->levelId, c.levelId == 1000 ? 0 : c.levelId);
+  }
+}
+
+}  // namespace
+}  // namespace qJ::test
