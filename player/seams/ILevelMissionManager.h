@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace qJ {
 
@@ -23,6 +24,12 @@ class ILevelMissionManager {
   virtual int TotalEnemyNum() const = 0;
   // The current level's type (a LevelType value).
   virtual int LevelType() const = 0;
+  // True once the mission has failed.
+  virtual bool IsFail() const { return false; }
+  // Stores the failure reason ("PlayerDead", "HostageBeenKilled", "EnemyArrivedBombsite",
+  // "TimesUp") and, while mission failure is on and the mission has not succeeded, ends the
+  // level as lost.
+  virtual void MissionFail(std::string_view /*reason*/) {}
 };
 
 }  // namespace qJ
