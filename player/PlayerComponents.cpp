@@ -1,6 +1,8 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "player/effects/AimCrossEffect.h"
+#include "player/effects/CameraFireShake.h"
 #include "player/health/HealthComponents.h"
 #include "player/input/DragCamera.h"
 #include "player/input/FingerMove.h"
@@ -8,6 +10,8 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/zoom/AimZoomModifier.h"
+#include "player/zoom/ZScrollBar.h"
 
 namespace qJ {
 
@@ -19,6 +23,10 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FingerMove>();
   registry.Register<SmoothMouseLook>();
   RegisterHealthComponents(registry);
+  registry.Register<AimCrossEffect>();
+  registry.Register<CameraFireShake>();
+  registry.Register<ZScrollBar>();
+  registry.Register<AimZoomModifier>();
 }
 
 }  // namespace qJ

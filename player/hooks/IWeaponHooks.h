@@ -1,6 +1,7 @@
 #pragma once
 
 namespace eng {
+class SceneObject;
 class World;
 }
 
@@ -28,6 +29,16 @@ class IWeaponHooks {
   // --- the hands animation
   virtual void HandsIdle() {}
   virtual void HandsWalk() {}
+  // The hands' death group (HandAnimationController::Die).
+  virtual void HandsDie() {}
+  // The object holding the hands (the parent of the hands component's object); none without hands.
+  virtual eng::SceneObject* HandsHolder() { return nullptr; }
+
+  // --- the player's death
+  // Releases a held fire button (FireButtonListener::StopPress), when the listener exists.
+  virtual void StopFirePress() {}
+  // Back to the normal aim camera (GunCameraSwich::NormalMode).
+  virtual void AimNormalMode() {}
 };
 
 }  // namespace qJ

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace qJ {
 
@@ -23,6 +24,19 @@ class ILevelMissionManager {
   virtual int TotalEnemyNum() const = 0;
   // The current level's type (a LevelType value).
   virtual int LevelType() const = 0;
+  // True once the mission has failed.
+  virtual bool IsFail() const { return false; }
+  // Stores the failure reason ("PlayerDead", "HostageBeenKilled", "EnemyArrivedBombsite",
+  // "TimesUp") and, while mission failure is on and the mission has not succeeded, ends the
+  // level as lost.
+  virtual void MissionFail(std::string_view /*reason*/) {}
+  // The player's shot statistics. Each hit counter adds its score when it grows by one.
+  virtual void AddTotalShotNum() {}  // one more shot fired, hit or not
+  virtual void AddHeadHitNum() {}    // one more head hit (soldier or range target)
+  virtual void AddBodyHitNum() {}    // one more body hit on a range target
+  virtual void AddVitalHitNum() {}   // one more hit on a vehicle's vital spot
+  // An enemy was damaged with a machine gun (the item in hand was no pistol or grenade).
+  virtual void SetDamgeWithMachineGun(bool /*isDamgeWithMachineGun*/) {}
 };
 
 }  // namespace qJ

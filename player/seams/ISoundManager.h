@@ -21,6 +21,12 @@ class ISoundManager {
   virtual void PlayEnemyHit() = 0;
   // One of the enemy-death clips, picked at random, 2-D.
   virtual void PlayEnemyDead() = 0;
+  // At once on the 2-D one-shot source, not queued.
+  virtual void PlayOneShot(std::string_view /*clip*/) {}
+  // The player-in-danger loop on (started unless it plays) or off.
+  virtual void TurnPlayerDanger(bool /*on*/) {}
+  // The low-HP warning loop on or off.
+  virtual void TurnLowHP(bool /*on*/) {}
 };
 
 }  // namespace qJ

@@ -21,6 +21,8 @@ class IUIManager {
   virtual void PopText(const eng::SceneObject& target, std::string_view text, const eng::Color& color) = 0;
   // "+" and the score in that colour floating from near the object.
   virtual void PopScore(const eng::SceneObject& target, int score, const eng::Color& color) = 0;
+  // The play screen's crosshair object (its sprite widens with shots); none without a play screen.
+  virtual eng::SceneObject* AimPointCross() const { return nullptr; }
 };
 
 }  // namespace qJ
