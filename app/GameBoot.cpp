@@ -19,6 +19,8 @@
 #include "platform/PlatformComponents.h"
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
+#include "player/hooks/BridgeHostTuning.h"
+#include "player/hooks/SavedPlayerSettings.h"
 #include "ui/GameUiComponents.h"
 
 namespace game {
@@ -55,7 +57,9 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
-  Database::GXController::Instance();  // the saved model for the whole run, before any scene
+  Database::GXController& controller = Database::GXController::Instance();  // the saved model for the whole run
+  qJ::SavedPlayerSettings::Install(world, controller);
+  qJ::BridgeHostTuning::Install(world);
   world.LoadScene(kStartScene);
   return std::nullopt;
 }
