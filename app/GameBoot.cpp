@@ -21,6 +21,7 @@
 #include "player/PlayerComponents.h"
 #include "player/hooks/BridgeHostTuning.h"
 #include "player/hooks/SavedPlayerSettings.h"
+#include "player/hooks/SoundServicePlayerSounds.h"
 #include "ui/GameUiComponents.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void InstallGameModules(eng::World& world) {
   mv::ui::RegisterPageComponents(registry);
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
+  qJ::SoundServicePlayerSounds::Install(world);
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
