@@ -20,9 +20,11 @@ void PlayerBloodBarManager::SetBar(int cur, int tot) {
 
 eng::Color PlayerBloodBarManager::FillColor(int cur, int tot) {
   const auto& config = Database::GlobalConfig::Instance();
-  const double total = tot;
-  if (config.RedHPRatio * total >= cur) return kRed;
-  if (cur <= config.YellowHPRatio * total) return kYellow;
+  // In float, as the ratios are: 0.7 of 100 must be 70, not a hair below it.
+  const float total = static_cast<float>(tot);
+  const float current = static_cast<float>(cur);
+  if (config.RedHPRatio * total >= current) return kRed;
+  if (current <= config.YellowHPRatio * total) return kYellow;
   return kGreen;
 }
 

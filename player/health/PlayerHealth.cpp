@@ -31,8 +31,9 @@ constexpr eng::Vector3 kSceneCamDeadEuler{285.555f, 108.452f, 358.1278f};
 constexpr int kMinCoolSeconds = 4;
 constexpr int kMaxCoolSeconds = 6;
 
-// `ratio` of `total`, truncated toward zero, in 64 bits (the unlimited total is the largest int).
-std::int64_t Share(float ratio, int total) { return static_cast<std::int64_t>(static_cast<double>(ratio) * total); }
+// `ratio` of `total`, truncated toward zero. Multiplied in float, as the ratios are (0.4 of 100
+// is 40, not a hair below it); 64 bits hold the share of the unlimited total.
+std::int64_t Share(float ratio, int total) { return static_cast<std::int64_t>(ratio * static_cast<float>(total)); }
 
 }  // namespace
 
@@ -90,7 +91,8 @@ void PlayerHealth::Dead(const HitParam* parm) {
 }
 
 void PlayerHealth::OnCurrentBloodChange() {
-  const bool red = Share(Database::GlobalConfig::Instance().RedHPRatio, totalHealth) >= currentHealth;
+  const bool red = Database::GlobalConfig::Instance().RedHPRatio * static_cast<float>(totalHealth) >=
+                   static_cast<float>(currentHealth);
   if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetDangerWarn(red);
   // A heal that lifts the points out of danger ends the danger loop; only death did before.
   if (isDangerSoundOn && static_cast<float>(currentHealth) / static_cast<float>(totalHealth) > kDangerRatio)
