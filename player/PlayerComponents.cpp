@@ -3,7 +3,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
+#include "player/grenade/GrenadeDetector.h"
 #include "player/health/HealthComponents.h"
+#include "player/health/PlayerBloodBarManager.h"
+#include "player/health/PlayerHealth.h"
 #include "player/input/DragCamera.h"
 #include "player/input/FingerMove.h"
 #include "player/input/JoyStick.h"
@@ -27,6 +30,9 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<CameraFireShake>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
+  registry.Register<PlayerHealth>();
+  registry.Register<PlayerBloodBarManager>();
+  registry.Register<GrenadeDetector>();
 }
 
 }  // namespace qJ
