@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "framework/debug/DebugConfig.h"
 #include "framework/play/GameLoop.h"
-#include "framework/play/IPlayerParts.h"
+#include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
 
@@ -30,7 +30,7 @@ void TestLevelMission::KillOneEnemy() {
   if (isBegin && IsSucceed()) End(true);
 }
 
-void TestLevelMission::MissionFail(const std::string& reason) {
+void TestLevelMission::MissionFail(std::string_view reason) {
   if (!isBegin || isSucceed || !DebugConfig::Instance().openMissionFail) return;
   failInfo = reason;
   End(false);
@@ -38,8 +38,7 @@ void TestLevelMission::MissionFail(const std::string& reason) {
 
 void TestLevelMission::End(bool won) {
   isBegin = false;
-  eng::World& world = *eng::World::Current();
-  IPlayerParts::Of(world).StopFire();
+  if (FireButtonListener* fire = FireButtonListener::Instance()) fire->StopFire(false);
   if (auto* sound = Database::SoundManager::Instance()) sound->TurnBgMusic(false);
   GameLoop& loop = GameLoop::Instance();
   if (won) loop.Win();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "player/seams/ILevelMissionManager.h"
 
@@ -28,13 +29,13 @@ class TestLevelMission : public ILevelMissionManager {
 
   // Mission running: counters and reasons reset.
   void LevelStart();
-  // Ends the mission as lost with `reason` ("PlayerDead", "HostageBeenKilled",
-  // "EnemyArrivedBombsite", "TimesUp") unless it has ended or failure is switched off.
-  void MissionFail(const std::string& reason);
-  bool IsFail() const { return !failInfo.empty(); }
   bool IsBegin() const { return isBegin; }
 
   // --- ILevelMissionManager ---
+  // Ends the mission as lost with `reason` ("PlayerDead", "HostageBeenKilled",
+  // "EnemyArrivedBombsite", "TimesUp") unless it has ended or failure is switched off.
+  void MissionFail(std::string_view reason) override;
+  bool IsFail() const override { return !failInfo.empty(); }
   bool IsSucceed() override;
   void KillOneEnemy() override;
   void AddOneShotKill() override { ++oneShotKillNum; }

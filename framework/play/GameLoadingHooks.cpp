@@ -14,14 +14,18 @@
 #include "framework/play/ILevelLoader.h"
 #include "framework/play/IMenuScreens.h"
 #include "framework/play/IPlayScreens.h"
-#include "framework/play/IPlayerParts.h"
 #include "framework/scene/LoadingHelperBase.h"
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/ResourcesLoadProcess.h"
 #include "platform/analytics/SkarrowLogger.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
+#include "player/effects/AimCrossEffect.h"
+#include "player/effects/GunFireEffectManager.h"
+#include "player/hands/HandAnimationController.h"
 #include "player/motor/PlayerMotor.h"
+#include "player/shot/BallisticController.h"
+#include "player/zoom/GunCameraSwich.h"
 
 namespace qJ {
 namespace {
@@ -77,7 +81,11 @@ void GameLoadingHooks::BeforePlaySteps() {
 void GameLoadingHooks::AddPlaySteps(mv::LoadingHelperBase& helper, bool goodPhone) {
   eng::World& world = CurrentWorld();
   AddServiceSteps(helper);
-  helper.AddProcess([&world] { IPlayerParts::Of(world).CreatePlayServices(); });
+  helper.AddProcess([] {
+    GunFireEffectManager::Instance();
+    BallisticController::Instance();
+    GunCameraSwich::Instance();
+  });
   ILevelLoader& loader = ILevelLoader::Of(world);
   helper.AddProcess(loader.LoadLevelInfo());
   // Both made now, before the level build has run: their paths come from the builder's scene.
@@ -89,7 +97,10 @@ void GameLoadingHooks::AddPlaySteps(mv::LoadingHelperBase& helper, bool goodPhon
 
 void GameLoadingHooks::PlayerReady() {
   if (PlayerMotor* motor = PlayerMotor::Instance()) motor->LoadFinished();
-  IPlayerParts::Of(CurrentWorld()).LoadFinished();
+  GunFireEffectManager::Instance().LoadFinished();
+  BallisticController::Instance().LoadFinished();
+  if (AimCrossEffect* cross = AimCrossEffect::Instance()) cross->LoadFinished();
+  if (HandAnimationController* hands = HandAnimationController::Instance()) hands->LoadFinished();
 }
 
 void GameLoadingHooks::FinishPlay() {

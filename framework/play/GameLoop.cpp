@@ -8,13 +8,15 @@
 #include "data/tables/PMConfigReader.h"
 #include "framework/play/ILevelLoader.h"
 #include "framework/play/IPlayScreens.h"
-#include "framework/play/IPlayerParts.h"
+#include "framework/play/IBulletCamera.h"
 #include "framework/play/TransitionManager.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/controller/GXController.h"
+#include "player/seams/IUIManager.h"
+#include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
 namespace {
@@ -39,12 +41,12 @@ void GameLoop::Lose() {
   IPlayScreens& screens = IPlayScreens::Of(GetWorld());
   screens.Next(IPlayScreens::UI_PLAYING);
   screens.Next(IPlayScreens::UI_WIN_LOSE, {false});
-  screens.SetTouchable(true);
+  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetTouchable(true);
 }
 
 void GameLoop::Pause() {
   GetWorld().GetTime().SetTimeScale(0.0f);
-  IPlayerParts::Of(GetWorld()).ReleaseFireButton();
+  if (FireButtonListener* fire = FireButtonListener::Instance()) fire->isPressed = false;
   IPlayScreens::Of(GetWorld()).Next(IPlayScreens::UI_PAUSE);
 }
 
@@ -86,7 +88,7 @@ void GameLoop::FadeToPlay() {
 }
 
 void GameLoop::Exit() {
-  if (Busy() || IPlayerParts::Of(GetWorld()).IsBulletCamFlying()) return;
+  if (Busy() || IBulletCamera::Of(GetWorld()).IsFlying()) return;
   ILevelLoader& loader = ILevelLoader::Of(GetWorld());
   std::shared_ptr<mv::MySceneParm> param;
   if (loader.LevelType() == ILevelLoader::kTrainHP) {

@@ -17,7 +17,7 @@ class GameLoop : public SingletonScript<GameLoop> {
 
   // The result screen, won.
   void Win();
-  // Back to the HUD, the result screen lost, and the UI's input on.
+  // Back to the HUD, the result screen lost, and the UI's input on (the play UI helper's).
   void Lose();
   // Game time stops, the fire button lets go and the pause screen opens.
   void Pause();

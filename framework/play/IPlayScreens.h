@@ -10,8 +10,7 @@ class World;
 namespace qJ {
 
 // The play scene's screens as the in-play actions and the play loading use them: its UI-state
-// manager (PlayingUIManager), the UI helper's input switch (UIManager::SetTouchable) and the
-// result screen's flags (UIWinLoseState). The play screens install it as a world service;
+// manager (PlayingUIManager) and the result screen's flags (UIWinLoseState). The play screens install it as a world service;
 // without one, this class's own answers run: each screen asked for is printed and remembered.
 class IPlayScreens {
  public:
@@ -31,8 +30,6 @@ class IPlayScreens {
   virtual void Next(const std::string& key, const UIMessages& messages = {});
   // Last() with no key: back to the screen before the current one.
   virtual void Last();
-  // The UI camera's touch, mouse and key input on or off.
-  virtual void SetTouchable(bool /*touchable*/) {}
   // The result screen's flag: this level was won for the first time.
   virtual bool IsFirstWin() const { return false; }
   // Frees the result screen's continue, restart and easy-mode buttons for the next result.

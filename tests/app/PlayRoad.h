@@ -17,6 +17,7 @@
 #include "level/TestLevelLoader.h"
 #include "level/TestLevelMission.h"
 #include "platform/controller/GXController.h"
+#include "player/seams/IUIManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -38,13 +39,11 @@ struct RecordingPlayScreens : IPlayScreens {
   };
   std::vector<Move> moves;
   bool firstWin = false;
-  bool touchable = false;
   int resultLockClears = 0;
   void Next(const std::string& key, const UIMessages& messages) override {
     moves.push_back({key, messages.empty() ? std::any{} : messages.front()});
     IPlayScreens::Next(key, messages);
   }
-  void SetTouchable(bool on) override { touchable = on; }
   bool IsFirstWin() const override { return firstWin; }
   void ClearResultLock() override { ++resultLockClears; }
   // The result screen was asked for, with this "won" flag.
@@ -53,6 +52,15 @@ struct RecordingPlayScreens : IPlayScreens {
       if (m.key == UI_WIN_LOSE && m.first.has_value() && std::any_cast<bool>(m.first) == won) return true;
     return false;
   }
+};
+
+// The play scene's UI helper, written down: its input switch.
+struct RecordingUIHelper : IUIManager {
+  bool touchable = false;
+  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
+  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
+  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
+  void SetTouchable(bool on) override { touchable = on; }
 };
 
 // The game's loading steps on a chosen device class.
@@ -72,6 +80,7 @@ class PlayRoad : public eng::test::EngineTest {
     world.SetService<IMenuScreens>(menu);
     world.SetService<IPlayScreens>(play);
     world.SetService<mv::ILoadingHooks>(hooks);
+    world.SetService<IUIManager>(uiHelper);
   }
 
   bool Switching() const { return mv::SceneSwitcher::Instance().IsSwitching(); }
@@ -94,6 +103,7 @@ class PlayRoad : public eng::test::EngineTest {
 
   std::shared_ptr<RecordingMenuScreens> menu = std::make_shared<RecordingMenuScreens>();
   std::shared_ptr<RecordingPlayScreens> play = std::make_shared<RecordingPlayScreens>();
+  std::shared_ptr<RecordingUIHelper> uiHelper = std::make_shared<RecordingUIHelper>();
   std::shared_ptr<DeviceLoadingHooks> hooks = std::make_shared<DeviceLoadingHooks>();
 };
 

@@ -58,7 +58,7 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   EXPECT_TRUE(Mission().IsFail());
   EXPECT_TRUE(play->ShowedResult(false));
   EXPECT_EQ(play->currentKey, IPlayScreens::UI_WIN_LOSE);
-  EXPECT_TRUE(play->touchable);
+  EXPECT_TRUE(uiHelper->touchable);
   Mission().MissionFail("TimesUp");  // the mission has ended: the first reason stays
   EXPECT_EQ(Mission().failInfo, "PlayerDead");
 
