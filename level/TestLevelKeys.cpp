@@ -7,6 +7,7 @@
 #include "level/TestLevelLoader.h"
 #include "level/TestLevelMission.h"
 #include "player/health/Health.h"
+#include "player/health/PlayerHealth.h"
 #include "player/motor/PlayGate.h"
 
 namespace qJ {
@@ -18,6 +19,10 @@ void TestLevelKeys::KillSoldiers(eng::World& world) {
     Health* health = soldier->GetComponent<Health>();
     if (health && !health->IsDead()) health->Damage(kKillingDamage, nullptr);
   }
+}
+
+void TestLevelKeys::KillPlayer() {
+  if (PlayerHealth* player = PlayerHealth::Instance(); player && !player->IsDead()) player->Damage(kKillingDamage, nullptr);
 }
 
 void TestLevelKeys::OnFrame() {
@@ -33,7 +38,7 @@ void TestLevelKeys::OnFrame() {
     }
     if (paused_) return;
     if (input->GetKeyDown(eng::KeyCode::Enter)) KillSoldiers(GetWorld());
-    else if (input->GetKeyDown(eng::KeyCode::Backspace)) mission->MissionFail("PlayerDead");
+    else if (input->GetKeyDown(eng::KeyCode::Backspace)) KillPlayer();
     return;
   }
   if (input->GetKeyDown(eng::KeyCode::Enter)) loop.Exit();

@@ -5,7 +5,7 @@ namespace qJ {
 
 // The test level's desktop keys, until the play screens and the weapons exist: Enter shoots
 // every soldier dead while the mission runs and continues to the menus from the result;
-// Backspace is the player's death; R retries a lost level; Escape (the back key) pauses and
+// Backspace kills the player; R retries a lost level; Escape (the back key) pauses and
 // resumes. Nothing before the play loading has finished.
 class TestLevelKeys : public eng::Component {
  public:
@@ -16,6 +16,8 @@ class TestLevelKeys : public eng::Component {
 
   // Every living soldier of the test level takes a killing damage call.
   static void KillSoldiers(eng::World& world);
+  // The player takes a killing damage call: its death fails the mission with "PlayerDead".
+  static void KillPlayer();
 
  protected:
   void OnFrame() override;

@@ -14,6 +14,8 @@
 #include "level/TestLevelKeys.h"
 #include "level/TestLevelMission.h"
 #include "level/TestSoldier.h"
+#include "platform/controller/GXController.h"
+#include "player/health/PlayerHealth.h"
 #include "player/motor/PlayerMotor.h"
 
 namespace qJ {
@@ -78,6 +80,10 @@ eng::Routine TestLevelLoader::LoadLevelInfo() {
     refs->player = player_;
     refs->camScene = eng::Handle<eng::SceneObject>(player_->FindChild("PlayerCamera/CameraRig/SceneCamera"));
   }
+  // The player's points are the saved maximum, as a level build gives them.
+  auto& controller = Database::GXController::Instance();
+  if (PlayerHealth* health = player_ ? player_->GetComponent<PlayerHealth>() : nullptr; health && controller.model)
+    health->SetTotalHealth(controller.model->HP());
   co_yield nullptr;
   for (const eng::Vector3& at : soldierSpawns) {
     eng::SceneObject* soldier = Spawn(kSoldierTemplate, at);

@@ -54,8 +54,8 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   const int cost = Row(kFifthLevel).EnergyCost;
   EXPECT_EQ(Model().Energy(), before - cost);
 
-  Mission().MissionFail("PlayerDead");
-  EXPECT_TRUE(Mission().IsFail());
+  TestLevelKeys::KillPlayer();  // the player's death fails the mission after its death camera
+  ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
   EXPECT_TRUE(play->ShowedResult(false));
   EXPECT_EQ(play->currentKey, IPlayScreens::UI_WIN_LOSE);
   EXPECT_TRUE(uiHelper->touchable);
