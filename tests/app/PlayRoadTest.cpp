@@ -2,7 +2,11 @@
 // retried and left, and the menus open the screen the way back asks for.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "framework/play/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
@@ -132,6 +136,52 @@ TEST_F(PlayRoad, TheExitParameterNamesTheKindOfPlayLeft) {
     EXPECT_EQ(param->battleMode, "");  // used once
     EXPECT_EQ(param->levelId, c.levelId == 1000 ? 0 : c.levelId);
   }
+}
+
+TEST(StartLevel, TestIsTheFirstLevelAndANumberMustBeALevelId) {
+  eng::World world;
+  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+  ASSERT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
+  struct Case {
+    const char* text;
+    std::optional<int> level;
+    const char* error;  // a fragment of the message; empty: none
+  };
+  const Case cases[] = {
+      {"", std::nullopt, ""},
+      {"test", 0, ""},
+      {"4", 4, ""},
+      {"1000", 1000, ""},
+      {"four", std::nullopt, "neither"},
+      {"4x", std::nullopt, "neither"},
+      {"99999", std::nullopt, "Excel/#Level"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_EQ(game::StartLevel(c.text, &error), c.level);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(error.empty(), *c.error == '\0');
+  }
+}
+
+// The level asked for on the command line is entered once, as soon as the menus are ready;
+// later, Enter in the menus starts the first level.
+TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndEnterStartsTheFirstLevel) {
+  TestLevelEntry::Install(world, kFifthLevel);
+  ASSERT_TRUE(Reach("Loading"));
+  ASSERT_TRUE(StepUntil([] { return mv::PlayLoadingHelper::Instance().IsLoadingFinished(); }));
+  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, kFifthLevel);
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(ReachMenus());
+  Step(120);
+  EXPECT_EQ(world.SceneName(), "Main");
+
+  eng::Input::Of(world)->InjectKeyDown(eng::KeyCode::Enter);
+  Step();
+  eng::Input::Of(world)->InjectKeyUp(eng::KeyCode::Enter);
+  ASSERT_TRUE(Reach("Loading"));
+  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, kFirstLevel);
 }
 
 }  // namespace
