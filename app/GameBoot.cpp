@@ -22,6 +22,8 @@
 #include "player/hooks/BridgeHostTuning.h"
 #include "player/hooks/SavedPlayerSettings.h"
 #include "player/hooks/SoundServicePlayerSounds.h"
+#include "player/hooks/SavedWeaponModel.h"
+#include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
 
 namespace game {
@@ -49,6 +51,7 @@ void InstallGameModules(eng::World& world) {
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
   qJ::SoundServicePlayerSounds::Install(world);
+  qJ::WeaponHooks::Install(world);
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
@@ -62,6 +65,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   Database::GXController& controller = Database::GXController::Instance();  // the saved model for the whole run
   qJ::SavedPlayerSettings::Install(world, controller);
   qJ::BridgeHostTuning::Install(world);
+  qJ::SavedWeaponModel::Install(world, controller);
   world.LoadScene(kStartScene);
   return std::nullopt;
 }

@@ -8,6 +8,13 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/hands/HandAnimationController.h"
+#include "player/weapon/FireButtonHandler.h"
+#include "player/weapon/FireButtonListener.h"
+#include "player/weapon/FireController.h"
+#include "player/weapon/GunParm.h"
+#include "player/weapon/HandsLayer.h"
+#include "player/weapon/PlayerDecor.h"
 
 namespace qJ {
 
@@ -19,6 +26,13 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FingerMove>();
   registry.Register<SmoothMouseLook>();
   RegisterHealthComponents(registry);
+  registry.Register<GunParm>();
+  registry.Register<PlayerDecor>();
+  registry.Register<FireButtonHandler>();
+  registry.Register<FireButtonListener>();
+  registry.Register<FireController>();
+  registry.Register<HandAnimationController>();
+  HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
 }
 
 }  // namespace qJ
