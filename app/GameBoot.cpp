@@ -21,6 +21,7 @@
 #include "player/PlayerComponents.h"
 #include "player/hooks/BridgeHostTuning.h"
 #include "player/hooks/SavedPlayerSettings.h"
+#include "player/hooks/SoundServiceHitSounds.h"
 #include "player/hooks/SoundServicePlayerSounds.h"
 #include "ui/GameUiComponents.h"
 
@@ -49,6 +50,7 @@ void InstallGameModules(eng::World& world) {
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
   qJ::SoundServicePlayerSounds::Install(world);
+  qJ::SoundServiceHitSounds::Install(world);
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
