@@ -21,6 +21,7 @@
 #include "player/PlayerComponents.h"
 #include "player/hooks/BridgeHostTuning.h"
 #include "player/hooks/SavedPlayerSettings.h"
+#include "player/hooks/SoundServiceHitSounds.h"
 #include "player/hooks/SoundServicePlayerSounds.h"
 #include "player/hooks/SavedWeaponModel.h"
 #include "player/weapon/WeaponHooks.h"
@@ -51,6 +52,7 @@ void InstallGameModules(eng::World& world) {
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
   qJ::SoundServicePlayerSounds::Install(world);
+  qJ::SoundServiceHitSounds::Install(world);
   qJ::WeaponHooks::Install(world);
 }
 

@@ -1,7 +1,10 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "player/grenade/GrenadeDetector.h"
 #include "player/health/HealthComponents.h"
+#include "player/health/PlayerBloodBarManager.h"
+#include "player/health/PlayerHealth.h"
 #include "player/input/DragCamera.h"
 #include "player/input/FingerMove.h"
 #include "player/input/JoyStick.h"
@@ -26,6 +29,9 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FingerMove>();
   registry.Register<SmoothMouseLook>();
   RegisterHealthComponents(registry);
+  registry.Register<PlayerHealth>();
+  registry.Register<PlayerBloodBarManager>();
+  registry.Register<GrenadeDetector>();
   registry.Register<GunParm>();
   registry.Register<PlayerDecor>();
   registry.Register<FireButtonHandler>();

@@ -14,8 +14,10 @@ class SceneObject;
 
 namespace qJ {
 
-// The play scene's floating hit texts, its crosshair and its dialogs. The play scene's UI helper
-// installs it as a world service; without one, no text floats and no dialog opens.
+// The play scene's UI helper as the player's parts use it: floating hit texts, the UI's touch
+// switch, the HUD's low-health warning, the crosshair and the dialogs. The play scene's UI
+// helper installs it as a world service; without one, no text floats, nothing is switched and
+// no dialog opens.
 class IUIManager {
  public:
   virtual ~IUIManager() = default;
@@ -25,6 +27,11 @@ class IUIManager {
   virtual void PopText(const eng::SceneObject& target, std::string_view text, const eng::Color& color) = 0;
   // "+" and the score in that colour floating from near the object.
   virtual void PopScore(const eng::SceneObject& target, int score, const eng::Color& color) = 0;
+  // Touch, mouse, keyboard and controller input of the UI camera on or off (UIManager::SetTouchable).
+  virtual void SetTouchable(bool /*on*/) {}
+  // The red low-health overlay, the low-HP sound and the med-kit blink on or off
+  // (UIDangerWarn::SetBlood).
+  virtual void SetDangerWarn(bool /*on*/) {}
 
   // --- the crosshair (the fire button and the hands drive it)
   // IsAimCrossFollowCamera: the crosshair follows the camera's recoil while firing.
