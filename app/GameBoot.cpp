@@ -19,6 +19,12 @@
 #include "platform/PlatformComponents.h"
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
+#include "player/hooks/BridgeHostTuning.h"
+#include "player/hooks/SavedPlayerSettings.h"
+#include "player/hooks/SoundServiceHitSounds.h"
+#include "player/hooks/SoundServicePlayerSounds.h"
+#include "player/hooks/SavedWeaponModel.h"
+#include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
 
 namespace game {
@@ -45,6 +51,9 @@ void InstallGameModules(eng::World& world) {
   mv::ui::RegisterPageComponents(registry);
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
+  qJ::SoundServicePlayerSounds::Install(world);
+  qJ::SoundServiceHitSounds::Install(world);
+  qJ::WeaponHooks::Install(world);
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
@@ -55,7 +64,10 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   // The tables load at boot rather than with the menu's loading steps, so that broken tables stop
   // the game before anything else runs; the menu's step then finds them loaded.
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
-  Database::GXController::Instance();  // the saved model for the whole run, before any scene
+  Database::GXController& controller = Database::GXController::Instance();  // the saved model for the whole run
+  qJ::SavedPlayerSettings::Install(world, controller);
+  qJ::BridgeHostTuning::Install(world);
+  qJ::SavedWeaponModel::Install(world, controller);
   world.LoadScene(kStartScene);
   return std::nullopt;
 }

@@ -1,17 +1,33 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+<<<<<<< HEAD
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
+=======
+#include "player/grenade/GrenadeDetector.h"
+>>>>>>> weapons
 #include "player/health/HealthComponents.h"
+#include "player/health/PlayerBloodBarManager.h"
+#include "player/health/PlayerHealth.h"
 #include "player/input/DragCamera.h"
 #include "player/input/FingerMove.h"
 #include "player/input/JoyStick.h"
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+<<<<<<< HEAD
 #include "player/zoom/AimZoomModifier.h"
 #include "player/zoom/ZScrollBar.h"
+=======
+#include "player/hands/HandAnimationController.h"
+#include "player/weapon/FireButtonHandler.h"
+#include "player/weapon/FireButtonListener.h"
+#include "player/weapon/FireController.h"
+#include "player/weapon/GunParm.h"
+#include "player/weapon/HandsLayer.h"
+#include "player/weapon/PlayerDecor.h"
+>>>>>>> weapons
 
 namespace qJ {
 
@@ -23,10 +39,23 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FingerMove>();
   registry.Register<SmoothMouseLook>();
   RegisterHealthComponents(registry);
+<<<<<<< HEAD
   registry.Register<AimCrossEffect>();
   registry.Register<CameraFireShake>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
+=======
+  registry.Register<PlayerHealth>();
+  registry.Register<PlayerBloodBarManager>();
+  registry.Register<GrenadeDetector>();
+  registry.Register<GunParm>();
+  registry.Register<PlayerDecor>();
+  registry.Register<FireButtonHandler>();
+  registry.Register<FireButtonListener>();
+  registry.Register<FireController>();
+  registry.Register<HandAnimationController>();
+  HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
+>>>>>>> weapons
 }
 
 }  // namespace qJ

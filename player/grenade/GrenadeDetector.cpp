@@ -1,10 +1,56 @@
 #include "player/grenade/GrenadeDetector.h"
 
-namespace qJ {
+#include <array>
+#include <string_view>
 
-void GrenadeDetector::OnFrame() {}
-void GrenadeDetector::OnLateFrame() {}
-void GrenadeDetector::OnPhysicsStep() {}
+#include "data/config/GlobalConfig.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/debug/GlobalReference.h"
+#include "framework/helpers/SceneObjectHelper.h"
+#include "player/receivers/EnemyColliderReceiver.h"
+#include "player/seams/ISoundManager.h"
+
+namespace qJ {
+namespace {
+
+// Layers of the HUD and the hands: their colliders never count as a contact.
+constexpr std::array<std::string_view, 4> kUiLayers{"ui", "UI", "ui_controller", "ui_info"};
+
+bool OnUiLayer(const eng::SceneObject& object) {
+  const std::string& name = eng::Layers::LayerToName(object.Layer());
+  for (std::string_view ui : kUiLayers)
+    if (name == ui) return true;
+  return false;
+}
+
+// The object is `tree` itself or below it.
+bool InTree(const eng::SceneObject& object, const eng::SceneObject* tree) {
+  return tree && object.IsChildOf(*tree);
+}
+
+}  // namespace
+
+void GrenadeDetector::OnFrame() {
+  if (!isMove) return;
+  const float dt = GetWorld().GetTime().DeltaTime();
+  t += dt;
+  if (t >= kLifetime) {
+    // Touched nothing: it vanishes without a blast.
+    isMove = false;
+    Owner().SetActive(false);
+  }
+  Owner().SetPosition(Owner().Position() + velocity * dt);
+  velocity.y -= kGravity * dt;
+  CheckContact();
+}
+
+void GrenadeDetector::OnLateFrame() { CheckContact(); }
+
+void GrenadeDetector::OnPhysicsStep() { CheckContact(); }
 
 void GrenadeDetector::Move(const eng::Vector3& v) {
   velocity = v;
@@ -14,8 +60,34 @@ void GrenadeDetector::Move(const eng::Vector3& v) {
 
 void GrenadeDetector::SetThrower(eng::SceneObject* who) { thrower = who; }
 
-void GrenadeDetector::CheckContact() {}
-void GrenadeDetector::Explode() {}
-void GrenadeDetector::DamageAround(const eng::Vector3&) {}
+void GrenadeDetector::CheckContact() {
+  if (!isMove) return;
+  const eng::SceneObject* ignored = thrower.Get();
+  if (!ignored)
+    if (GlobalReference* refs = GlobalReference::Instance()) ignored = refs->player.Get();
+  for (eng::Collider* c : eng::Physics::OverlapSphere(Owner().Position(), kContactRadius)) {
+    const eng::SceneObject& hit = c->Owner();
+    if (InTree(hit, &Owner()) || InTree(hit, ignored) || OnUiLayer(hit)) continue;
+    Owner().SetActive(false);
+    Explode();
+    return;
+  }
+}
+
+void GrenadeDetector::Explode() {
+  isMove = false;
+  if (auto* body = Owner().GetComponent<eng::Rigidbody>()) GetWorld().Destroy(body);
+  const eng::Vector3 centre = Owner().Position();
+  if (eng::SceneObject* effect = SceneObjectHelper::Initiate(kExplosionEffect, kEffectLifetime))
+    effect->SetPosition(centre);
+  DamageAround(centre);
+  if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->PlayOneShot(kExplosionSound);
+}
+
+void GrenadeDetector::DamageAround(const eng::Vector3& centre) {
+  const float radius = Database::GlobalConfig::Instance().GrenadeRadius;
+  for (eng::Collider* c : eng::Physics::OverlapSphere(centre, radius))
+    if (auto* part = c->GetComponent<EnemyColliderReceiver>()) part->ExploreDamage();
+}
 
 }  // namespace qJ

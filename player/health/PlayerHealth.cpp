@@ -1,19 +1,158 @@
 #include "player/health/PlayerHealth.h"
 
-namespace qJ {
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
-void PlayerHealth::OnFirstFrame() { Health::OnFirstFrame(); }
-void PlayerHealth::OnFrame() {}
-void PlayerHealth::Damage(int damage, const HitParam* parm) { Health::Damage(damage, parm); }
-void PlayerHealth::BeInjured(const HitParam*) {}
-void PlayerHealth::Dead(const HitParam* parm) { Health::Dead(parm); }
-void PlayerHealth::OnCurrentBloodChange() {}
-void PlayerHealth::Hit() {}
-void PlayerHealth::DeadAnimation() { isPlayDeadAnimation = true; }
-void PlayerHealth::ShowBloodBar() {}
-void PlayerHealth::Heal(int) {}
-void PlayerHealth::SetVehicle(eng::SceneObject*) {}
-eng::Routine PlayerHealth::CamDead() { co_return; }
-void PlayerHealth::TurnDangerSound(bool on) { isDangerSoundOn = on; }
+#include "data/config/GlobalConfig.h"
+#include "engine/core/Random.h"
+#include "engine/core/Waits.h"
+#include "engine/core/World.h"
+#include "engine/ui/TweenRotation.h"
+#include "framework/debug/DebugConfig.h"
+#include "framework/debug/GlobalReference.h"
+#include "player/health/PlayerBloodBarManager.h"
+#include "player/hooks/IPlayerSettings.h"
+#include "player/hooks/IWeaponHooks.h"
+#include "player/input/JoyStick.h"
+#include "player/motor/PlayerMotor.h"
+#include "player/seams/IGunFireEffectManager.h"
+#include "player/seams/ILevelMissionManager.h"
+#include "player/seams/ISoundManager.h"
+#include "player/seams/IUIManager.h"
+
+namespace qJ {
+namespace {
+
+// Where the death camera sits on the head bone, and where the scene camera turns to.
+constexpr eng::Vector3 kAimCamOnHead{-0.168f, 0.113f, 0.029f};
+constexpr eng::Vector3 kAimCamOnHeadEuler{278.316f, 91.972f, 359.343f};
+constexpr eng::Vector3 kSceneCamDeadEuler{285.555f, 108.452f, 358.1278f};
+constexpr int kMinCoolSeconds = 4;
+constexpr int kMaxCoolSeconds = 6;
+
+// `ratio` of `total`, truncated toward zero. Multiplied in float, as the ratios are (0.4 of 100
+// is 40, not a hair below it); 64 bits hold the share of the unlimited total.
+std::int64_t Share(float ratio, int total) { return static_cast<std::int64_t>(ratio * static_cast<float>(total)); }
+
+}  // namespace
+
+void PlayerHealth::OnFirstFrame() {
+  if (!isHealthSetted) {
+    totalHealth = std::numeric_limits<int>::max();
+    currentHealth = totalHealth;
+  }
+  if (eng::SceneObject* cam = SceneCamera()) target = cam->Parent();
+}
+
+void PlayerHealth::OnFrame() {
+  hitCoolTime += GetWorld().GetTime().DeltaTime();
+  if (hitCoolTime < coolDuration) return;
+  hitCoolTime = 0.0f;
+  canHit = true;
+}
+
+void PlayerHealth::Hit() {
+  if (!canHit) return;
+  canHit = false;
+  hitCoolTime = 0.0f;
+  coolDuration = static_cast<float>(eng::Random::Range(kMinCoolSeconds, kMaxCoolSeconds + 1));
+  if (auto* fire = GetWorld().GetService<IGunFireEffectManager>()) fire->BeShoot();
+}
+
+void PlayerHealth::Damage(int damage, const HitParam* parm) {
+  if (auto* mission = GetWorld().GetService<ILevelMissionManager>())
+    if (mission->IsSucceed() || mission->IsFail()) return;
+  const std::int64_t red = Share(Database::GlobalConfig::Instance().RedHPRatio, totalHealth);
+  if (currentHealth > red && static_cast<std::int64_t>(currentHealth) - damage <= red) {
+    IPlayerSettings& saved = IPlayerSettings::Of(GetWorld());
+    saved.SetTutorUseHealthKitCount(saved.TutorUseHealthKitCount() + 1);
+  }
+  Health::Damage(damage, parm);
+  ShowBloodBar();
+}
+
+void PlayerHealth::BeInjured(const HitParam*) {
+  if (static_cast<float>(currentHealth) / static_cast<float>(totalHealth) > kDangerRatio) return;
+  TurnDangerSound(true);
+  if (vehicleEffect) vehicleEffect->Smog();
+}
+
+void PlayerHealth::Dead(const HitParam* parm) {
+  TurnDangerSound(false);
+  if (vehicleEffect) {
+    vehicleEffect->Explode();
+    vehicleEffect->StopEngine();
+  }
+  Health::Dead(parm);
+  if (JoyStick* stick = JoyStick::Instance()) stick->Hide();
+  if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnLowHP(false);
+  DeadAnimation();
+}
+
+void PlayerHealth::OnCurrentBloodChange() {
+  const bool red = Database::GlobalConfig::Instance().RedHPRatio * static_cast<float>(totalHealth) >=
+                   static_cast<float>(currentHealth);
+  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetDangerWarn(red);
+  // A heal that lifts the points out of danger ends the danger loop; only death did before.
+  if (isDangerSoundOn && static_cast<float>(currentHealth) / static_cast<float>(totalHealth) > kDangerRatio)
+    TurnDangerSound(false);
+}
+
+void PlayerHealth::DeadAnimation() {
+  if (!DebugConfig::Instance().openMissionFail || isPlayDeadAnimation) return;
+  IWeaponHooks& weapons = IWeaponHooks::Of(GetWorld());
+  weapons.StopFirePress();
+  isPlayDeadAnimation = true;
+  weapons.AimNormalMode();
+  if (PlayerMotor* motor = PlayerMotor::Instance()) motor->SetEnabled(false);
+  PlaySound(kDeadSound);
+  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetTouchable(false);
+  StartRoutine(CamDead());
+}
+
+eng::Routine PlayerHealth::CamDead() {
+  IWeaponHooks& weapons = IWeaponHooks::Of(GetWorld());
+  GlobalReference* refs = GlobalReference::Instance();
+  eng::SceneObject* aimCam = refs ? refs->camNormalAim.Get() : nullptr;
+  if (eng::SceneObject* hands = weapons.HandsHolder(); hands && aimCam) hands->SetParent(aimCam->Parent());
+  if (head) {
+    if (aimCam) {
+      aimCam->SetParent(head.Get());
+      aimCam->SetLocalPosition(kAimCamOnHead);
+      aimCam->SetLocalEulerAngles(kAimCamOnHeadEuler);
+    }
+    if (eng::SceneObject* cam = SceneCamera()) {
+      cam->SetParent(head.Get());
+      eng::TweenRotation::Begin(*cam, kDeadTurnSeconds, kSceneCamDeadEuler);
+    }
+  }
+  weapons.HandsDie();
+  co_yield eng::WaitForSeconds{kFailDelay};
+  if (auto* mission = GetWorld().GetService<ILevelMissionManager>()) mission->MissionFail(kDeadReason);
+}
+
+void PlayerHealth::ShowBloodBar() {
+  if (totalHealth < 1) return;
+  if (PlayerBloodBarManager* bar = PlayerBloodBarManager::Instance()) bar->SetBar(currentHealth, totalHealth);
+}
+
+void PlayerHealth::Heal(int percent) {
+  PlaySound(kHealSound);
+  const std::int64_t gained = static_cast<std::int64_t>(currentHealth) + static_cast<std::int64_t>(totalHealth) * percent / 100;
+  SetCurrentHealth(static_cast<int>(std::min<std::int64_t>(gained, totalHealth)));
+  ShowBloodBar();
+}
+
+void PlayerHealth::SetVehicle(eng::SceneObject* vehicle) {
+  if (!vehicle) return;
+  vehicleEffect = ComponentRef<IPlayerVehicle>::On(*vehicle);
+  if (vehicleEffect) vehicleEffect->InitParticleEffects();
+}
+
+void PlayerHealth::TurnDangerSound(bool on) {
+  isDangerSoundOn = on;
+  if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnPlayerDanger(on);
+}
 
 }  // namespace qJ

@@ -25,6 +25,11 @@ class IPlayerSettings {
   // --- joystick
   virtual bool ToggleStaticJoystick() const = 0;   // GXSetting::ToggleStaticJoystick: fixed in place
   virtual eng::Vector2 JoyStickPosition() const = 0;  // GXHudPosition::JoyStick: rest offset, screen fractions
+
+  // --- one-shot counters
+  // GXOneShot::TutorUseHealthKitCount: the player's entries into the red zone (the med-kit hint).
+  virtual int TutorUseHealthKitCount() const { return 0; }
+  virtual void SetTutorUseHealthKitCount(int /*value*/) {}
 };
 
 }  // namespace qJ

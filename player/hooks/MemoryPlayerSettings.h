@@ -11,12 +11,15 @@ class MemoryPlayerSettings : public IPlayerSettings {
   float defaultSensitive = 0.82f; // base sensitivity of the phone look
   bool staticJoystick = false;
   eng::Vector2 joyStickPosition{0.17f, 0.1958333f};
+  int tutorUseHealthKitCount = 0; // red-zone entries
 
   float Sensitive() const override { return sensitive; }
   float SentiveFactor() const override { return sentiveFactor; }
   float DefaultSensitive() const override { return defaultSensitive; }
   bool ToggleStaticJoystick() const override { return staticJoystick; }
   eng::Vector2 JoyStickPosition() const override { return joyStickPosition; }
+  int TutorUseHealthKitCount() const override { return tutorUseHealthKitCount; }
+  void SetTutorUseHealthKitCount(int value) override { tutorUseHealthKitCount = value; }
 };
 
 }  // namespace qJ

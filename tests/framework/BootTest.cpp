@@ -4,6 +4,8 @@
 
 #include "app/GameBoot.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "platform/controller/GXController.h"
+#include "player/hooks/IPlayerSettings.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -30,6 +32,19 @@ TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
   }
   EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
   EXPECT_TRUE(errors.empty());
+}
+
+// The player's look and joystick follow the saved settings of the run, not first-run stand-ins.
+TEST_F(Boot, ThePlayerReadsTheSavedSettings) {
+  ASSERT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
+  Database::GXController& controller = Database::GXController::Instance();
+  controller.model->Setting().SetSensitive(0.3f);
+  controller.model->Setting().SetToggleStaticJoystick(true);
+  const IPlayerSettings& settings = IPlayerSettings::Of(world);
+  EXPECT_FLOAT_EQ(settings.Sensitive(), 0.3f);
+  EXPECT_TRUE(settings.ToggleStaticJoystick());
+  EXPECT_FLOAT_EQ(settings.DefaultSensitive(), controller.defaultSensitive);
+  EXPECT_GT(settings.DefaultSensitive(), 0.0f);
 }
 
 // Broken design tables stop the boot with one message naming the file, row and field.
