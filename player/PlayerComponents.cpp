@@ -1,12 +1,9 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-<<<<<<< HEAD
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
-=======
 #include "player/grenade/GrenadeDetector.h"
->>>>>>> weapons
 #include "player/health/HealthComponents.h"
 #include "player/health/PlayerBloodBarManager.h"
 #include "player/health/PlayerHealth.h"
@@ -16,10 +13,6 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
-<<<<<<< HEAD
-#include "player/zoom/AimZoomModifier.h"
-#include "player/zoom/ZScrollBar.h"
-=======
 #include "player/hands/HandAnimationController.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
@@ -27,7 +20,8 @@
 #include "player/weapon/GunParm.h"
 #include "player/weapon/HandsLayer.h"
 #include "player/weapon/PlayerDecor.h"
->>>>>>> weapons
+#include "player/zoom/AimZoomModifier.h"
+#include "player/zoom/ZScrollBar.h"
 
 namespace qJ {
 
@@ -39,12 +33,6 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FingerMove>();
   registry.Register<SmoothMouseLook>();
   RegisterHealthComponents(registry);
-<<<<<<< HEAD
-  registry.Register<AimCrossEffect>();
-  registry.Register<CameraFireShake>();
-  registry.Register<ZScrollBar>();
-  registry.Register<AimZoomModifier>();
-=======
   registry.Register<PlayerHealth>();
   registry.Register<PlayerBloodBarManager>();
   registry.Register<GrenadeDetector>();
@@ -55,7 +43,10 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FireController>();
   registry.Register<HandAnimationController>();
   HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
->>>>>>> weapons
+  registry.Register<AimCrossEffect>();
+  registry.Register<CameraFireShake>();
+  registry.Register<ZScrollBar>();
+  registry.Register<AimZoomModifier>();
 }
 
 }  // namespace qJ
