@@ -25,7 +25,10 @@
 #include "player/PlayerComponents.h"
 #include "player/hooks/BridgeHostTuning.h"
 #include "player/hooks/SavedPlayerSettings.h"
+#include "player/hooks/SoundServiceHitSounds.h"
 #include "player/hooks/SoundServicePlayerSounds.h"
+#include "player/hooks/SavedWeaponModel.h"
+#include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
 
 namespace game {
@@ -53,6 +56,8 @@ void InstallGameModules(eng::World& world) {
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
   qJ::SoundServicePlayerSounds::Install(world);
+  qJ::SoundServiceHitSounds::Install(world);
+  qJ::WeaponHooks::Install(world);
   qJ::RegisterPlayComponents(registry);
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
@@ -70,6 +75,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   Database::GXController& controller = Database::GXController::Instance();  // the saved model for the whole run
   qJ::SavedPlayerSettings::Install(world, controller);
   qJ::BridgeHostTuning::Install(world);
+  qJ::SavedWeaponModel::Install(world, controller);
   world.LoadScene(kStartScene);
   return std::nullopt;
 }

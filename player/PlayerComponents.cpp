@@ -13,6 +13,13 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/hands/HandAnimationController.h"
+#include "player/weapon/FireButtonHandler.h"
+#include "player/weapon/FireButtonListener.h"
+#include "player/weapon/FireController.h"
+#include "player/weapon/GunParm.h"
+#include "player/weapon/HandsLayer.h"
+#include "player/weapon/PlayerDecor.h"
 #include "player/zoom/AimZoomModifier.h"
 #include "player/zoom/ZScrollBar.h"
 
@@ -26,13 +33,20 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FingerMove>();
   registry.Register<SmoothMouseLook>();
   RegisterHealthComponents(registry);
+  registry.Register<PlayerHealth>();
+  registry.Register<PlayerBloodBarManager>();
+  registry.Register<GrenadeDetector>();
+  registry.Register<GunParm>();
+  registry.Register<PlayerDecor>();
+  registry.Register<FireButtonHandler>();
+  registry.Register<FireButtonListener>();
+  registry.Register<FireController>();
+  registry.Register<HandAnimationController>();
+  HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
   registry.Register<AimCrossEffect>();
   registry.Register<CameraFireShake>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
-  registry.Register<PlayerHealth>();
-  registry.Register<PlayerBloodBarManager>();
-  registry.Register<GrenadeDetector>();
 }
 
 }  // namespace qJ

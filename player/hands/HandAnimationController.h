@@ -127,7 +127,7 @@ class HandAnimationController : public SingletonBehaviour<HandAnimationControlle
   void AddReloadEvent(AnimGroup anim, GunParm& parm);
   // Dead, switching or a grenade pulled: the common refusals.
   bool IsBusy() const;
-  eng::Routine LoadIdleC();
+  static eng::Routine LoadIdleC(eng::Handle<HandAnimationController> self);
 };
 
 }  // namespace qJ

@@ -27,4 +27,10 @@ bool SavedPlayerSettings::ToggleStaticJoystick() const { return controller_.mode
 
 eng::Vector2 SavedPlayerSettings::JoyStickPosition() const { return controller_.model->GxHudPosition().JoyStick(); }
 
+int SavedPlayerSettings::TutorUseHealthKitCount() const { return controller_.model->OneShot().TutorUseHealthKitCount(); }
+
+void SavedPlayerSettings::SetTutorUseHealthKitCount(int value) {
+  controller_.model->OneShot().SetTutorUseHealthKitCount(value);
+}
+
 }  // namespace qJ

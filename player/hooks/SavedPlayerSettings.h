@@ -23,6 +23,8 @@ class SavedPlayerSettings : public IPlayerSettings {
   float DefaultSensitive() const override;
   bool ToggleStaticJoystick() const override;
   eng::Vector2 JoyStickPosition() const override;
+  int TutorUseHealthKitCount() const override;
+  void SetTutorUseHealthKitCount(int value) override;
 
  private:
   Database::GXController& controller_;

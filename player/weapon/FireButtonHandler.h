@@ -20,6 +20,7 @@ class FireButtonHandler : public SingletonBehaviour<FireButtonHandler> {
   static constexpr float kIdleDelay = 1.0f;          // game seconds from a burst's end to idle
   static constexpr float kThrowVoiceDelay = 0.2f;    // game seconds to "vx_fire_in_the_hole"
   static constexpr float kAfterThrowDelay = 0.2f;    // game seconds from throw end to idle
+  static constexpr const char* kBuyBoosterPanel = "buyboosterpanel";  // the buy dialog's UI key
 
   // --- fields ---
   bool isPressed = false;          // not used
@@ -60,11 +61,11 @@ class FireButtonHandler : public SingletonBehaviour<FireButtonHandler> {
   }
 
  protected:
-  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
+  bool HandsReloading() const;
   eng::Routine IdleC();
   eng::Routine ReloadEndC();
 };

@@ -39,6 +39,9 @@ class FireButtonListener : public SingletonBehaviour<FireButtonListener> {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+
+ private:
+  bool IsPaused() const;  // the time scale is 0
 };
 
 }  // namespace qJ

@@ -4,6 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
+namespace Database::PMConfig {
+class ComponentLevels;
+}
+
 namespace qJ {
 
 // A weapon's parameters, on each weapon template: clip, damage, reload and fire interval, recoil,
@@ -68,6 +72,11 @@ class GunParm : public eng::Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  // EnableGunUpgrade is on and the level is not a free training.
+  bool UsesUpgrades() const;
+  const Database::PMConfig::ComponentLevels& Levels() const;
 };
 
 }  // namespace qJ

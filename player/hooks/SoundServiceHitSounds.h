@@ -1,0 +1,27 @@
+#pragma once
+#include "player/seams/ISoundManager.h"
+
+namespace eng {
+class World;
+}
+
+namespace qJ {
+
+// The hit points' and the grenade's sounds through the scene's sound service: named clips join
+// its queue, the one-shots and the danger and low-HP loops are its own. Silent in a scene
+// without the service.
+class SoundServiceHitSounds : public ISoundManager {
+ public:
+  // Makes this the world's hit sounds.
+  static void Install(eng::World& world);
+
+  void Play(std::string_view clip) override;
+  void Play(std::string_view clip, const eng::SceneObject& at) override;
+  void PlayEnemyHit() override;
+  void PlayEnemyDead() override;
+  void PlayOneShot(std::string_view clip) override;
+  void TurnPlayerDanger(bool on) override;
+  void TurnLowHP(bool on) override;
+};
+
+}  // namespace qJ
