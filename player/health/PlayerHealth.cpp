@@ -72,8 +72,12 @@ void PlayerHealth::Damage(int damage, const HitParam* parm) {
   ShowBloodBar();
 }
 
+bool PlayerHealth::InDanger() const {
+  return totalHealth > 0 && static_cast<float>(currentHealth) / static_cast<float>(totalHealth) <= kDangerRatio;
+}
+
 void PlayerHealth::BeInjured(const HitParam*) {
-  if (static_cast<float>(currentHealth) / static_cast<float>(totalHealth) > kDangerRatio) return;
+  if (!InDanger()) return;
   TurnDangerSound(true);
   if (vehicleEffect) vehicleEffect->Smog();
 }
@@ -95,8 +99,7 @@ void PlayerHealth::OnCurrentBloodChange() {
                    static_cast<float>(currentHealth);
   if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetDangerWarn(red);
   // A heal that lifts the points out of danger ends the danger loop; only death did before.
-  if (isDangerSoundOn && static_cast<float>(currentHealth) / static_cast<float>(totalHealth) > kDangerRatio)
-    TurnDangerSound(false);
+  if (isDangerSoundOn && !InDanger()) TurnDangerSound(false);
 }
 
 void PlayerHealth::DeadAnimation() {

@@ -73,6 +73,8 @@ class PlayerHealth : public SingletonBehaviour<PlayerHealth, Health> {
   void SetVehicle(eng::SceneObject* vehicle);
 
  private:
+  // At or below kDangerRatio of a positive total.
+  bool InDanger() const;
   eng::Routine CamDead();
   void TurnDangerSound(bool on);
 };
