@@ -1,5 +1,6 @@
 #include "player/PlayerComponents.h"
 
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/ComponentRegistry.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/health/HealthComponents.h"
@@ -38,6 +39,7 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FireButtonListener>();
   registry.Register<FireController>();
   registry.Register<HandAnimationController>();
+  eng::RegisterAnimComponents(registry);  // the hands under the player carry a clip player
   HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
 }
 
