@@ -1,5 +1,6 @@
 #include "player/PlayerComponents.h"
 
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/ComponentRegistry.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
@@ -42,6 +43,7 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FireButtonListener>();
   registry.Register<FireController>();
   registry.Register<HandAnimationController>();
+  eng::RegisterAnimComponents(registry);  // the hands under the player carry a clip player
   HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
   registry.Register<AimCrossEffect>();
   registry.Register<CameraFireShake>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"

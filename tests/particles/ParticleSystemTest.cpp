@@ -65,6 +65,7 @@ TEST_F(ParticleSystemTest, AStoppedSystemsParticlesLiveOutTheirLifetime) {
 TEST_F(ParticleSystemTest, ParticlesMoveAtTheirSpeedInsideTheConeAndStayBounded) {
   ParticleSystem& p = System();
   p.coneAngle = 30.0f;
+  p.SetEmissionEnabled(false);
   p.Emit(20);
   p.Simulate(0.25f);
   for (const Particle& q : p.Particles()) {
@@ -75,6 +76,7 @@ TEST_F(ParticleSystemTest, ParticlesMoveAtTheirSpeedInsideTheConeAndStayBounded)
   }
   p.maxParticles = 30;
   p.emissionRate = 1000.0f;
+  p.SetEmissionEnabled(true);
   p.Simulate(0.5f);
   EXPECT_EQ(p.ParticleCount(), 30);
 }
@@ -138,7 +140,8 @@ TEST_F(ParticleSystemTest, ParticlesAndVisibleDecalsDrawAsQuads) {
   shown.lifeTime = 1.0f;
   shown.Restart();
   shown.Advance(0.5f);
-  world.CreateObject("Faded").AddComponent<Decal>();  // never restarted: invisible
+  Decal& faded = world.CreateObject("Faded").AddComponent<Decal>();
+  faded.Advance(faded.lifeTime);  // faded out
   CameraView viewer;
   std::vector<MeshDraw> draws;
   ParticleDrawing::AppendDraws(world, viewer, MeshHandle{7}, draws);

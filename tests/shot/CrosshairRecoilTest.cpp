@@ -62,11 +62,12 @@ TEST_F(CrosshairTest, AfterABurstItShrinksToRestOverSevenShotIntervalsOrFourteen
     sprite->SetDimensions(48, 48);
     effect->StopFire();
     EXPECT_EQ(effect->tweenWidth->style, eng::UITweener::Style::Once);
-    Step(1, interval * 6.5f);
+    const auto frames = [&](float intervals) { return static_cast<int>(std::ceil(intervals * interval * 60.0f)); };
+    Step(frames(6.5f));
     if (pistol) {
       EXPECT_GT(sprite->Width(), 40) << "still shrinking after seven intervals";
     }
-    Step(1, interval * 8.0f);
+    Step(frames(8.0f));
     EXPECT_EQ(sprite->Width(), 40);
     EXPECT_EQ(sprite->Height(), 40);
     EXPECT_FLOAT_EQ(effect->GetCurrentEnlarge(), 0.0f);

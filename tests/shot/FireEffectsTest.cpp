@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UISprite.h"
+#include "framework/cache/TempContainer.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/effects/GunFireEffectManager.h"
@@ -52,7 +53,7 @@ class FireEffectsTest : public ShotFixture {
   std::vector<eng::Rigidbody*> Shells() const {
     std::vector<eng::Rigidbody*> out;
     for (eng::Rigidbody* body : world.FindComponents<eng::Rigidbody>())
-      if (body->Owner().Name().starts_with("Shell")) out.push_back(body);
+      if (body->Owner().Parent() == &TempContainer::Instance().Owner()) out.push_back(body);
     return out;
   }
   GunFireEffectManager* effects = nullptr;
@@ -71,7 +72,8 @@ TEST_F(FireEffectsTest, AShotOnAGoodPhoneFlashesSoundsEjectsKicksAndRecoils) {
   for (bool good : {true, false}) {
     SCOPED_TRACE(good ? "capable phone" : "weak phone");
     device->goodPhone = good;
-    Step(60);  // earlier shells back in the pool
+    for (eng::Rigidbody* shell : Shells()) world.Destroy(&shell->Owner());
+    Step(1);
     log.clear();
     effects->FireEffects();
     EXPECT_TRUE(FlashEmits());
@@ -79,9 +81,9 @@ TEST_F(FireEffectsTest, AShotOnAGoodPhoneFlashesSoundsEjectsKicksAndRecoils) {
     EXPECT_TRUE(effects->aimCrossEffect->tweenWidth->Enabled()) << "crosshair kick";
     EXPECT_TRUE(effects->camShake->isFiring) << "recoil";
     EXPECT_EQ(Shells().size(), good ? 1u : 0u);
-    Step(1, 0.5f);
+    Step(30);
     EXPECT_EQ(Only({"sound"}), Lines{"sound fx_m4_fire"}) << "the shell falls later";
-    Step(1, 0.4f);
+    Step(24);
     EXPECT_EQ(Only({"sound"}), good ? (Lines{"sound fx_m4_fire", "sound fx_bullet_shell"}) : Lines{"sound fx_m4_fire"});
   }
 }

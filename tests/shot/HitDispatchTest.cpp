@@ -28,6 +28,7 @@ using Organ = Database::GlobalConfig::BodyOrgan;
 struct Shootable {
   eng::SceneObject* object = nullptr;
   Health* health = nullptr;
+  bool killed = false;  // its hit points are emptied once set up
 };
 
 class HitDispatchTest : public ShotFixture {
@@ -44,8 +45,7 @@ class HitDispatchTest : public ShotFixture {
     auto& receiver = part.AddComponent<EnemyColliderReceiver>();
     receiver.enemy = &soldier;
     receiver.organ = organ;
-    if (dead) health->SetCurrentHealth(0);
-    return {&part, health};
+    return {&part, health, dead};
   }
   Shootable ScoreObject() {
     eng::SceneObject& root = world.CreateObject("Crate");
@@ -72,8 +72,13 @@ class HitDispatchTest : public ShotFixture {
     hit.distance = 5.0f;
     return hit;
   }
-  // Active decals and where they hang.
-  std::vector<eng::Decal*> Holes() const { return world.FindComponents<eng::Decal>(); }
+  // The bullet holes showing now (pooled ones stay put, faded out).
+  std::vector<eng::Decal*> Holes() const {
+    std::vector<eng::Decal*> out;
+    for (eng::Decal* d : world.FindComponents<eng::Decal>())
+      if (d->IsVisible()) out.push_back(d);
+    return out;
+  }
 };
 
 struct DispatchCase {
@@ -146,6 +151,7 @@ TEST_F(HitDispatchTest, TheFirstMatchingKindDecidesWhatTheBulletDoes) {
     const Shootable target = c.make(*this);
     ASSERT_TRUE(target.object);
     Settle();
+    if (target.killed) target.health->SetCurrentHealth(0);
     const int before = target.health ? target.health->CurrentHealth() : 0;
     log.clear();
     EXPECT_EQ(shot.Dispatch(HitOn(*target.object), 10), c.outcome);
@@ -161,7 +167,7 @@ TEST_F(HitDispatchTest, TheFirstMatchingKindDecidesWhatTheBulletDoes) {
     Step(60);  // every delayed sound, and the holes back in their pool
     EXPECT_EQ(Only({"mission.Add", "mission.SetDamge"}), c.mission);
     EXPECT_EQ(Only({"sound fx_headshot", "sound vx_headshot", "sound fx_target", "sound fx_metal"}), c.sounds);
-    EXPECT_TRUE(Holes().empty()) << "holes go back to the pool after their life";
+    EXPECT_TRUE(Holes().empty()) << "holes fade out within their life";
   }
 }
 

@@ -38,6 +38,7 @@ class ShotFixture : public HealthFixture {
     refs.camScene = &camera->Owner();
     eng::SceneObject& weapon = world.CreateObject("Weapon", &player);
     gun = &weapon.AddComponent<GunParm>();
+    gun->stringID = "Weapon_1";
     decor = &player.AddComponent<PlayerDecor>();
     decor->currentGunParm = gun;
     decor->currentWeapon = &weapon;

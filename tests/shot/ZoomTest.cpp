@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/zoom/AimZoomFovController.h"
 #include "player/zoom/AimZoomModifier.h"
@@ -82,6 +83,27 @@ TEST_F(ZoomTest, SmallSliderValuesDrawAndActAsZero) {
     EXPECT_EQ(label->Text(), c.text);
     EXPECT_FLOAT_EQ(fov.targetFov, c.target);
     EXPECT_FLOAT_EQ(scroll->scrollValue(), c.value) << "the stored value stays";
+  }
+}
+
+TEST_F(ZoomTest, TheHandleIsDrawnAtTheRemappedValue) {
+  eng::SceneObject& bar = world.CreateObject("ZoomBar");
+  scroll = &bar.AddComponent<ZScrollBar>();
+  auto& handle = world.CreateObject("Handle", &bar).AddComponent<eng::UISprite>();
+  handle.SetDimensions(100, 10);
+  scroll->foregroundWidget = &handle;
+  scroll->mSize = 0.2f;
+  modifier = &bar.AddComponent<AimZoomModifier>();
+  Settle();
+  const struct {
+    float value, left, right;
+  } cases[] = {{0.1f, 0.0f, 0.2f}, {0.5f, 0.4f, 0.6f}, {1.0f, 0.8f, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    scroll->setScrollValue(c.value);
+    EXPECT_NEAR(handle.drawRegion.left, c.left, 1e-5f);
+    EXPECT_NEAR(handle.drawRegion.right, c.right, 1e-5f);
+    EXPECT_FLOAT_EQ(scroll->lastValue, c.value);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "tests/weapon/WeaponRig.h"
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Weapons, ReloadTimingTest,
                          ::testing::Values(ClipCase{"Weapon_1", 12, 1.6f}, ClipCase{"Weapon_2", 30, 2.3f},
                                            ClipCase{"Weapon_3", 30, 2.1f}, ClipCase{"Weapon_4", 20, 2.4f},
                                            ClipCase{"Weapon_5", 8, 1.5f}, ClipCase{"Weapon_6", 35, 2.1f},
-                                           ClipCase{"Weapon_7", 40, 1.9f}, ClipCase{"Weapon_8", 20, 2.3f}));
+                                           ClipCase{"Weapon_7", 40, 1.9f}, ClipCase{"Weapon_8", 20, 2.3f}),
+                         [](const auto& info) { return std::string(info.param.weapon); });
 
 // Held through the reload, the button fires again right after the refill.
 TEST_F(FiringTest, HeldButtonResumesAfterTheRefill) {
