@@ -30,10 +30,18 @@ constexpr eng::Vector3 kAimCamOnHeadEuler{278.316f, 91.972f, 359.343f};
 constexpr eng::Vector3 kSceneCamDeadEuler{285.555f, 108.452f, 358.1278f};
 constexpr int kMinCoolSeconds = 4;
 constexpr int kMaxCoolSeconds = 6;
+// A share beyond any int's reach, either way, still compares right against the points.
+constexpr float kShareFloor = -4.0e9f;
+constexpr float kShareCeiling = 4.0e9f;
 
 // `ratio` of `total`, truncated toward zero. Multiplied in float, as the ratios are (0.4 of 100
 // is 40, not a hair below it); 64 bits hold the share of the unlimited total.
-std::int64_t Share(float ratio, int total) { return static_cast<std::int64_t>(ratio * static_cast<float>(total)); }
+std::int64_t Share(float ratio, int total) {
+  const float share = ratio * static_cast<float>(total);
+  if (!(share > kShareFloor)) return static_cast<std::int64_t>(kShareFloor);  // NaN too: a tuning value out of range
+  if (share > kShareCeiling) return static_cast<std::int64_t>(kShareCeiling);
+  return static_cast<std::int64_t>(share);
+}
 
 }  // namespace
 
@@ -143,7 +151,7 @@ void PlayerHealth::ShowBloodBar() {
 void PlayerHealth::Heal(int percent) {
   PlaySound(kHealSound);
   const std::int64_t gained = static_cast<std::int64_t>(currentHealth) + static_cast<std::int64_t>(totalHealth) * percent / 100;
-  SetCurrentHealth(static_cast<int>(std::min<std::int64_t>(gained, totalHealth)));
+  SetCurrentHealth(static_cast<int>(std::clamp<std::int64_t>(gained, std::numeric_limits<int>::min(), totalHealth)));
   ShowBloodBar();
 }
 

@@ -14,6 +14,7 @@
 #include "player/hooks/MemoryPlayerSettings.h"
 #include "player/hooks/IWeaponHooks.h"
 #include "player/motor/PlayerMotor.h"
+#include "player/seams/IPlayerVehicle.h"
 #include "tests/player/HealthFixture.h"
 
 namespace qJ::test {
@@ -52,6 +53,15 @@ struct RecordingWeapons : IWeaponHooks {
   eng::SceneObject* HandsHolder() override { return hands; }
   void StopFirePress() override { log->push_back("fire.StopPress"); }
   void AimNormalMode() override { log->push_back("aim.NormalMode"); }
+};
+
+// The player's vehicle: its smoke, blast and engine stop.
+class FakeVehicle : public eng::Component, public IPlayerVehicle {
+ public:
+  void InitParticleEffects() override { Record(GetWorld(), "vehicle.Init"); }
+  void Smog() override { Record(GetWorld(), "vehicle.Smog"); }
+  void Explode() override { Record(GetWorld(), "vehicle.Explode"); }
+  void StopEngine() override { Record(GetWorld(), "vehicle.StopEngine"); }
 };
 
 class PlayerHealthTest : public HealthFixture {
@@ -221,6 +231,19 @@ TEST_F(PlayerHealthTest, DangerSoundAndWarningFollowThePointsAcrossAHeal) {
   }
   EXPECT_EQ(Count("sound fx_HP_restore"), 2);
   EXPECT_EQ(barManager->lbNum->Text(), "40/100");
+}
+
+TEST_F(PlayerHealthTest, TheVehicleSmokesInDangerAndBlowsUpAtDeath) {
+  PlayerHealth& health = Player(100);
+  health.SetVehicle(nullptr);
+  eng::SceneObject& car = world.CreateObject("Car");
+  car.AddComponent<FakeVehicle>();
+  health.SetVehicle(&car);
+  health.Damage(60, nullptr);  // 40 %: no smoke yet
+  health.Damage(20, nullptr);  // 20 %
+  health.Damage(30, nullptr);  // dead
+  EXPECT_EQ(Only({"vehicle."}), (std::vector<std::string>{"vehicle.Init", "vehicle.Smog", "vehicle.Explode",
+                                                         "vehicle.StopEngine"}));
 }
 
 TEST_F(PlayerHealthTest, EnteringTheRedZoneCountsForTheMedKitHint) {
