@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/math/Color.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/debug/GlobalReference.h"
@@ -26,16 +27,19 @@ struct Block {
   const char* name;
   eng::Vector3 centre;
   eng::Vector3 size;
+  eng::Color color;
 };
 
+constexpr eng::Color kGround{0.45f, 0.42f, 0.36f, 1.0f};
+constexpr eng::Color kWall{0.62f, 0.6f, 0.56f, 1.0f};
 constexpr float kHalf = TestLevelLoader::kFloorSize / 2.0f;
 constexpr float kWallY = TestLevelLoader::kWallHeight / 2.0f;
 constexpr std::array<Block, 5> kBlocks{{
-    {"Floor", {0.0f, -0.5f, 0.0f}, {TestLevelLoader::kFloorSize, 1.0f, TestLevelLoader::kFloorSize}},
-    {"North", {0.0f, kWallY, kHalf}, {TestLevelLoader::kFloorSize, TestLevelLoader::kWallHeight, 1.0f}},
-    {"South", {0.0f, kWallY, -kHalf}, {TestLevelLoader::kFloorSize, TestLevelLoader::kWallHeight, 1.0f}},
-    {"East", {kHalf, kWallY, 0.0f}, {1.0f, TestLevelLoader::kWallHeight, TestLevelLoader::kFloorSize}},
-    {"West", {-kHalf, kWallY, 0.0f}, {1.0f, TestLevelLoader::kWallHeight, TestLevelLoader::kFloorSize}},
+    {"Floor", {0.0f, -0.5f, 0.0f}, {TestLevelLoader::kFloorSize, 1.0f, TestLevelLoader::kFloorSize}, kGround},
+    {"North", {0.0f, kWallY, kHalf}, {TestLevelLoader::kFloorSize, TestLevelLoader::kWallHeight, 1.0f}, kWall},
+    {"South", {0.0f, kWallY, -kHalf}, {TestLevelLoader::kFloorSize, TestLevelLoader::kWallHeight, 1.0f}, kWall},
+    {"East", {kHalf, kWallY, 0.0f}, {1.0f, TestLevelLoader::kWallHeight, TestLevelLoader::kFloorSize}, kWall},
+    {"West", {-kHalf, kWallY, 0.0f}, {1.0f, TestLevelLoader::kWallHeight, TestLevelLoader::kFloorSize}, kWall},
 }};
 
 }  // namespace
@@ -103,7 +107,7 @@ void TestLevelLoader::BuildYard() {
     block.SetPosition(b.centre);
     block.SetLocalScale(b.size);
     block.AddComponent<eng::BoxCollider>();
-    block.AddComponent<eng::MeshRenderer>();
+    block.AddComponent<eng::MeshRenderer>().color = b.color;
   }
 }
 

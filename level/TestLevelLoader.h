@@ -25,7 +25,7 @@ class TestLevelLoader : public ILevelLoader {
   static constexpr float kWallHeight = 3.0f;
 
   eng::Vector3 playerSpawn{0.0f, 0.1f, -8.0f};       // facing +Z, toward the soldiers
-  std::vector<eng::Vector3> soldierSpawns{{0.0f, 0.0f, 6.0f}};
+  std::vector<eng::Vector3> soldierSpawns{{2.0f, 0.0f, 4.0f}};
 
   // --- what the level holds once built ---
   eng::SceneObject* Player() const { return player_.Get(); }
