@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "framework/play/GameLoop.h"
-#include "framework/play/ILevelLoader.h"
+#include "player/seams/ILevelLoader.h"
 #include "level/TestLevelLoader.h"
 #include "level/TestLevelMission.h"
 #include "player/health/Health.h"

@@ -11,13 +11,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/debug/GlobalReference.h"
-#include "framework/play/WeightedStep.h"
+#include "framework/scene/WeightedStep.h"
 #include "level/TestLevelKeys.h"
 #include "level/TestLevelMission.h"
 #include "level/TestSoldier.h"
 #include "platform/controller/GXController.h"
 #include "player/health/PlayerHealth.h"
 #include "player/motor/PlayerMotor.h"
+#include "player/weapon/FireButtonHandler.h"
+#include "player/weapon/FireButtonListener.h"
+#include "player/weapon/PlayerDecor.h"
+#include "player/zoom/GunCameraSwich.h"
 
 namespace qJ {
 namespace {
@@ -96,7 +100,13 @@ eng::Routine TestLevelLoader::LoadLevelInfo() {
     soldiers_.emplace_back(soldier);
     ++mission_->totalEnemyNum;
   }
+  // The fire button's parts without its widget (the HUD has none yet): the F key fires.
+  eng::SceneObject& fire = world.CreateObject(kFireButtonName, &Root());
+  fire.AddComponent<FireButtonHandler>();
+  fire.AddComponent<FireButtonListener>();
   co_yield nullptr;
+  // The hands have built their groups by now: the start weapon goes in.
+  if (PlayerDecor* decor = PlayerDecor::Instance()) decor->InitGunPoint();
 }
 
 void TestLevelLoader::BuildYard() {
@@ -112,10 +122,15 @@ void TestLevelLoader::BuildYard() {
 }
 
 std::shared_ptr<mv::IProcess> TestLevelLoader::LoadSceneMap() {
-  return std::make_shared<WeightedStep>(kSceneMapWeight, [this] { BuildYard(); });
+  return std::make_shared<mv::scene::WeightedStep>(kSceneMapWeight, [this] { BuildYard(); });
 }
 
-std::shared_ptr<mv::IProcess> TestLevelLoader::LoadLightMap() { return std::make_shared<WeightedStep>(kLightMapWeight, nullptr); }
+std::shared_ptr<mv::IProcess> TestLevelLoader::LoadLightMap() { return std::make_shared<mv::scene::WeightedStep>(kLightMapWeight, nullptr); }
+
+bool TestLevelLoader::IsTrain() const {
+  const Database::PMConfig::LevelBean* row = LevelBean();
+  return row && IsTrainRow(*row);
+}
 
 void TestLevelLoader::StartPlay() {
   if (PlayerMotor* motor = PlayerMotor::Instance()) {
@@ -123,6 +138,8 @@ void TestLevelLoader::StartPlay() {
     const Database::PMConfig::LevelBean* row = LevelBean();
     motor->SetCanMove(!row || row->FixPos == 0);
   }
+  GunCameraSwich::Instance().NormalMode();
+  if (PlayerDecor* decor = PlayerDecor::Instance()) decor->SwitchDefaultGun();
   if (mission_) mission_->LevelStart();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
-#include "framework/play/ILevelLoader.h"
+#include "player/seams/ILevelLoader.h"
 
 namespace qJ {
 
@@ -13,14 +13,15 @@ class TestLevelMission;
 
 // A small level built in code, standing in for the level builder of every level: a walled
 // floor, the player from "Prefabs/Player" and must-kill soldiers from
-// "Prefabs/Character/EnemySoldier", with its own mission monitor (TestLevelMission) and the
-// desktop keys of TestLevelKeys. The level row still comes from the "Loading" parameter, so the
+// "Prefabs/Character/EnemySoldier", the fire button's parts (no widget: the F key fires), with its
+// own mission monitor (TestLevelMission) and the desktop keys of TestLevelKeys. The level row still comes from the "Loading" parameter, so the
 // saved stars, the retry price and the way back to the menus are the real level's.
 class TestLevelLoader : public ILevelLoader {
  public:
   static constexpr const char* kPlayerTemplate = "Prefabs/Player";
   static constexpr const char* kSoldierTemplate = "Prefabs/Character/EnemySoldier";
   static constexpr const char* kRootName = "TestLevel";
+  static constexpr const char* kFireButtonName = "btn_fire";
   static constexpr float kFloorSize = 30.0f;   // edge of the square floor, units
   static constexpr float kWallHeight = 3.0f;
 
@@ -32,13 +33,17 @@ class TestLevelLoader : public ILevelLoader {
   std::vector<eng::SceneObject*> Soldiers() const;
 
   // --- ILevelLoader ---
-  // The player, the soldiers and a fresh mission monitor, a frame apart.
+  // The level row is a hit-point training row.
+  bool IsTrain() const override;
+  // The player, the soldiers, the fire button and a fresh mission monitor, a frame apart; then
+  // the start weapon.
   eng::Routine LoadLevelInfo() override;
   // The floor and the walls, built in code.
   std::shared_ptr<mv::IProcess> LoadSceneMap() override;
   // Nothing to bring in: the level has no light map.
   std::shared_ptr<mv::IProcess> LoadLightMap() override;
-  // The player may move (unless the row fixes it) and the mission runs.
+  // The player may move (unless the row fixes it), the normal aim, the start weapon taken, and
+  // the mission runs.
   void StartPlay() override;
 
  private:

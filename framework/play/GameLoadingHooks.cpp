@@ -11,7 +11,7 @@
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/math/Vector3.h"
-#include "framework/play/ILevelLoader.h"
+#include "player/seams/ILevelLoader.h"
 #include "framework/play/IMenuScreens.h"
 #include "framework/play/IPlayScreens.h"
 #include "framework/scene/LoadingHelperBase.h"

@@ -6,7 +6,7 @@
 #include "data/sound/SoundURI.h"
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
-#include "framework/play/ILevelLoader.h"
+#include "player/seams/ILevelLoader.h"
 #include "framework/play/IPlayScreens.h"
 #include "framework/play/IBulletCamera.h"
 #include "framework/play/TransitionManager.h"

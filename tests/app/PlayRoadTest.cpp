@@ -186,3 +186,4 @@ TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndEnterStartsTheFirstLevel) {
 
 }  // namespace
 }  // namespace qJ::test
+

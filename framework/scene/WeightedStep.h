@@ -3,11 +3,11 @@
 
 #include "framework/scene/IProcess.h"
 
-namespace qJ {
+namespace mv::scene {
 
 // A loading step of any weight that calls back and lasts one frame, as a callback step does
 // (which always weighs 1): a builder's work done in code where a template load would stand.
-class WeightedStep : public mv::IProcess {
+class WeightedStep : public IProcess {
  public:
   WeightedStep(int weight, std::function<void()> callback) : weight_(weight), callback_(std::move(callback)) {}
 
@@ -21,4 +21,4 @@ class WeightedStep : public mv::IProcess {
   bool finished_ = false;
 };
 
-}  // namespace qJ
+}  // namespace mv::scene

@@ -1,6 +1,6 @@
-#include "framework/play/WeightedStep.h"
+#include "framework/scene/WeightedStep.h"
 
-namespace qJ {
+namespace mv::scene {
 
 eng::Routine WeightedStep::Excec() {
   finished_ = false;
@@ -9,4 +9,4 @@ eng::Routine WeightedStep::Excec() {
   co_yield nullptr;
 }
 
-}  // namespace qJ
+}  // namespace mv::scene
