@@ -11,6 +11,7 @@
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "level/TestLevelKeys.h"
+#include "player/weapon/PlayerDecor.h"
 #include "tests/app/PlayRoad.h"
 
 namespace qJ::test {
@@ -187,3 +188,26 @@ TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndEnterStartsTheFirstLevel) {
 }  // namespace
 }  // namespace qJ::test
 
+
+namespace qJ::test {
+namespace {
+
+// The player's own fire, held on the desktop key, kills the soldier in front (the shot meets its
+// head) and wins the level.
+TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
+  Level().soldierSpawns = {{0.0f, 0.0f, -5.0f}};
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterLevel(0));
+  ASSERT_TRUE(StepUntil([] { return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching(); }));
+  eng::Input::Of(world)->InjectKeyDown(eng::KeyCode::F);
+  EXPECT_TRUE(StepUntil([&] { return Mission().isSucceed; }, 900));
+  eng::Input::Of(world)->InjectKeyUp(eng::KeyCode::F);
+  EXPECT_TRUE(play->ShowedResult(true));
+  EXPECT_EQ(Mission().deadEnemyNum, 1);
+  // The soldier's floating bar is the in-level HUD's, which has no template yet.
+  std::erase_if(errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace qJ::test
