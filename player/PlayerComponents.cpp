@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/ComponentRegistry.h"
+#include "player/effects/AimCrossEffect.h"
+#include "player/effects/CameraFireShake.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/health/HealthComponents.h"
 #include "player/health/PlayerBloodBarManager.h"
@@ -19,6 +21,8 @@
 #include "player/weapon/GunParm.h"
 #include "player/weapon/HandsLayer.h"
 #include "player/weapon/PlayerDecor.h"
+#include "player/zoom/AimZoomModifier.h"
+#include "player/zoom/ZScrollBar.h"
 
 namespace qJ {
 
@@ -41,6 +45,10 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<HandAnimationController>();
   eng::RegisterAnimComponents(registry);  // the hands under the player carry a clip player
   HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
+  registry.Register<AimCrossEffect>();
+  registry.Register<CameraFireShake>();
+  registry.Register<ZScrollBar>();
+  registry.Register<AimZoomModifier>();
 }
 
 }  // namespace qJ

@@ -26,6 +26,9 @@ class AimCrossEffect : public SingletonBehaviour<AimCrossEffect> {
   int originWidth = 0;                        // sprite size at creation, pixels
   int originHeight = 0;
 
+  template <class S>
+  static void Describe(S&) {}
+
  protected:
   void OnCreate() override;
 

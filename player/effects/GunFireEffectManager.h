@@ -26,6 +26,7 @@ class GunFireEffectManager : public SingletonScript<GunFireEffectManager> {
   static constexpr float kShellSoundDelay = 0.8f;  // "fx_bullet_shell" after the shot, game seconds
   static constexpr float kShellPoolTime = 0.5f;    // a shell's time out of the pool, game seconds
   static constexpr float kShellMass = 10.0f;       // a shell's mass at time scale 1
+  static constexpr float kMinShellTimeScale = 0.001f;  // below it the clock counts as stopped
 
   eng::Handle<eng::SceneObject> sceneCamera;            // the scene camera's object
   eng::Handle<eng::SceneObject> aimPointCross;          // the in-level crosshair object

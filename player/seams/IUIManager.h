@@ -46,6 +46,8 @@ class IUIManager {
   // --- dialogs
   // AbsUIManager::Next: opens the UI state of that key ("buyboosterpanel") offering the item.
   virtual void Next(std::string_view /*key*/, const Database::PMConfig::PropBean& /*item*/) {}
+  // The play screen's crosshair object (its sprite widens with shots); none without a play screen.
+  virtual eng::SceneObject* AimPointCross() const { return nullptr; }
 };
 
 }  // namespace qJ

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Layers.h"
@@ -24,6 +25,12 @@ namespace qJ {
 // and answers enemies' line-of-sight questions.
 class BallisticController : public SingletonScript<BallisticController> {
  public:
+  // What a bullet did with the collider it met first.
+  enum class ShotOutcome { Soldier, ScoreObject, Barrel, Vehicle, ShellHole, Nothing };
+
+  static constexpr const char* kBulletTrackPath = "Prefabs/BulletTrack";
+  static constexpr const char* kHolePath = "Texiao/BulletHoleEffect_01";
+  static constexpr const char* kMetalHolePath = "Texiao/BulletHoleEffect_02";
   static constexpr float kRange = 500.0f;              // shot and crosshair ray length, metres
   static constexpr float kSpreadScale = 0.1f;          // spread per unit of the weapon's factor
   static constexpr float kShellHoleLife = 0.5f;        // decal life and pool time, game seconds
@@ -49,6 +56,9 @@ class BallisticController : public SingletonScript<BallisticController> {
   // One shot; `fireSeq` (the shot's number in the burst) is passed on and not used.
   void Fire(int fireSeq);
   void Shot(int fireSeq);
+  // The bullet's effect on the collider met first, then a range target's score; `damage` is
+  // the weapon's for this shot.
+  ShotOutcome Dispatch(const eng::ColliderHit& hit, int damage);
   // The crosshair rests on something shootable that is not a moving soldier.
   bool IsLockEnemy() const;
   bool IsEnemyMoving() const;
@@ -67,6 +77,7 @@ class BallisticController : public SingletonScript<BallisticController> {
 
  private:
   eng::Camera* SceneCamera() const;
+  std::shared_ptr<eng::TemplateAsset> bulletTrackAsset_;  // keeps bulletTrack loaded
 };
 
 }  // namespace qJ
