@@ -24,6 +24,7 @@ const Database::PMConfig::ComponentLevels& GunParm::Levels() const { return IWea
 float GunParm::FireSpeed() const {
   if (!UsesUpgrades()) return fireSpeed;
   const int rate = Tables().upgrade.GetCurrentFireRate(stringID, Levels());
+  if (rate <= 0) return fireSpeed;  // a missing upgrade row (logged by the table) keeps the template's
   return Tables().exGlobal.FireRateCoef() / static_cast<float>(rate);
 }
 
