@@ -23,6 +23,8 @@
 #include "player/hooks/SavedPlayerSettings.h"
 #include "player/hooks/SoundServiceHitSounds.h"
 #include "player/hooks/SoundServicePlayerSounds.h"
+#include "player/hooks/SavedWeaponModel.h"
+#include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
 
 namespace game {
@@ -51,6 +53,7 @@ void InstallGameModules(eng::World& world) {
   qJ::RegisterPlayerComponents(registry);
   qJ::SoundServicePlayerSounds::Install(world);
   qJ::SoundServiceHitSounds::Install(world);
+  qJ::WeaponHooks::Install(world);
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
@@ -64,6 +67,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   Database::GXController& controller = Database::GXController::Instance();  // the saved model for the whole run
   qJ::SavedPlayerSettings::Install(world, controller);
   qJ::BridgeHostTuning::Install(world);
+  qJ::SavedWeaponModel::Install(world, controller);
   world.LoadScene(kStartScene);
   return std::nullopt;
 }

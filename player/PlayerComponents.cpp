@@ -1,6 +1,9 @@
 #include "player/PlayerComponents.h"
 
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/ComponentRegistry.h"
+#include "player/effects/AimCrossEffect.h"
+#include "player/effects/CameraFireShake.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/health/HealthComponents.h"
 #include "player/health/PlayerBloodBarManager.h"
@@ -11,6 +14,15 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/hands/HandAnimationController.h"
+#include "player/weapon/FireButtonHandler.h"
+#include "player/weapon/FireButtonListener.h"
+#include "player/weapon/FireController.h"
+#include "player/weapon/GunParm.h"
+#include "player/weapon/HandsLayer.h"
+#include "player/weapon/PlayerDecor.h"
+#include "player/zoom/AimZoomModifier.h"
+#include "player/zoom/ZScrollBar.h"
 
 namespace qJ {
 
@@ -25,6 +37,18 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<PlayerHealth>();
   registry.Register<PlayerBloodBarManager>();
   registry.Register<GrenadeDetector>();
+  registry.Register<GunParm>();
+  registry.Register<PlayerDecor>();
+  registry.Register<FireButtonHandler>();
+  registry.Register<FireButtonListener>();
+  registry.Register<FireController>();
+  registry.Register<HandAnimationController>();
+  eng::RegisterAnimComponents(registry);  // the hands under the player carry a clip player
+  HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
+  registry.Register<AimCrossEffect>();
+  registry.Register<CameraFireShake>();
+  registry.Register<ZScrollBar>();
+  registry.Register<AimZoomModifier>();
 }
 
 }  // namespace qJ

@@ -6,6 +6,7 @@
 #include "engine/desktop/UiOverlay.h"
 #include "engine/desktop/WindowInput.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleDrawing.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UISystem.h"
@@ -26,6 +27,7 @@ DesktopSession::DesktopSession(World& world, const RenderHost::Options& options)
   // Headless runs keep the kit's fixed text measure: they need no font and lay out the same
   // on every machine.
   if (Draws()) UiOverlay::Install(world, render, ui);
+  if (Draws()) ParticleDrawing::Install(world, render);
 }
 
 DesktopSession::~DesktopSession() {

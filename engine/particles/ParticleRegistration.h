@@ -4,8 +4,8 @@ namespace eng {
 
 class ComponentRegistry;
 
-// Makes the ParticleSystem component nameable in templates ("type": "ParticleSystem", with the
-// fields "playOnAwake" and "emission").
+// Makes the ParticleSystem and Decal components nameable in templates ("type": "ParticleSystem"
+// or "Decal", with the fields their Describe lists).
 void RegisterParticleComponents(ComponentRegistry& registry);
 
 }  // namespace eng

@@ -24,6 +24,8 @@ class ICharactorEventAI {
   virtual bool IsFriend() const = 0;
   // Shows the actor's role marker once.
   virtual void SetRoleWarn() = 0;
+  // The actor is walking or running now (the shot's target lock lets go of it).
+  virtual bool IsMoving() const { return false; }
 };
 
 }  // namespace qJ

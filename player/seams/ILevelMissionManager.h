@@ -30,6 +30,15 @@ class ILevelMissionManager {
   // "TimesUp") and, while mission failure is on and the mission has not succeeded, ends the
   // level as lost.
   virtual void MissionFail(std::string_view /*reason*/) {}
+  // True once the mission has begun (after the level's start); the weapons mount silently before.
+  virtual bool IsBegin() const { return false; }
+  // The player's shot statistics. Each hit counter adds its score when it grows by one.
+  virtual void AddTotalShotNum() {}  // one more shot fired, hit or not
+  virtual void AddHeadHitNum() {}    // one more head hit (soldier or range target)
+  virtual void AddBodyHitNum() {}    // one more body hit on a range target
+  virtual void AddVitalHitNum() {}   // one more hit on a vehicle's vital spot
+  // An enemy was damaged with a machine gun (the item in hand was no pistol or grenade).
+  virtual void SetDamgeWithMachineGun(bool /*isDamgeWithMachineGun*/) {}
 };
 
 }  // namespace qJ

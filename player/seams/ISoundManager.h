@@ -21,6 +21,8 @@ class ISoundManager {
   virtual void PlayEnemyHit() = 0;
   // One of the enemy-death clips, picked at random, 2-D.
   virtual void PlayEnemyDead() = 0;
+  // The clip, 2-D, at the pitch that makes it last `seconds` (its length / seconds).
+  virtual void PlayFitted(std::string_view clip, float /*seconds*/) { Play(clip); }
   // At once on the 2-D one-shot source, not queued.
   virtual void PlayOneShot(std::string_view /*clip*/) {}
   // The player-in-danger loop on (started unless it plays) or off.

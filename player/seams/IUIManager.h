@@ -4,6 +4,10 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/math/Color.h"
 
+namespace Database::PMConfig {
+struct PropBean;
+}
+
 namespace eng {
 class SceneObject;
 }
@@ -11,8 +15,9 @@ class SceneObject;
 namespace qJ {
 
 // The play scene's UI helper as the player's parts use it: floating hit texts, the UI's touch
-// switch and the HUD's low-health warning. The play scene's UI helper installs it as a world
-// service; without one, no text floats and nothing is switched.
+// switch, the HUD's low-health warning, the crosshair and the dialogs. The play scene's UI
+// helper installs it as a world service; without one, no text floats, nothing is switched and
+// no dialog opens.
 class IUIManager {
  public:
   virtual ~IUIManager() = default;
@@ -27,6 +32,22 @@ class IUIManager {
   // The red low-health overlay, the low-HP sound and the med-kit blink on or off
   // (UIDangerWarn::SetBlood).
   virtual void SetDangerWarn(bool /*on*/) {}
+
+  // --- the crosshair (the fire button and the hands drive it)
+  // IsAimCrossFollowCamera: the crosshair follows the camera's recoil while firing.
+  virtual void SetAimCrossFollowCamera(bool /*follow*/) {}
+  // Hides the crosshair and the scope's aim circle (a reload, the scope aim starting).
+  virtual void HideAimCrossAndCircle() {}
+  // Shows the normal crosshair again (a reload's end).
+  virtual void ShowNormalAimCross() {}
+  // Shows the scope's aim circle (the scope aim in place).
+  virtual void ShowAimCircle() {}
+
+  // --- dialogs
+  // AbsUIManager::Next: opens the UI state of that key ("buyboosterpanel") offering the item.
+  virtual void Next(std::string_view /*key*/, const Database::PMConfig::PropBean& /*item*/) {}
+  // The play screen's crosshair object (its sprite widens with shots); none without a play screen.
+  virtual eng::SceneObject* AimPointCross() const { return nullptr; }
 };
 
 }  // namespace qJ

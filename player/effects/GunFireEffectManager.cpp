@@ -1,0 +1,153 @@
+#include "player/effects/GunFireEffectManager.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/cache/MvObjectPool.h"
+#include "framework/cache/TempContainer.h"
+#include "framework/debug/GlobalReference.h"
+#include "framework/routine/Handler.h"
+#include "player/effects/AimCrossEffect.h"
+#include "player/effects/CameraFireShake.h"
+#include "player/effects/GunFeel.h"
+#include "player/effects/GunFireEffectService.h"
+#include "player/effects/ParticleHelper.h"
+#include "player/seams/IDeviceClass.h"
+#include "player/seams/ISoundManager.h"
+#include "player/seams/IUIManager.h"
+#include "player/shot/BallisticController.h"
+#include "player/weapon/FireButtonHandler.h"
+#include "player/weapon/FireButtonListener.h"
+#include "player/weapon/PlayerDecor.h"
+
+namespace qJ {
+namespace {
+
+bool IsGoodPhone(eng::World& world) {
+  const auto* device = world.GetService<IDeviceClass>();
+  return !device || device->IsGoodPhone();
+}
+
+}  // namespace
+
+void GunFireEffectManager::OnCreate() {
+  SingletonScript::OnCreate();
+  if (!IsInstance()) return;
+  GetWorld().SetService<IGunFireEffectManager>(std::make_shared<GunFireEffectService>());
+}
+
+void GunFireEffectManager::OnRemove() { SingletonScript::OnRemove(); }
+
+void GunFireEffectManager::LoadFinished() {
+  eng::World& world = GetWorld();
+  if (GlobalReference* refs = GlobalReference::Instance()) sceneCamera = refs->camScene;
+  if (auto* ui = world.GetService<IUIManager>()) aimPointCross = ui->AimPointCross();
+  aimCrossEffect = aimPointCross ? aimPointCross->GetComponent<AimCrossEffect>() : AimCrossEffect::Instance();
+  if (sceneCamera) camShake = &sceneCamera->GetOrAddComponent<CameraFireShake>();
+  auto flash = std::dynamic_pointer_cast<eng::TemplateAsset>(world.GetResources().Load(eng::TemplateAsset::kKind, kGunFirePath));
+  if (flash) {
+    eng::SceneObject& effect = world.Instantiate(flash->Root(), eng::Vector3{}, eng::Quaternion::Identity());
+    fireParticleEffect = &effect;
+    gunFireParticles.clear();
+    for (eng::ParticleSystem* system : effect.GetComponentsInChildren<eng::ParticleSystem>(true))
+      gunFireParticles.emplace_back(system);
+    ParticleHelper::SetParticleEmit(effect, false);
+  } else {
+    eng::Log::Error(kGunFirePath, ": the muzzle flash is not an object template");
+  }
+  gunSmokeParticle = nullptr;
+  if (PlayerDecor* decor = PlayerDecor::Instance()) {
+    if (eng::SceneObject* smoke = decor->GunSmoke()) gunSmokeParticle = smoke->GetComponent<eng::ParticleSystem>();
+  }
+  if (gunSmokeParticle) gunSmokeParticle->Stop();
+}
+
+void GunFireEffectManager::Fire(int fireSeq) {
+  FireEffects();
+  BallisticController::Instance().Fire(fireSeq);
+}
+
+void GunFireEffectManager::FireEffects() {
+  const FireButtonHandler* button = FireButtonHandler::Instance();
+  const bool aiming = button && button->currentState == FireButtonHandler::State::Aim;
+  PlayerDecor* decor = PlayerDecor::Instance();
+  if (!aiming && fireParticleEffect) {
+    if (eng::SceneObject* muzzle = decor ? decor->FireEffectPoint() : nullptr) {
+      fireParticleEffect->SetParent(muzzle, false);
+      fireParticleEffect->SetLocalPosition(eng::Vector3{});
+      fireParticleEffect->SetLocalRotation(eng::Quaternion::Identity());
+    }
+    ParticleHelper::SetParticleEmit(*fireParticleEffect, true);
+  }
+  PlayFireSound();
+  EjectShell();
+  if (aimCrossEffect) aimCrossEffect->Fire();
+  if (camShake) camShake->Fire();
+}
+
+void GunFireEffectManager::PlayFireSound() {
+  eng::World& world = GetWorld();
+  const GunFeel feel = GunFeel::Current(world);
+  auto* sounds = world.GetService<ISoundManager>();
+  if (sounds && !feel.fireSound.empty()) sounds->Play(feel.fireSound);
+  if (!IsGoodPhone(world)) return;
+  Handler::Instance().ExecDelay(kShellSoundDelay, [&world] {
+    if (auto* later = world.GetService<ISoundManager>()) later->Play("fx_bullet_shell");
+  });
+}
+
+void GunFireEffectManager::EjectShell() {
+  eng::World& world = GetWorld();
+  if (!IsGoodPhone(world)) return;
+  PlayerDecor* decor = PlayerDecor::Instance();
+  eng::SceneObject* spawn = decor ? decor->ShellSpawnPos() : nullptr;
+  if (!spawn) return;
+  if (auto* body = spawn->GetComponent<eng::Rigidbody>()) {
+    const eng::Vector3 tilt{static_cast<float>(eng::Random::Range(0, 2)), static_cast<float>(eng::Random::Range(0, 2)),
+                            static_cast<float>(eng::Random::Range(0, 2))};
+    body->MoveRotation(spawn->Rotation() * eng::Quaternion::Euler(tilt));
+  }
+  eng::SceneObject* shell = MvObjectPool::Instance().Obtain(kShellPath, spawn->Position(), spawn->Rotation(), kShellPoolTime);
+  if (!shell) return;
+  float yaw = 0.0f;
+  if (GlobalReference* refs = GlobalReference::Instance(); refs && refs->player) yaw = refs->player->EulerAngles().y;
+  const eng::Vector3 kick{eng::Random::Range(0.7f, 1.0f), eng::Random::Range(3.2f, 4.0f), 0.0f};
+  const eng::Vector3 velocity = (eng::Quaternion::AngleAxis(yaw, eng::Vector3::Up()) * kick) * 0.7f;
+  shell->SetParent(&TempContainer::Instance().Owner(), true);
+  auto* body = shell->GetComponent<eng::Rigidbody>();
+  if (!body) return;
+  const eng::Vector3 spin{static_cast<float>(eng::Random::Range(200, 300)), static_cast<float>(eng::Random::Range(200, 300)),
+                          static_cast<float>(eng::Random::Range(200, 300))};
+  // The shell keeps its real-time motion in slowed time. A stopped clock has no real-time
+  // motion to keep: the shell then gets the values of normal time instead of a division by 0.
+  const float timeScale = world.GetTime().TimeScale();
+  const float slow = timeScale >= kMinShellTimeScale ? 1.0f / timeScale : 1.0f;
+  body->SetMass(kShellMass * slow);
+  body->SetVelocity(velocity * slow);
+  body->SetAngularVelocity(spin * slow);
+}
+
+void GunFireEffectManager::StopFire() {
+  if (fireParticleEffect) ParticleHelper::SetParticleEmit(*fireParticleEffect, false);
+  if (aimCrossEffect) aimCrossEffect->StopFire();
+  if (camShake) camShake->StopFire();
+  const FireButtonListener* listener = FireButtonListener::Instance();
+  if (gunSmokeParticle && !gunSmokeParticle->IsPlaying() && listener && listener->isShooted) gunSmokeParticle->Play();
+}
+
+void GunFireEffectManager::BeShoot() {
+  if (camShake) camShake->BeShoot();
+}
+
+eng::Vector3 GunFireEffectManager::getShellVelocity() const {
+  return {eng::Random::Range(shellMinX, shellMaxX), eng::Random::Range(shellMinY, shellMaxY),
+          -eng::Random::Range(shellMinZ, shellMaxZ)};
+}
+
+}  // namespace qJ
