@@ -185,7 +185,6 @@ TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndEnterStartsTheFirstLevel) {
   EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, kFirstLevel);
 }
 
-
 // The player's own fire, held on the desktop key, kills the soldier in front (the shot meets its
 // head) and wins the level.
 TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
