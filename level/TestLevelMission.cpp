@@ -17,6 +17,8 @@ void TestLevelMission::LevelStart() {
   isSucceed = false;
   deadEnemyNum = 0;
   oneShotKillNum = 0;
+  totalShotNum = headHitNum = bodyHitNum = vitalHitNum = 0;
+  isDamgeWithMachineGun = false;
   failInfo.clear();
 }
 

@@ -20,6 +20,11 @@ class TestLevelMission : public ILevelMissionManager {
   int totalEnemyNum = 0;   // must-kill soldiers of the level
   int deadEnemyNum = 0;    // of them, killed
   int oneShotKillNum = 0;  // kills with one shot
+  int totalShotNum = 0;    // the player's shots, hit or miss
+  int headHitNum = 0;      // head hits
+  int bodyHitNum = 0;      // body hits on range targets
+  int vitalHitNum = 0;     // hits on vehicles' vital spots
+  bool isDamgeWithMachineGun = false;  // a weapon other than the pistol hit a soldier
   bool isBegin = false;    // between the level's start and its end
   bool isSucceed = false;  // the mission was won
   std::string failInfo;    // the failure reason; empty while not failed
@@ -29,9 +34,10 @@ class TestLevelMission : public ILevelMissionManager {
 
   // Mission running: counters and reasons reset.
   void LevelStart();
-  bool IsBegin() const { return isBegin; }
 
   // --- ILevelMissionManager ---
+  // Between the level's start and its end.
+  bool IsBegin() const override { return isBegin; }
   // Ends the mission as lost with `reason` ("PlayerDead", "HostageBeenKilled",
   // "EnemyArrivedBombsite", "TimesUp") unless it has ended or failure is switched off.
   void MissionFail(std::string_view reason) override;
@@ -42,6 +48,11 @@ class TestLevelMission : public ILevelMissionManager {
   int DeadEnemyNum() const override { return deadEnemyNum; }
   int TotalEnemyNum() const override { return totalEnemyNum; }
   int LevelType() const override { return 0; }  // kill the marked enemies
+  void AddTotalShotNum() override { ++totalShotNum; }
+  void AddHeadHitNum() override { ++headHitNum; }
+  void AddBodyHitNum() override { ++bodyHitNum; }
+  void AddVitalHitNum() override { ++vitalHitNum; }
+  void SetDamgeWithMachineGun(bool value) override { isDamgeWithMachineGun = value; }
 
  private:
   // Firing and music stop, then the result.

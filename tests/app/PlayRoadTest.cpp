@@ -197,6 +197,8 @@ TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
   eng::Input::Of(world)->InjectKeyUp(eng::KeyCode::F);
   EXPECT_TRUE(play->ShowedResult(true));
   EXPECT_EQ(Mission().deadEnemyNum, 1);
+  EXPECT_GE(Mission().totalShotNum, Mission().headHitNum);
+  EXPECT_GE(Mission().headHitNum, 1);  // the shots met the head
   // The soldier's floating bar is the in-level HUD's, which has no template yet.
   std::erase_if(errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
   EXPECT_TRUE(errors.empty()) << errors.front();
