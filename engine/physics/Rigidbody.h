@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BodyConstraints.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/BodySettings.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/PhysicsHandle.h"

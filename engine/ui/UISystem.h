@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/CallbackList.h"
