@@ -6,15 +6,10 @@
 #include <cmath>
 #include <memory>
 
-#include "data/DataComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
-#include "engine/particles/ParticleRegistration.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderSystem.h"
-#include "framework/FrameworkComponents.h"
 #include "player/PlayerComponents.h"
 #include "player/health/BarrelHealth.h"
 #include "player/health/EnemyHealth.h"
@@ -49,13 +44,7 @@ struct Yard {
   Yard() {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
-    eng::RegisterPhysicsComponents(world.Registry());
-    eng::RegisterParticleComponents(world.Registry());
-    eng::RegisterRenderComponents(world.Registry());
-    qJ::RegisterFrameworkComponents(world.Registry());
-    Database::RegisterDataComponents(world.Registry());
-    qJ::RegisterPlayerComponents(world.Registry());
-    eng::InstallPhysics(world);
+    qJ::InstallPlayerWorld(world);
     world.SetService<qJ::ILevelMissionManager>(std::make_shared<Mission>());
     world.SetService<qJ::IDeviceClass>(std::make_shared<WeakPhone>());
     soldier = world.GetResources().Load<eng::TemplateAsset>("Prefabs/Character/EnemySoldier");

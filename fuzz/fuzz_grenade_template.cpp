@@ -1,26 +1,18 @@
 // Templates carry grenades, the player's hit points and the HUD's bar: any field values and
 // object trees must load, fly, explode, hurt, heal and die, or be rejected with a logged error,
 // never crash.
-#include <unistd.h>
-
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "data/DataComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
-#include "engine/particles/ParticleRegistration.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/RegisterUiComponents.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/debug/GlobalReference.h"
+#include "fuzz/FuzzFolder.h"
 #include "player/PlayerComponents.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/health/PlayerBloodBarManager.h"
@@ -34,22 +26,10 @@ constexpr int kAmounts[] = {0, 7, -3, 1000, INT_MAX, INT_MIN};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-grenade-template-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    eng::Log::SetStderrLevel(eng::LogLevel::Silent);
-    return d;
-  }();
-  std::ofstream(dir / "T.tpl.json", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+  static const std::filesystem::path dir = fuzz::MakeFolder("grenade-template");
+  fuzz::WriteInput(dir / "T.tpl.json", data, size);
   eng::World world;
-  eng::RegisterPhysicsComponents(world.Registry());
-  eng::RegisterParticleComponents(world.Registry());
-  eng::RegisterRenderComponents(world.Registry());
-  eng::RegisterUiComponents(world.Registry());
-  qJ::RegisterFrameworkComponents(world.Registry());
-  Database::RegisterDataComponents(world.Registry());
-  qJ::RegisterPlayerComponents(world.Registry());
-  eng::InstallPhysics(world);
+  qJ::InstallPlayerWorld(world);
   world.GetResources().SetContentRoot(dir);
   auto t = world.GetResources().Load<eng::TemplateAsset>("T");
   if (!t) return 0;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,15 +13,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
+#include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-physics-template-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    eng::Log::SetStderrLevel(eng::LogLevel::Silent);
-    return d;
-  }();
-  std::ofstream(dir / "T.tpl.json", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+  static const std::filesystem::path dir = fuzz::MakeFolder("physics-template");
+  fuzz::WriteInput(dir / "T.tpl.json", data, size);
   eng::World world;
   eng::RegisterPhysicsComponents(world.Registry());
   eng::InstallPhysics(world);

@@ -1,10 +1,18 @@
 #include "player/PlayerComponents.h"
 
+#include "data/DataComponents.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "framework/FrameworkComponents.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/grenade/GrenadeDetector.h"
+#include "player/hands/HandAnimationController.h"
 #include "player/health/HealthComponents.h"
 #include "player/health/PlayerBloodBarManager.h"
 #include "player/health/PlayerHealth.h"
@@ -14,7 +22,6 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
-#include "player/hands/HandAnimationController.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/FireController.h"
@@ -49,6 +56,18 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<CameraFireShake>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
+}
+
+void InstallPlayerWorld(eng::World& world) {
+  eng::ComponentRegistry& registry = world.Registry();
+  eng::RegisterPhysicsComponents(registry);
+  eng::RegisterParticleComponents(registry);
+  eng::RegisterRenderComponents(registry);
+  eng::RegisterUiComponents(registry);
+  RegisterFrameworkComponents(registry);
+  Database::RegisterDataComponents(registry);
+  RegisterPlayerComponents(registry);
+  eng::InstallPhysics(world);
 }
 
 }  // namespace qJ
