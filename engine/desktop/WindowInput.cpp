@@ -17,7 +17,8 @@ constexpr KeyPair kKeys[] = {
     {Key::D, KeyCode::D},         {Key::F, KeyCode::F},         {Key::R, KeyCode::R},
     {Key::Back, KeyCode::Back},   {Key::Up, KeyCode::Up},       {Key::Down, KeyCode::Down},
     {Key::Left, KeyCode::Left},   {Key::Right, KeyCode::Right}, {Key::Space, KeyCode::Space},
-    {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace},
+    {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Tab, KeyCode::Tab},
+    {Key::G, KeyCode::G},         {Key::Z, KeyCode::Z},
 };
 
 struct ButtonPair {

@@ -19,6 +19,9 @@ enum class KeyCode {
   Space,
   Enter,
   Backspace,
+  Tab,
+  G,
+  Z,
   Count,      // number of keys, not a key
 };
 

@@ -7,11 +7,14 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/play/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "level/TestLevelKeys.h"
+#include "player/hooks/IWeaponModel.h"
 #include "player/weapon/PlayerDecor.h"
+#include "player/zoom/AimZoomFovController.h"
 #include "tests/app/PlayRoad.h"
 
 namespace qJ::test {
@@ -202,6 +205,44 @@ TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
   // The soldier's floating bar is the in-level HUD's, which has no template yet.
   std::erase_if(errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The HUD's weapon buttons as the test level's keys: Tab switches weapon, G takes a grenade in
+// hand, Z narrows the view step by step.
+TEST_F(PlayRoad, TheWeaponKeysSwitchTakeAGrenadeAndZoom) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterLevel(0));
+  auto switched = [] { return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching(); };
+  ASSERT_TRUE(StepUntil(switched));
+  PlayerDecor& decor = *PlayerDecor::Instance();
+  auto press = [&](eng::KeyCode key) {
+    eng::Input::Of(world)->InjectKeyDown(key);
+    Step();
+    eng::Input::Of(world)->InjectKeyUp(key);
+    Step();
+  };
+  const std::string first = decor.CurrentWeapon()->Name();
+  press(eng::KeyCode::Tab);
+  ASSERT_TRUE(StepUntil(switched));
+  EXPECT_NE(decor.CurrentWeapon()->Name(), first);
+  ASSERT_GT(IWeaponModel::Of(world).NumGrenade(), 0);
+  press(eng::KeyCode::G);
+  ASSERT_TRUE(StepUntil(switched));
+  EXPECT_EQ(decor.GunType(), PlayerDecor::EquipGunType::Grenade);
+  press(eng::KeyCode::Tab);  // back to the last weapon
+  ASSERT_TRUE(StepUntil(switched));
+  EXPECT_NE(decor.GunType(), PlayerDecor::EquipGunType::Grenade);
+
+  eng::Camera* view = AimZoomFovController::Instance().GetSceneCamera();
+  ASSERT_NE(view, nullptr);
+  const float wide = view->fieldOfView;
+  press(eng::KeyCode::Z);
+  Step(30);
+  EXPECT_LT(view->fieldOfView, wide - 1.0f);
+  press(eng::KeyCode::Z);
+  press(eng::KeyCode::Z);  // past the last step, back to the full view
+  Step(30);
+  EXPECT_NEAR(view->fieldOfView, wide, 0.5f);
 }
 
 }  // namespace

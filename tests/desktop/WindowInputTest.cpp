@@ -71,7 +71,8 @@ TEST_F(WindowInputTest, GameKeysArriveAsTheInputLayersKeys) {
     KeyCode code;
   } keys[] = {{Key::W, KeyCode::W}, {Key::A, KeyCode::A},       {Key::S, KeyCode::S},       {Key::D, KeyCode::D},
               {Key::F, KeyCode::F}, {Key::R, KeyCode::R},       {Key::Back, KeyCode::Back}, {Key::Up, KeyCode::Up},
-              {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Space, KeyCode::Space}};
+              {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Space, KeyCode::Space},
+              {Key::Tab, KeyCode::Tab}, {Key::G, KeyCode::G}, {Key::Z, KeyCode::Z}};
   for (const auto& k : keys) {
     Frame({KeyEvent(kDown, k.key)});
     EXPECT_TRUE(input.GetKeyDown(k.code) && input.GetKey(k.code)) << static_cast<int>(k.key);
@@ -85,7 +86,7 @@ TEST_F(WindowInputTest, GameKeysArriveAsTheInputLayersKeys) {
     EXPECT_EQ(KeysHeld(), 0);
   }
   // Keys the game does not read change nothing.
-  Frame({KeyEvent(kDown, Key::Tab), KeyEvent(kDown, Key::Shift), KeyEvent(kDown, Key::Num3), KeyEvent(kDown, Key::Other)});
+  Frame({KeyEvent(kDown, Key::Shift), KeyEvent(kDown, Key::Num3), KeyEvent(kDown, Key::Other)});
   EXPECT_EQ(KeysHeld(), 0);
   // W and D held give the movement axes.
   Frame({KeyEvent(kDown, Key::W), KeyEvent(kDown, Key::D)});
