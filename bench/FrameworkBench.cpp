@@ -7,6 +7,7 @@
 #include "framework/cache/MvObjectPool.h"
 #include "framework/cache/TemplateURI.h"
 #include "framework/routine/Handler.h"
+#include "player/PlayerComponents.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 void BM_PoolObtainAndFree(benchmark::State& state) {
   eng::Log::SetStderrLevel(eng::LogLevel::Error);
   eng::World world;
-  qJ::RegisterFrameworkComponents(world.Registry());
+  qJ::InstallPlayerWorld(world);  // the shell is a physics body with a model
   world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
   auto& pool = qJ::MvObjectPool::Instance();
   const std::string path = qJ::TemplateURI::bulletShell;
