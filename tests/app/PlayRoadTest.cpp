@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIDrawList.h"
 #include "framework/play/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
@@ -106,6 +107,15 @@ TEST_F(PlayRoad, ExitFromThePauseScreenFadesAtTimeScaleZero) {
 
   GameLoop::Instance().Pause();
   GameLoop::Instance().Exit();
+  // Half-way the fade is drawn over everything else, part transparent.
+  Step(15, 1.0f / 60.0f, 1.0f / 60.0f);
+  const std::vector<eng::UIDrawList::Layer> layers = eng::UIDrawList::Build(world);
+  ASSERT_FALSE(layers.empty());
+  ASSERT_FALSE(layers.back().items.empty());
+  const eng::UIDrawItem& top = layers.back().items.back();
+  EXPECT_EQ(top.source->Name(), "Fade");
+  EXPECT_GT(top.color.a, 0.2f);
+  EXPECT_LT(top.color.a, 0.8f);
   ASSERT_TRUE(ReachMenus());
   EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
   EXPECT_EQ(menu->opened.back().screen, mv::MenuEntry::kChooseLevel);
