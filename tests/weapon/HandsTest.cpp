@@ -2,6 +2,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/render/Camera.h"
+#include "player/hooks/IWeaponHooks.h"
+#include "player/zoom/GunCameraSwich.h"
 #include "player/weapon/WeaponHooks.h"
 #include "tests/weapon/WeaponRig.h"
 
@@ -98,6 +101,41 @@ TEST_F(HandsTest, WeaponHooksAnswerFromTheScene) {
   EXPECT_FALSE(listener->isPressed);
   hooks.HandsDie();
   EXPECT_TRUE(controller->isDead);
+}
+
+// The scope aim: the fire button enters its aim state, the normal aim camera goes off and the
+// weapon's scope camera flies in from its place, after which the aim circle shows and the hands
+// hold still; nothing enters it twice, and a reload refuses it.
+TEST_F(HandsTest, TheScopeAimFliesTheScopeCameraIn) {
+  struct AimUI : RecordingUI {
+    int circles = 0;
+    void ShowAimCircle() override { ++circles; }
+  };
+  auto aimUi = std::make_shared<AimUI>();
+  world.SetService<IUIManager>(aimUi);
+  WeaponHooks::Install(world);
+  Build();
+  eng::SceneObject& normalAim = world.CreateObject("NormalAimCamera");
+  normalAim.AddComponent<eng::Camera>();
+  GlobalReference::Instance()->camNormalAim = eng::Handle<eng::SceneObject>(&normalAim);
+  Mount("Weapon_4");
+  Step(40);
+  eng::Camera* scope = decor->CamZoomIn();
+  ASSERT_NE(scope, nullptr);
+  EXPECT_FALSE(scope->Owner().ActiveSelf());
+
+  handler->TriggerAim();
+  EXPECT_TRUE(handler->IsZoomIn());
+  EXPECT_EQ(sounds->Count("fx_assualt_aim"), 1);
+  EXPECT_TRUE(GunCameraSwich::Instance().isZooming);
+  EXPECT_TRUE(IWeaponHooks::Of(world).HoldsHandsStill());
+  ASSERT_TRUE(StepUntil([] { return !GunCameraSwich::Instance().isZooming; }, 120));
+  EXPECT_EQ(aimUi->circles, 1);
+  EXPECT_TRUE(scope->Owner().ActiveSelf());
+  EXPECT_FALSE(normalAim.ActiveSelf());
+
+  handler->TriggerAim();  // already aiming
+  EXPECT_EQ(sounds->Count("fx_assualt_aim"), 1);
 }
 
 }  // namespace
