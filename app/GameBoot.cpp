@@ -23,7 +23,6 @@
 #include "platform/PlatformComponents.h"
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
-#include "player/hooks/BridgeHostTuning.h"
 #include "player/hooks/SavedPlayerSettings.h"
 #include "player/hooks/SoundServiceHitSounds.h"
 #include "player/hooks/SoundServicePlayerSounds.h"
@@ -74,7 +73,6 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   if (auto problem = Database::PMConfig::PMConfigReader::Instance().Validate()) return problem;
   Database::GXController& controller = Database::GXController::Instance();  // the saved model for the whole run
   qJ::SavedPlayerSettings::Install(world, controller);
-  qJ::BridgeHostTuning::Install(world);
   qJ::SavedWeaponModel::Install(world, controller);
   world.LoadScene(kStartScene);
   return std::nullopt;

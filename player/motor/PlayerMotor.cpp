@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UISystem.h"
-#include "player/hooks/IHostTuning.h"
+#include "platform/bridge/BrumblePlatform.h"
 #include "player/hooks/IPlayerSettings.h"
 #include "player/hooks/IPlayerSounds.h"
 #include "player/hooks/IPlayingTutorial.h"
@@ -93,10 +93,9 @@ void PlayerMotor::LoadFinished() {
       if (PlayerMovementEffect* effect = PlayerMovementEffect::Instance()) effect->StopMoving();
     };
   }
-  const IHostTuning& tuning = IHostTuning::Of(GetWorld());
-  cascade.lerpLv2 = tuning.GetLerp(2);
-  cascade.lerpLv3 = tuning.GetLerp(3);
-  cascade.lerpLv4 = tuning.GetLerp(4);
+  cascade.lerpLv2 = BrumblePlatform::GetLerp(2);
+  cascade.lerpLv3 = BrumblePlatform::GetLerp(3);
+  cascade.lerpLv4 = BrumblePlatform::GetLerp(4);
 }
 
 void PlayerMotor::ResetRotation(const eng::Vector3& rotation) {
@@ -223,9 +222,9 @@ void PlayerMotor::Rotate(eng::Vector2 delta) {
   eng::World& world = GetWorld();
   HandSwing(delta);
   eng::Vector2 v = delta * (SceneFieldOfView() / initFov * kDragPerFov);
-  const IHostTuning& tuning = IHostTuning::Of(world);
   const eng::ScreenInfo& screen = world.Screen();
-  v = {tuning.GetAdapterScreen(v.x, screen.width, screen.height), tuning.GetAdapterScreen(v.y, screen.width, screen.height)};
+  v = {BrumblePlatform::GetAdapterScreen(v.x, screen.width, screen.height),
+       BrumblePlatform::GetAdapterScreen(v.y, screen.width, screen.height)};
   v *= (IPlayerSettings::Of(world).Sensitive() + 0.5f) * 0.8f + 0.2f;
   if (IWeaponHooks::Of(world).IsLockEnemy()) v *= Config().lockEnemyRotateFactor;
   lastRotateTimeSec = WallClockSecond();
