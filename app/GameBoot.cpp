@@ -24,8 +24,7 @@
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
 #include "player/hooks/SavedPlayerSettings.h"
-#include "player/hooks/SoundServiceHitSounds.h"
-#include "player/hooks/SoundServicePlayerSounds.h"
+#include "player/hooks/SoundServiceSounds.h"
 #include "player/hooks/SavedWeaponModel.h"
 #include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
@@ -54,8 +53,7 @@ void InstallGameModules(eng::World& world) {
   mv::ui::RegisterPageComponents(registry);
   mv::ui::InstallLoadingPage(world);
   qJ::RegisterPlayerComponents(registry);
-  qJ::SoundServicePlayerSounds::Install(world);
-  qJ::SoundServiceHitSounds::Install(world);
+  qJ::SoundServiceSounds::Install(world);
   qJ::WeaponHooks::Install(world);
   qJ::RegisterPlayComponents(registry);
   qJ::InstallPlay(world);  // the menu and play loading steps

@@ -10,11 +10,11 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
-#include "player/hooks/IPlayerSounds.h"
 #include "player/hooks/IWeaponHooks.h"
 #include "player/motor/PlayGate.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/seams/ISoundManager.h"
 
 namespace qJ {
 namespace {
@@ -96,7 +96,7 @@ void JoyStick::DriveWithKeys() {
   isAnyKeyDown = false;
   ResetMotorMove();
   if (effect) effect->StopMoving();
-  IPlayerSounds::Of(GetWorld()).TurnRunStep(false);
+  if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnRunStep(false);
   IWeaponHooks::Of(GetWorld()).HandsIdle();
 }
 
@@ -116,7 +116,8 @@ void JoyStick::DriveWithThumb() {
 }
 
 void JoyStick::StartRunning() {
-  if (!MotorJumping()) IPlayerSounds::Of(GetWorld()).TurnRunStep(true, 1.0f);
+  auto* sounds = GetWorld().GetService<ISoundManager>();
+  if (sounds && !MotorJumping()) sounds->TurnRunStep(true, 1.0f);
   IWeaponHooks::Of(GetWorld()).HandsWalk();
 }
 
@@ -165,7 +166,7 @@ void JoyStick::Hide() {
     anchor->Apply();
   }
   if (isHide) ShowSprites(false);
-  IPlayerSounds::Of(GetWorld()).TurnRunStep(false);
+  if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnRunStep(false);
 }
 
 void JoyStick::Disable() {

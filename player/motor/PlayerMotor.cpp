@@ -13,13 +13,13 @@
 #include "engine/ui/UISystem.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "player/hooks/IPlayerSettings.h"
-#include "player/hooks/IPlayerSounds.h"
 #include "player/hooks/IPlayingTutorial.h"
 #include "player/hooks/IWeaponHooks.h"
 #include "player/input/JoyStick.h"
 #include "player/input/SmoothLook.h"
 #include "player/motor/PlayGate.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/seams/ISoundManager.h"
 
 namespace qJ {
 namespace {
@@ -162,7 +162,7 @@ void PlayerMotor::Fall() {
 }
 
 eng::Routine PlayerMotor::JumpC(float startSpeed) {
-  IPlayerSounds::Of(GetWorld()).TurnRunStep(false);
+  if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnRunStep(false);
   PlayJumpSound(startSpeed);
   if (startSpeed != 0.0f) IWeaponHooks::Of(GetWorld()).HandsIdle();
   float t = 0.0f;
@@ -176,7 +176,8 @@ eng::Routine PlayerMotor::JumpC(float startSpeed) {
   // The last fall speed stays in characterMove.y and keeps the body pressed to the ground.
   PlayJumpSound(startSpeed);
   const JoyStick* joystick = JoyStick::Instance();
-  if (joystick && joystick->IsPressing()) IPlayerSounds::Of(GetWorld()).TurnRunStep(true);
+  auto* sounds = GetWorld().GetService<ISoundManager>();
+  if (sounds && joystick && joystick->IsPressing()) sounds->TurnRunStep(true);
   if (startSpeed != 0.0f) IWeaponHooks::Of(GetWorld()).HandsIdle();
   isJumping = false;
 }
@@ -186,7 +187,7 @@ void PlayerMotor::PlayJumpSound(float startSpeed) {
   eng::ColliderHit hit;
   if (!eng::Physics::Raycast(Owner().Position(), eng::Vector3::Down(), hit, kJumpRayLength, mask)) return;
   const bool metal = hit.object && hit.object->CompareTag("metal");
-  IPlayerSounds::Of(GetWorld()).Play(metal ? "fx_jump_metal" : "fx_jump_normal");
+  if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->Play(metal ? "fx_jump_metal" : "fx_jump_normal");
 }
 
 // ---------------------------------------------------------------- touches and drags

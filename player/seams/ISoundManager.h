@@ -7,9 +7,9 @@ class SceneObject;
 
 namespace qJ {
 
-// The scene's sound service as hit points use it: queued requests by clip name (a name asked
-// twice in a frame sounds once). The sound service installs it as a world service; without
-// one, nothing sounds.
+// The scene's sound service as the player's parts and hit points use it: queued requests by
+// clip name (a name asked twice in a frame sounds once), one-shots and the loops. The sound
+// service installs it as a world service; without one, nothing sounds.
 class ISoundManager {
  public:
   virtual ~ISoundManager() = default;
@@ -29,6 +29,8 @@ class ISoundManager {
   virtual void TurnPlayerDanger(bool /*on*/) {}
   // The low-HP warning loop on or off.
   virtual void TurnLowHP(bool /*on*/) {}
+  // The running-steps loop on (at a pitch) or off.
+  virtual void TurnRunStep(bool /*on*/, float /*pitch*/ = 1.0f) {}
 };
 
 }  // namespace qJ

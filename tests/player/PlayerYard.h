@@ -24,7 +24,6 @@
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "player/PlayerComponents.h"
-#include "player/hooks/IPlayerSounds.h"
 #include "player/hooks/IPlayingTutorial.h"
 #include "player/hooks/IWeaponHooks.h"
 #include "player/hooks/MemoryPlayerSettings.h"
@@ -32,6 +31,7 @@
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/seams/ISoundManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace eng {
@@ -42,11 +42,14 @@ inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << "
 namespace qJ::test {
 
 // Writes down what the player's parts ask of the sound service.
-struct RecordingSounds : IPlayerSounds {
+struct RecordingSounds : ISoundManager {
   std::vector<std::string> played;
   bool running = false;   // the steps loop
   int stops = 0;          // TurnRunStep(false) calls
   void Play(std::string_view clip) override { played.emplace_back(clip); }
+  void Play(std::string_view clip, const eng::SceneObject&) override { played.emplace_back(clip); }
+  void PlayEnemyHit() override {}
+  void PlayEnemyDead() override {}
   void TurnRunStep(bool on, float) override {
     running = on;
     if (!on) ++stops;
@@ -93,7 +96,7 @@ class PlayerYard : public eng::test::EngineTest {
     input = &eng::Input::Install(world);
     ui = &eng::UISystem::Install(world);
     world.SetService<IPlayerSettings>(settings);
-    world.SetService<IPlayerSounds>(sounds);
+    world.SetService<ISoundManager>(sounds);
     world.SetService<IPlayingTutorial>(tutorial);
     world.SetService<IWeaponHooks>(weapon);
 

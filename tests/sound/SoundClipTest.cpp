@@ -15,7 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "framework/helpers/SceneObjectHelper.h"
-#include "player/hooks/IPlayerSounds.h"
+#include "player/seams/ISoundManager.h"
 #include "tests/sound/SoundFixture.h"
 
 namespace Database::test {
@@ -206,9 +206,10 @@ TEST_F(SceneSound, EachSceneHasItsServiceWithTheSourcesItNeeds) {
     EXPECT_FALSE(service->playDanger->IsPlaying());
     EXPECT_TRUE(service->runStep->Clip()) << "the steps have their first clip";
     // The player's running steps are the service's loop.
-    qJ::IPlayerSounds::Of(world).TurnRunStep(true, 1.2f);
+    qJ::ISoundManager& playerSounds = *world.GetService<qJ::ISoundManager>();
+    playerSounds.TurnRunStep(true, 1.2f);
     EXPECT_TRUE(service->runStep->IsPlaying());
-    qJ::IPlayerSounds::Of(world).TurnRunStep(false);
+    playerSounds.TurnRunStep(false);
     EXPECT_FALSE(service->runStep->IsPlaying());
   }
   EXPECT_TRUE(errors.empty()) << errors.front();

@@ -7,12 +7,12 @@ class World;
 
 namespace qJ {
 
-// The hit points' and the grenade's sounds through the scene's sound service: named clips join
-// its queue, the one-shots and the danger and low-HP loops are its own. Silent in a scene
-// without the service.
-class SoundServiceHitSounds : public ISoundManager {
+// The player's, the hit points' and the grenade's sounds through the scene's sound service:
+// named clips join its queue, the one-shots and the danger, low-HP and running-steps loops are
+// its own. Silent in a scene without the service.
+class SoundServiceSounds : public ISoundManager {
  public:
-  // Makes this the world's hit sounds.
+  // Makes this the world's sounds.
   static void Install(eng::World& world);
 
   void Play(std::string_view clip) override;
@@ -22,6 +22,7 @@ class SoundServiceHitSounds : public ISoundManager {
   void PlayOneShot(std::string_view clip) override;
   void TurnPlayerDanger(bool on) override;
   void TurnLowHP(bool on) override;
+  void TurnRunStep(bool on, float pitch) override;
 };
 
 }  // namespace qJ

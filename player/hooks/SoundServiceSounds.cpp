@@ -1,4 +1,4 @@
-#include "player/hooks/SoundServiceHitSounds.h"
+#include "player/hooks/SoundServiceSounds.h"
 
 #include <memory>
 
@@ -13,36 +13,40 @@ Database::SoundManager* Service() { return Database::SoundManager::Instance(); }
 
 }  // namespace
 
-void SoundServiceHitSounds::Install(eng::World& world) {
-  world.SetService<ISoundManager>(std::make_shared<SoundServiceHitSounds>());
+void SoundServiceSounds::Install(eng::World& world) {
+  world.SetService<ISoundManager>(std::make_shared<SoundServiceSounds>());
 }
 
-void SoundServiceHitSounds::Play(std::string_view clip) {
+void SoundServiceSounds::Play(std::string_view clip) {
   if (auto* sound = Service()) sound->Play(clip);
 }
 
-void SoundServiceHitSounds::Play(std::string_view clip, const eng::SceneObject& at) {
+void SoundServiceSounds::Play(std::string_view clip, const eng::SceneObject& at) {
   if (auto* sound = Service()) sound->Play(clip, at);
 }
 
-void SoundServiceHitSounds::PlayEnemyHit() {
+void SoundServiceSounds::PlayEnemyHit() {
   if (auto* sound = Service()) sound->Play(Database::SoundURI::PickEnemyHit());
 }
 
-void SoundServiceHitSounds::PlayEnemyDead() {
+void SoundServiceSounds::PlayEnemyDead() {
   if (auto* sound = Service()) sound->Play(Database::SoundURI::GetEnemyDead());
 }
 
-void SoundServiceHitSounds::PlayOneShot(std::string_view clip) {
+void SoundServiceSounds::PlayOneShot(std::string_view clip) {
   if (auto* sound = Service()) sound->PlayOneShot(clip);
 }
 
-void SoundServiceHitSounds::TurnPlayerDanger(bool on) {
+void SoundServiceSounds::TurnPlayerDanger(bool on) {
   if (auto* sound = Service()) sound->TurnPlayerDanger(on);
 }
 
-void SoundServiceHitSounds::TurnLowHP(bool on) {
+void SoundServiceSounds::TurnLowHP(bool on) {
   if (auto* sound = Service()) sound->TurnLowHP(on);
+}
+
+void SoundServiceSounds::TurnRunStep(bool on, float pitch) {
+  if (auto* sound = Service()) sound->TurnRunStep(on, pitch);
 }
 
 }  // namespace qJ
