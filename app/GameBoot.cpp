@@ -34,7 +34,6 @@ namespace game {
 void InstallGameModules(eng::World& world) {
   // Engine services and the components content can name.
   eng::ComponentRegistry& registry = world.Registry();
-  eng::RegisterAudioComponents(registry);
   eng::RegisterAnimComponents(registry);
   eng::RegisterRenderComponents(registry);
   eng::RegisterPhysicsComponents(registry);
@@ -46,9 +45,8 @@ void InstallGameModules(eng::World& world) {
   qJ::RegisterFrameworkComponents(registry);
   qJ::WidgetButtonKit::Install(world);
   Database::RegisterDataComponents(registry);
-  qJ::RegisterPlatformComponents(registry);
   qJ::InstallPlatform(world);  // the off-phone host: the bridge's fixed fallbacks
-  Database::InstallSound(world);
+  Database::InstallSound(world);  // with the audio components
   mv::ui::RegisterGameUiComponents(registry);
   mv::ui::RegisterPageComponents(registry);
   mv::ui::InstallLoadingPage(world);

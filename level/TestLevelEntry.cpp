@@ -5,6 +5,7 @@
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "framework/play/GameLoop.h"
 #include "framework/play/TransitionManager.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/MySceneParm.h"
@@ -18,9 +19,7 @@ namespace qJ {
 bool TestLevelEntry::MenusReady(eng::World& world) {
   if (world.SceneName() != mv::SceneName::Main) return false;
   const auto* helper = mv::MainLoadingHelper::Existing();
-  const auto* switcher = mv::SceneSwitcher::Existing();
-  const auto* fade = TransitionManager::Instance();
-  return helper && helper->IsLoadingFinished() && !(switcher && switcher->IsSwitching()) && !(fade && fade->IsFading());
+  return helper && helper->IsLoadingFinished() && !GameLoop::Busy();
 }
 
 bool TestLevelEntry::Enter(eng::World& world, int levelId) {

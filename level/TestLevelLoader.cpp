@@ -125,12 +125,7 @@ std::shared_ptr<mv::IProcess> TestLevelLoader::LoadSceneMap() {
   return std::make_shared<mv::scene::WeightedStep>(kSceneMapWeight, [this] { BuildYard(); });
 }
 
-std::shared_ptr<mv::IProcess> TestLevelLoader::LoadLightMap() { return std::make_shared<mv::scene::WeightedStep>(kLightMapWeight, nullptr); }
-
-bool TestLevelLoader::IsTrain() const {
-  const Database::PMConfig::LevelBean* row = LevelBean();
-  return row && IsTrainRow(*row);
-}
+bool TestLevelLoader::IsTrain() const { return LevelType() == kTrainHP; }
 
 void TestLevelLoader::StartPlay() {
   if (PlayerMotor* motor = PlayerMotor::Instance()) {

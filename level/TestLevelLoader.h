@@ -40,8 +40,6 @@ class TestLevelLoader : public ILevelLoader {
   eng::Routine LoadLevelInfo() override;
   // The floor and the walls, built in code.
   std::shared_ptr<mv::IProcess> LoadSceneMap() override;
-  // Nothing to bring in: the level has no light map.
-  std::shared_ptr<mv::IProcess> LoadLightMap() override;
   // The player may move (unless the row fixes it), the normal aim, the start weapon taken, and
   // the mission runs.
   void StartPlay() override;

@@ -61,7 +61,7 @@ int GameLoop::RetryCost(const Database::PMConfig::LevelBean& level, int savedSta
   return static_cast<int>(static_cast<float>(level.EnergyCost) * discount);
 }
 
-bool GameLoop::Busy() const {
+bool GameLoop::Busy() {
   const TransitionManager* fade = TransitionManager::Instance();
   const mv::SceneSwitcher* switcher = mv::SceneSwitcher::Existing();
   return (fade && fade->IsFading()) || (switcher && switcher->IsSwitching());

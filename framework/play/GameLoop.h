@@ -38,10 +38,10 @@ class GameLoop : public SingletonScript<GameLoop> {
   // past the fourth level or with stars (`savedStar` > 0), the level's energy cost times
   // `discount`, cut toward zero.
   static int RetryCost(const Database::PMConfig::LevelBean& level, int savedStar, float discount);
+  // A fade or a scene switch is under way: a second action would charge or switch twice.
+  static bool Busy();
 
  private:
-  // A fade or a scene switch is under way: a second action would charge or switch twice.
-  bool Busy() const;
   // Fades into the play scene, with the play-button sound.
   void FadeToPlay();
 };

@@ -1,8 +1,5 @@
 #include "player/grenade/GrenadeDetector.h"
 
-#include <array>
-#include <string_view>
-
 #include "data/config/GlobalConfig.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -16,16 +13,6 @@
 
 namespace qJ {
 namespace {
-
-// Layers of the HUD and the hands: their colliders never count as a contact.
-constexpr std::array<std::string_view, 4> kUiLayers{"ui", "UI", "ui_controller", "ui_info"};
-
-bool OnUiLayer(const eng::SceneObject& object) {
-  const std::string& name = eng::Layers::LayerToName(object.Layer());
-  for (std::string_view ui : kUiLayers)
-    if (name == ui) return true;
-  return false;
-}
 
 // The object is `tree` itself or below it.
 bool InTree(const eng::SceneObject& object, const eng::SceneObject* tree) {
@@ -54,6 +41,8 @@ void GrenadeDetector::OnPhysicsStep() { CheckContact(); }
 
 void GrenadeDetector::Move(const eng::Vector3& v) {
   velocity = v;
+  // The HUD's and the hands' colliders never count as a contact.
+  contactMask = ~eng::Layers::Mask({"ui", "UI", "ui_controller", "ui_info"});
   isMove = true;
   t = 0.0f;
 }
@@ -65,9 +54,9 @@ void GrenadeDetector::CheckContact() {
   const eng::SceneObject* ignored = thrower.Get();
   if (!ignored)
     if (GlobalReference* refs = GlobalReference::Instance()) ignored = refs->player.Get();
-  for (eng::Collider* c : eng::Physics::OverlapSphere(Owner().Position(), kContactRadius)) {
+  for (eng::Collider* c : eng::Physics::OverlapSphere(Owner().Position(), kContactRadius, contactMask)) {
     const eng::SceneObject& hit = c->Owner();
-    if (InTree(hit, &Owner()) || InTree(hit, ignored) || OnUiLayer(hit)) continue;
+    if (InTree(hit, &Owner()) || InTree(hit, ignored)) continue;
     Owner().SetActive(false);
     Explode();
     return;

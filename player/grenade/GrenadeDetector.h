@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +27,7 @@ class GrenadeDetector : public eng::Component {
   bool isMove = false;                      // in flight
   float t = 0.0f;                           // game seconds since the throw
   eng::Handle<eng::SceneObject> thrower;    // whose object tree the contact test ignores
+  std::uint32_t contactMask = 0;            // layers that set it off: all but the HUD's and the hands'
 
   template <class S>
   static void Describe(S&) {}

@@ -18,13 +18,14 @@ void PlayerBloodBarManager::SetBar(int cur, int tot) {
   if (lbNum) lbNum->SetText(std::to_string(cur) + "/" + std::to_string(tot));
 }
 
+// In float, as the ratios are: 0.7 of 100 must be 70, not a hair below it.
+bool PlayerBloodBarManager::IsRed(int cur, int tot) {
+  return Database::GlobalConfig::Instance().RedHPRatio * static_cast<float>(tot) >= static_cast<float>(cur);
+}
+
 eng::Color PlayerBloodBarManager::FillColor(int cur, int tot) {
-  const auto& config = Database::GlobalConfig::Instance();
-  // In float, as the ratios are: 0.7 of 100 must be 70, not a hair below it.
-  const float total = static_cast<float>(tot);
-  const float current = static_cast<float>(cur);
-  if (config.RedHPRatio * total >= current) return kRed;
-  if (current <= config.YellowHPRatio * total) return kYellow;
+  if (IsRed(cur, tot)) return kRed;
+  if (static_cast<float>(cur) <= Database::GlobalConfig::Instance().YellowHPRatio * static_cast<float>(tot)) return kYellow;
   return kGreen;
 }
 

@@ -35,6 +35,8 @@ class PlayerBloodBarManager : public SingletonBehaviour<PlayerBloodBarManager> {
   // The fill colour for cur of tot: red at or below the red share, yellow at or below the
   // yellow share, green above.
   static eng::Color FillColor(int cur, int tot);
+  // cur of tot lies at or below the red share (the bar's red, the danger warning).
+  static bool IsRed(int cur, int tot);
 };
 
 }  // namespace qJ

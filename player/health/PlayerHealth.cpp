@@ -46,10 +46,7 @@ std::int64_t Share(float ratio, int total) {
 }  // namespace
 
 void PlayerHealth::OnFirstFrame() {
-  if (!isHealthSetted) {
-    totalHealth = std::numeric_limits<int>::max();
-    currentHealth = totalHealth;
-  }
+  ApplyDefaultTotal(std::numeric_limits<int>::max());  // no total from the level: the player cannot die
   if (eng::SceneObject* cam = SceneCamera()) target = cam->Parent();
 }
 
@@ -103,9 +100,8 @@ void PlayerHealth::Dead(const HitParam* parm) {
 }
 
 void PlayerHealth::OnCurrentBloodChange() {
-  const bool red = Database::GlobalConfig::Instance().RedHPRatio * static_cast<float>(totalHealth) >=
-                   static_cast<float>(currentHealth);
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetDangerWarn(red);
+  if (auto* ui = GetWorld().GetService<IUIManager>())
+    ui->SetDangerWarn(PlayerBloodBarManager::IsRed(currentHealth, totalHealth));
   // A heal that lifts the points out of danger ends the danger loop; only death did before.
   if (isDangerSoundOn && !InDanger()) TurnDangerSound(false);
 }
