@@ -34,7 +34,7 @@ bool IsGrenadePulled() {
 
 bool IsAimState() {
   const FireButtonHandler* handler = FireButtonHandler::Instance();
-  return handler && handler->currentState == FireButtonHandler::State::Aim;
+  return handler && handler->IsZoomIn();
 }
 
 EquipGunType KindInHand() {
@@ -48,8 +48,7 @@ GunParm* CurrentParm() {
 }
 
 void SetActiveTree(eng::SceneObject& object) {
-  object.SetActive(true);
-  object.ForEachDescendant([](eng::SceneObject& child) { child.SetActive(true); });
+  object.ForEachDescendant([](eng::SceneObject& each) { each.SetActive(true); });
 }
 
 }  // namespace
@@ -305,7 +304,7 @@ void HandAnimationController::AddReloadEvent(AnimGroup anim, GunParm& parm) {
 
 void HandAnimationController::GetClip() {
   eng::SceneObject* magazine = clip.Get();
-  eng::SceneObject* dummy = Owner().FindChild(std::string(kLeftHandPath) + "/" + kLeftHandDummy);
+  eng::SceneObject* dummy = handClipHolder ? handClipHolder->FindChild(kLeftHandDummy) : nullptr;
   const GunParm* parm = CurrentParm();
   if (!magazine || !dummy || !parm) return;
   magazine->SetParent(dummy, false);

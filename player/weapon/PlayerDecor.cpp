@@ -33,12 +33,6 @@ namespace {
 
 const Database::PMConfig::Weapon& WeaponTable() { return Database::PMConfig::PMConfigReader::Instance().weapon; }
 
-eng::SceneObject& RootOf(eng::SceneObject& object) {
-  eng::SceneObject* root = &object;
-  while (root->Parent()) root = root->Parent();
-  return *root;
-}
-
 }  // namespace
 
 const eng::Vector3 PlayerDecor::kParkPosition{-10000.0f, -10000.0f, -1000.0f};
@@ -281,7 +275,7 @@ eng::Routine PlayerDecor::ThrowGrenadeC() {
   thrown->SetEulerAngles(camera->EulerAngles());
 
   GrenadeDetector& detector = thrown->AddComponent<GrenadeDetector>();
-  detector.SetThrower(refs && refs->player ? refs->player.Get() : &RootOf(Owner()));
+  detector.SetThrower(refs && refs->player ? refs->player.Get() : &Owner().Root());
   thrown->GetOrAddComponent<eng::Rigidbody>().SetKinematic(true);
   SceneObjectHelper::SetLayer(*thrown, eng::Layers::kDefault, true);
   detector.Move(camera->Forward() * kThrowSpeed);

@@ -31,7 +31,6 @@ class PlayerDecor : public SingletonBehaviour<PlayerDecor> {
 
   static constexpr const char* kWeaponPrefix = "Prefabs/Weapon/";       // + StringID
   static constexpr const char* kGrenadeTemplate = "Prefabs/Weapon/Grenade";
-  static constexpr const char* kHandsLayer = "ui_controller";
   static constexpr const char* kTrainingStartWeapon = "Weapon_1";
   static constexpr float kSwitchDelay = 0.05f;    // game seconds from take start to mount
   static constexpr float kThrowDelay = 0.5f;      // game seconds from throw start to launch
