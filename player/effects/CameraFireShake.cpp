@@ -106,13 +106,7 @@ float CameraFireShake::GetBeShootDuration() const {
 
 void CameraFireShake::TweenTo(const eng::Vector3& from, const eng::Vector3& to, float duration) {
   eng::SceneObject& camera = Owner();
-  if (!tweenRotate) {
-    auto& made = camera.GetOrAddComponent<eng::TweenRotation>();
-    made.style = eng::UITweener::Style::PingPong;
-    made.duration = GunFeel::Current(GetWorld()).fireSpeed;
-    made.SetEnabled(false);
-    tweenRotate = &made;
-  }
+  if (!tweenRotate) tweenRotate = &camera.GetOrAddComponent<eng::TweenRotation>();
   eng::TweenRotation& tween = *tweenRotate;
   tween.from = from;
   tween.to = to;

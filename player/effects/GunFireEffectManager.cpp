@@ -11,13 +11,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/cache/MvObjectPool.h"
 #include "framework/cache/TempContainer.h"
+#include "framework/cache/TemplateManager.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/routine/Handler.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/effects/GunFeel.h"
 #include "player/effects/GunFireEffectService.h"
-#include "player/effects/ParticleHelper.h"
 #include "player/seams/IDeviceClass.h"
 #include "player/seams/ISoundManager.h"
 #include "player/seams/IUIManager.h"
@@ -29,11 +29,6 @@
 namespace qJ {
 namespace {
 
-bool IsGoodPhone(eng::World& world) {
-  const auto* device = world.GetService<IDeviceClass>();
-  return !device || device->IsGoodPhone();
-}
-
 }  // namespace
 
 void GunFireEffectManager::OnCreate() {
@@ -42,22 +37,19 @@ void GunFireEffectManager::OnCreate() {
   GetWorld().SetService<IGunFireEffectManager>(std::make_shared<GunFireEffectService>());
 }
 
-void GunFireEffectManager::OnRemove() { SingletonScript::OnRemove(); }
-
 void GunFireEffectManager::LoadFinished() {
   eng::World& world = GetWorld();
   if (GlobalReference* refs = GlobalReference::Instance()) sceneCamera = refs->camScene;
   if (auto* ui = world.GetService<IUIManager>()) aimPointCross = ui->AimPointCross();
   aimCrossEffect = aimPointCross ? aimPointCross->GetComponent<AimCrossEffect>() : AimCrossEffect::Instance();
   if (sceneCamera) camShake = &sceneCamera->GetOrAddComponent<CameraFireShake>();
-  auto flash = std::dynamic_pointer_cast<eng::TemplateAsset>(world.GetResources().Load(eng::TemplateAsset::kKind, kGunFirePath));
-  if (flash) {
+  if (auto flash = TemplateManager::Instance().Get(kGunFirePath)) {
     eng::SceneObject& effect = world.Instantiate(flash->Root(), eng::Vector3{}, eng::Quaternion::Identity());
     fireParticleEffect = &effect;
     gunFireParticles.clear();
     for (eng::ParticleSystem* system : effect.GetComponentsInChildren<eng::ParticleSystem>(true))
       gunFireParticles.emplace_back(system);
-    ParticleHelper::SetParticleEmit(effect, false);
+    SetFlash(false);
   } else {
     eng::Log::Error(kGunFirePath, ": the muzzle flash is not an object template");
   }
@@ -83,7 +75,7 @@ void GunFireEffectManager::FireEffects() {
       fireParticleEffect->SetLocalPosition(eng::Vector3{});
       fireParticleEffect->SetLocalRotation(eng::Quaternion::Identity());
     }
-    ParticleHelper::SetParticleEmit(*fireParticleEffect, true);
+    SetFlash(true);
   }
   PlayFireSound();
   EjectShell();
@@ -96,7 +88,7 @@ void GunFireEffectManager::PlayFireSound() {
   const GunFeel feel = GunFeel::Current(world);
   auto* sounds = world.GetService<ISoundManager>();
   if (sounds && !feel.fireSound.empty()) sounds->Play(feel.fireSound);
-  if (!IsGoodPhone(world)) return;
+  if (!IDeviceClass::IsGoodPhone(world)) return;
   Handler::Instance().ExecDelay(kShellSoundDelay, [&world] {
     if (auto* later = world.GetService<ISoundManager>()) later->Play("fx_bullet_shell");
   });
@@ -104,7 +96,7 @@ void GunFireEffectManager::PlayFireSound() {
 
 void GunFireEffectManager::EjectShell() {
   eng::World& world = GetWorld();
-  if (!IsGoodPhone(world)) return;
+  if (!IDeviceClass::IsGoodPhone(world)) return;
   PlayerDecor* decor = PlayerDecor::Instance();
   eng::SceneObject* spawn = decor ? decor->ShellSpawnPos() : nullptr;
   if (!spawn) return;
@@ -134,11 +126,16 @@ void GunFireEffectManager::EjectShell() {
 }
 
 void GunFireEffectManager::StopFire() {
-  if (fireParticleEffect) ParticleHelper::SetParticleEmit(*fireParticleEffect, false);
+  SetFlash(false);
   if (aimCrossEffect) aimCrossEffect->StopFire();
   if (camShake) camShake->StopFire();
   const FireButtonListener* listener = FireButtonListener::Instance();
   if (gunSmokeParticle && !gunSmokeParticle->IsPlaying() && listener && listener->isShooted) gunSmokeParticle->Play();
+}
+
+void GunFireEffectManager::SetFlash(bool on) {
+  for (const eng::Handle<eng::ParticleSystem>& system : gunFireParticles)
+    if (system) system->SetEmissionEnabled(on);
 }
 
 void GunFireEffectManager::BeShoot() {

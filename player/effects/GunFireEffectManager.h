@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
+#include "framework/cache/TemplateURI.h"
 #include "framework/singleton/SingletonScript.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ class CameraFireShake;
 class GunFireEffectManager : public SingletonScript<GunFireEffectManager> {
  public:
   static constexpr const char* kGunFirePath = "Texiao/GunFire";
-  static constexpr const char* kShellPath = "Prefabs/Shell";
+  static constexpr const char* kShellPath = TemplateURI::bulletShell;
   static constexpr float kShellSoundDelay = 0.8f;  // "fx_bullet_shell" after the shot, game seconds
   static constexpr float kShellPoolTime = 0.5f;    // a shell's time out of the pool, game seconds
   static constexpr float kShellMass = 10.0f;       // a shell's mass at time scale 1
@@ -41,7 +42,6 @@ class GunFireEffectManager : public SingletonScript<GunFireEffectManager> {
 
  protected:
   void OnCreate() override;
-  void OnRemove() override;
 
  public:
   // Once per level after it is built.
@@ -57,6 +57,10 @@ class GunFireEffectManager : public SingletonScript<GunFireEffectManager> {
   void BeShoot();
   // A random vector within the shell ranges.
   eng::Vector3 getShellVelocity() const;
+
+ private:
+  // The muzzle flash's emission on or off.
+  void SetFlash(bool on);
 };
 
 }  // namespace qJ

@@ -20,7 +20,6 @@ void ParticleHelper::TurnParticles(eng::SceneObject& obj, bool flag) {
     if (flag) system->Play();
     else system->Stop();
   }
-  SetParticleEmit(systems, flag);
 }
 
 void ParticleHelper::Play(eng::SceneObject& obj) {

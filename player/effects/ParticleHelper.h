@@ -16,8 +16,7 @@ class ParticleHelper {
   static void SetParticleEmit(const std::vector<eng::ParticleSystem*>& emitters, bool emitter);
   // Sets the emission switch of the object's systems.
   static void SetParticleEmit(eng::SceneObject& obj, bool flag);
-  // On: each system emits and plays; off: each stops emitting and stops. Then every emission
-  // switch is set to `flag` once more.
+  // On: each system emits and plays; off: each stops emitting and stops.
   static void TurnParticles(eng::SceneObject& obj, bool flag);
   // Plays the systems on the object itself, not those of its children.
   static void Play(eng::SceneObject& obj);

@@ -72,8 +72,7 @@ bool EnemyHealth::IsMustKill() const { return ai && ai->IsMustKill(); }
 
 void EnemyHealth::SprayBlood(const HitParam* parm) {
   if (!HitParam::FromPlayer(parm)) return;
-  const auto* device = GetWorld().GetService<IDeviceClass>();
-  if (device && !device->IsGoodPhone()) return;
+  if (!IDeviceClass::IsGoodPhone(GetWorld())) return;
   BloodSpray::Spray(*this, *parm, true);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/World.h"
 
 namespace qJ {
 
@@ -8,6 +9,12 @@ class IDeviceClass {
  public:
   virtual ~IDeviceClass() = default;
   virtual bool IsGoodPhone() const = 0;
+
+  // The world's device class: capable without a service.
+  static bool IsGoodPhone(eng::World& world) {
+    const IDeviceClass* device = world.GetService<IDeviceClass>();
+    return !device || device->IsGoodPhone();
+  }
 };
 
 }  // namespace qJ

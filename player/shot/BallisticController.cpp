@@ -54,7 +54,8 @@ struct HitLook {
 
   explicit HitLook(eng::SceneObject& object) : tag(object.Tag()) {
     receiver = object.GetComponent<EnemyColliderReceiver>();
-    scoreObject = object.Root().GetComponentInChildren<ScoreObjectHealth>();
+    // Read only when the hit is no soldier part: the walk covers the whole tree under the root.
+    if (!SoldierPart()) scoreObject = object.Root().GetComponentInChildren<ScoreObjectHealth>();
     isTarget = tag == "target";
   }
   bool SoldierPart() const { return receiver && tag != "friend"; }
@@ -70,11 +71,6 @@ bool TakesShellHole(const eng::SceneObject& object) {
   for (std::string_view prefix : kNames)
     if (std::string_view(object.Name()).starts_with(prefix)) return false;
   return true;
-}
-
-bool IsGoodPhone(eng::World& world) {
-  const auto* device = world.GetService<IDeviceClass>();
-  return !device || device->IsGoodPhone();
 }
 
 // Queues a clip now, or after `delay` game seconds.
@@ -156,7 +152,7 @@ BallisticController::ShotOutcome BallisticController::Dispatch(const eng::Collid
     if (!part.IsDead()) {
       part.Damage(damage, &parm);
       if (part.organ == Organ::Head) {
-        if (IsGoodPhone(world)) {
+        if (IDeviceClass::IsGoodPhone(world)) {
           PlayLater(world, "fx_headshot", 0.0f);
           PlayLater(world, "vx_headshot", kHeadShotVoiceDelay);
         }
@@ -206,7 +202,7 @@ void BallisticController::CheckUseMachineGun() {
 
 void BallisticController::GenerateShellHole(const eng::ColliderHit& hit, bool isMetal) {
   eng::World& world = GetWorld();
-  if (!IsGoodPhone(world)) return;
+  if (!IDeviceClass::IsGoodPhone(world)) return;
   eng::SceneObject* hole = MvObjectPool::Instance().Obtain(isMetal ? kMetalHolePath : kHolePath, kShellHoleLife);
   if (!hole) return;
   if (auto* decal = hole->GetComponentInChildren<eng::Decal>(true)) {

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderHit.h"
+#include "framework/cache/TemplateURI.h"
 #include "framework/singleton/SingletonScript.h"
 #include "player/seams/ComponentRef.h"
 #include "player/seams/ICharactorEventAI.h"
@@ -28,9 +29,9 @@ class BallisticController : public SingletonScript<BallisticController> {
   // What a bullet did with the collider it met first.
   enum class ShotOutcome { Soldier, ScoreObject, Barrel, Vehicle, ShellHole, Nothing };
 
-  static constexpr const char* kBulletTrackPath = "Prefabs/BulletTrack";
-  static constexpr const char* kHolePath = "Texiao/BulletHoleEffect_01";
-  static constexpr const char* kMetalHolePath = "Texiao/BulletHoleEffect_02";
+  static constexpr const char* kBulletTrackPath = TemplateURI::bulletTrack;
+  static constexpr const char* kHolePath = TemplateURI::commonBulletHole;
+  static constexpr const char* kMetalHolePath = TemplateURI::metalBulletHole;
   static constexpr float kRange = 500.0f;              // shot and crosshair ray length, metres
   static constexpr float kSpreadScale = 0.1f;          // spread per unit of the weapon's factor
   static constexpr float kShellHoleLife = 0.5f;        // decal life and pool time, game seconds

@@ -30,7 +30,6 @@ void AimZoomFovController::OnFrame() {
 }
 
 void AimZoomFovController::OnValueChange(float value) {
-  GetSceneCamera();
   targetFov = Ratio2Fov(value);
 }
 

@@ -32,8 +32,7 @@ void AimZoomModifier::OnFirstFrame() {
 
 float AimZoomModifier::Remap(float value, float) {
   if (value > 0.0f && value < threshold) value = 0.0f;
-  StopAllRoutines();
-  OnValueChange(value, true, true);
+  OnValueChange(value, true, true);  // stops this component's routines too
   return value;
 }
 
