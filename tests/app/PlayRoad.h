@@ -17,7 +17,7 @@
 #include "level/TestLevelLoader.h"
 #include "level/TestLevelMission.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -55,7 +55,7 @@ struct RecordingPlayScreens : IPlayScreens {
 };
 
 // The play scene's UI helper, written down: its input switch.
-struct RecordingUIHelper : IUIManager {
+struct RecordingUIHelper : IInLevelUIHelper {
   bool touchable = false;
   void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
   void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
@@ -80,7 +80,7 @@ class PlayRoad : public eng::test::EngineTest {
     world.SetService<IMenuScreens>(menu);
     world.SetService<IPlayScreens>(play);
     world.SetService<mv::ILoadingHooks>(hooks);
-    world.SetService<IUIManager>(uiHelper);
+    world.SetService<IInLevelUIHelper>(uiHelper);
   }
 
   bool Switching() const { return mv::SceneSwitcher::Instance().IsSwitching(); }

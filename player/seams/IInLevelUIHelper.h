@@ -18,9 +18,9 @@ namespace qJ {
 // switch, the HUD's low-health warning, the crosshair and the dialogs. The play scene's UI
 // helper installs it as a world service; without one, no text floats, nothing is switched and
 // no dialog opens.
-class IUIManager {
+class IInLevelUIHelper {
  public:
-  virtual ~IUIManager() = default;
+  virtual ~IInLevelUIHelper() = default;
   // The hit text of a body part at the object: the head-shot text, "BODY SHOT" or "LEG SHOT".
   virtual void PopEnemyDamage(const eng::SceneObject& target, Database::GlobalConfig::BodyOrgan organ) = 0;
   // A text in that colour floating up from the object.
