@@ -1,10 +1,50 @@
 #include "ui/GameUiComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "ui/ActiveSelf.h"
 #include "ui/KTUIRoot.h"
+#include "ui/MvDragScrollView.h"
+#include "ui/MvUITag.h"
+#include "ui/TweenAlphas.h"
+#include "ui/TweenAnchor.h"
+#include "ui/TweenCameraPosition.h"
+#include "ui/TweenCameraScale.h"
+#include "ui/TweenProgress.h"
+#include "ui/TweenSprite.h"
+#include "ui/TweenWorldPosition.h"
+#include "ui/TweenWorldRotation.h"
+#include "ui/UIAtlasGroup.h"
+#include "ui/UIHandler.h"
+#include "ui/ZeddoClick.h"
+#include "ui/ZeddoFps.h"
+#include "ui/ZeddoToggle.h"
+#include "ui/ZeddoToggleGroup.h"
+#include "ui/qJUITag.h"
 
 namespace mv::ui {
 
-void RegisterGameUiComponents(eng::ComponentRegistry& registry) { registry.Register<KTUIRoot>(); }
+void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
+  registry.Register<KTUIRoot>();
+  // The widget helpers that layouts place.
+  registry.Register<ZeddoClick>();
+  registry.Register<UIHandler>();
+  registry.Register<ZeddoToggle>();
+  registry.Register<ZeddoToggleGroup>();
+  registry.Register<MvUITag>();
+  registry.Register<qJUITag>();
+  registry.Register<MvDragScrollView>();
+  registry.Register<UIAtlasGroup>();
+  registry.Register<ZeddoFps>();
+  registry.Register<ActiveSelf>();
+  // The game's tweens.
+  registry.Register<TweenAlphas>();
+  registry.Register<TweenAnchor>();
+  registry.Register<TweenCameraPosition>();
+  registry.Register<TweenCameraScale>();
+  registry.Register<TweenProgress>();
+  registry.Register<TweenSprite>();
+  registry.Register<TweenWorldPosition>();
+  registry.Register<TweenWorldRotation>();
+}
 
 }  // namespace mv::ui

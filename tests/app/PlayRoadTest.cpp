@@ -66,7 +66,7 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   TestLevelKeys::KillPlayer();  // the player's death fails the mission after its death camera
   ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
   EXPECT_TRUE(play->ShowedResult(false));
-  EXPECT_EQ(play->currentKey, IPlayScreens::UI_WIN_LOSE);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_WIN_LOSE);
   EXPECT_TRUE(uiHelper->touchable);
   Mission().MissionFail("TimesUp");  // the mission has ended: the first reason stays
   EXPECT_EQ(Mission().failInfo, "PlayerDead");
@@ -100,10 +100,11 @@ TEST_F(PlayRoad, ExitFromThePauseScreenFadesAtTimeScaleZero) {
   ASSERT_TRUE(EnterLevel(kFirstLevel));
   GameLoop::Instance().Pause();
   EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
-  EXPECT_EQ(play->currentKey, IPlayScreens::UI_PAUSE);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_PAUSE);
+  Step(2, 1.0f / 60.0f, 1.0f / 60.0f);  // the pause screen has opened and knows the screen below
   GameLoop::Instance().Resume();
   EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
-  EXPECT_EQ(play->currentKey, IPlayScreens::UI_PLAYING);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_PLAYING);
 
   GameLoop::Instance().Pause();
   GameLoop::Instance().Exit();

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace mv::ui {
+
+// The two tutorials as the screens ask them, each time a screen has opened, whether they have
+// just shown a step for it. The tutorials install it as a world service; without one no screen
+// has a tutorial step.
+class IScreenTutorials {
+ public:
+  virtual ~IScreenTutorials() = default;
+  // The menu tutorial's answer for the screen now current.
+  virtual bool TriggerMainUITutor() { return false; }
+  // The in-level tutorial's answer for the screen now current.
+  virtual bool TriggerPlayingTutor() { return false; }
+};
+
+}  // namespace mv::ui
