@@ -7,7 +7,10 @@ namespace mv::ui {
 ClickDebounce& ClickDebounce::Of(eng::World& world) { return qJ::WorldServices::Get<ClickDebounce>(world); }
 
 bool ClickDebounce::Accept(double realTime) {
-  if (!isEnable || realTime - lastTime <= kWindow) return false;
+  // The frame clock sums float deltas: a click meant exactly kWindow later may land a hair past
+  // it, and is still within the window.
+  constexpr double kClockSlack = 1e-6;
+  if (!isEnable || realTime - lastTime <= kWindow + kClockSlack) return false;
   lastTime = realTime;
   return true;
 }
