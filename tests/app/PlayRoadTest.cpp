@@ -35,6 +35,7 @@ TEST_F(PlayRoad, TheSoldierDiesTheLevelIsWonAndTheMenusOpenTheLevelChoice) {
   ASSERT_EQ(Level().Soldiers().size(), 1u);
   ASSERT_FALSE(play->moves.empty());
   EXPECT_EQ(play->moves.front().key, IPlayScreens::UI_PLAYING);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_PLAYING);  // the real manager opened the HUD
   EXPECT_EQ(play->resultLockClears, 1);
   EXPECT_TRUE(Mission().IsBegin());
   EXPECT_EQ(Model().GetStarOfLevel(0), GameLoadingHooks::kStarted);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DataComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/FrameworkComponents.h"
@@ -52,6 +53,7 @@ struct ScriptedTutorials : IScreenTutorials {
 class ScreenTest : public eng::test::UiTest {
  protected:
   ScreenTest() {
+    eng::RegisterRenderComponents(world.Registry());
     qJ::RegisterFrameworkComponents(world.Registry());
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
