@@ -11,6 +11,7 @@
 #include "ui/TweenCameraScale.h"
 #include "ui/TweenProgress.h"
 #include "ui/TweenSprite.h"
+#include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
 #include "ui/UIAtlasGroup.h"
@@ -43,6 +44,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<TweenCameraScale>();
   registry.Register<TweenProgress>();
   registry.Register<TweenSprite>();
+  registry.Register<TweenTextPosition>();
   registry.Register<TweenWorldPosition>();
   registry.Register<TweenWorldRotation>();
 }

@@ -2,11 +2,17 @@
 // moving while the game is paused) or on game time, and the run-time pulse.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/debug/GlobalReference.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
@@ -16,6 +22,7 @@
 #include "ui/TweenProgress.h"
 #include "ui/TweenSprite.h"
 #include "ui/TweenWorldPosition.h"
+#include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldRotation.h"
 
 namespace mv::ui::test {
@@ -133,6 +140,45 @@ TEST_F(GameTweens, APulseSwingsBetweenItsScalesOnRealTime) {
   PausedFrames(4);
   EXPECT_NEAR(icon.LocalScale().x, 0.98f, 1e-5f);
   EXPECT_TRUE(icon.GetComponent<eng::TweenScale>()->Enabled());
+}
+
+// The HUD as the floating texts find it: its aim cross.
+struct HudWithCross : qJ::IInLevelUIHelper {
+  eng::SceneObject* cross = nullptr;
+  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
+  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
+  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
+  eng::SceneObject* AimPointCross() const override { return cross; }
+};
+
+// A text floated from a point straight ahead of the scene camera starts at the middle of the
+// screen, over the HUD, and rises a tenth of the screen a game second.
+TEST_F(GameTweens, AFloatingTextRisesFromWhereTheCameraSeesThePoint) {
+  eng::SceneObject& hudRoot = Add("hud", nullptr, {0, 0}).Owner();
+  auto hud = std::make_shared<HudWithCross>();
+  hud->cross = &Add("aim_cross", &hudRoot, {0, 0}).Owner();
+  world.SetService<qJ::IInLevelUIHelper>(hud);
+  eng::SceneObject& eye = world.CreateObject("scene camera");
+  eye.AddComponent<eng::Camera>();
+  qJ::GlobalReference& scene = world.CreateObject("PlayRoot").AddComponent<qJ::GlobalReference>();
+  scene.camScene = &eye;
+
+  eng::SceneObject& text = Add<eng::UILabel>("text", nullptr, {0, 0}).Owner();
+  eng::UIAnchor& anchor = text.AddComponent<eng::UIAnchor>();
+  TweenTextPosition& floating = text.AddComponent<TweenTextPosition>();
+  floating.Begin(eng::Vector3{0, 0, 10});
+  EXPECT_EQ(text.Parent(), &hudRoot);
+  EXPECT_FALSE(anchor.runOnlyOnce);
+  EXPECT_EQ(anchor.side, eng::UIAnchor::Side::BottomLeft);
+  EXPECT_NEAR(anchor.relativeOffset.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(anchor.relativeOffset.y, 0.5f, 1e-4f);
+  Step(16, 0.125f, 0.125f);
+  EXPECT_NEAR(anchor.relativeOffset.y, 0.7f, 1e-4f);
+  EXPECT_FLOAT_EQ(floating.acc, 2.0f);
+  // Paused, the text waits.
+  world.GetTime().SetTimeScale(0.0f);
+  PausedFrames(8);
+  EXPECT_NEAR(anchor.relativeOffset.y, 0.7f, 1e-4f);
 }
 
 }  // namespace
