@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "level/PlayControllerScreens.h"
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/TestLevelKeys.h"
@@ -21,6 +22,7 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
 void InstallLevel(eng::World& world) {
   world.SetService<ILevelLoader>(std::make_shared<TestLevelLoader>());
   PlayingScreens::Install(world);
+  PlayControllerScreens::Install(world);
 }
 
 }  // namespace qJ

@@ -7,6 +7,7 @@
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
 #include "ui/BareScreenState.h"
+#include "ui/IScreenTutorials.h"
 #include "ui/ITopBar.h"
 
 namespace qJ {
@@ -58,6 +59,7 @@ void PlayingUIManager::Prepare() {
   for (const std::string& key : order_)
     if (IUIState* state = GetState(key)) state->Prepare();
   if (auto* bar = GetWorld().GetService<mv::ui::ITopBar>()) bar->Close();
+  if (auto* tutorials = GetWorld().GetService<mv::ui::IScreenTutorials>()) tutorials->HidePlayingTutor();
 }
 
 }  // namespace qJ

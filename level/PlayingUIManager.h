@@ -38,7 +38,8 @@ class PlayingUIManager : public AbsUIManager<PlayingUIManager> {
   // --- first frame ---
   // Builds the screens (replacing any built before) and clears the store's free-training clock.
   void LateInit();
-  // Prepares every screen in the table's order (each hides its panel), closes the top bar.
+  // Prepares every screen in the table's order (each hides its panel), closes the top bar and
+  // hides the in-level tutorial.
   void Prepare();
   // The keys in the order the screens were built.
   const std::vector<std::string>& Order() const { return order_; }

@@ -12,6 +12,8 @@ class IScreenTutorials {
   virtual bool TriggerMainUITutor() { return false; }
   // The in-level tutorial's answer for the screen now current.
   virtual bool TriggerPlayingTutor() { return false; }
+  // Hides the in-level tutorial's step (the play scene's screens are being prepared).
+  virtual void HidePlayingTutor() {}
 };
 
 }  // namespace mv::ui

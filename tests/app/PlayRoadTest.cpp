@@ -94,6 +94,25 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A payment that fails during play opens its dialog over the HUD on the play scene's manager;
+// closing it leaves the HUD as it was.
+TEST_F(PlayRoad, AFailedEnergyPaymentInPlayShowsTheEnergyDialogOverTheHud) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterLevel(kFirstLevel));
+  Step(2);
+  PlayingUIManager& screens = *PlayingUIManager::Existing();
+  EXPECT_FALSE(Database::GXController::Instance().ChangeEnergy(-Model().Energy() - 1));
+  EXPECT_EQ(screens.CurrentStateKey(), PlayingUIManager::UI_ENERGY);
+  Step(2);
+  EXPECT_TRUE(screens.Owner().FindChild(PlayingUIManager::UI_PLAYING)->ActiveSelf());
+  EXPECT_TRUE(screens.Owner().FindChild(PlayingUIManager::UI_ENERGY)->ActiveSelf());
+  screens.Last();
+  Step(2);
+  EXPECT_EQ(screens.CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+  EXPECT_FALSE(screens.Owner().FindChild(PlayingUIManager::UI_ENERGY)->ActiveSelf());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // Leaving from the pause screen: the fade runs on real time and ends although game time stands
 // still, and the menus run at time scale 1.
 TEST_F(PlayRoad, ExitFromThePauseScreenFadesAtTimeScaleZero) {

@@ -70,6 +70,7 @@ TEST_F(PlayScreens, TheFirstFrameBuildsEveryScreenHiddenWithNoneCurrent) {
                                             "nocurrencypanel", "currencyspanel", "customizehudpanel", "ratepanel"}));
   EXPECT_EQ(manager->CurrentState(), nullptr);
   EXPECT_EQ(journal.Take(), std::vector<std::string>{"topbar close"});
+  EXPECT_EQ(tutorials->playingHidden, 1);
   EXPECT_TRUE(errors.empty()) << errors.front();
 
   world.SetService<qJ::IInLevelUIHelper>(std::make_shared<SilentUIHelper>());

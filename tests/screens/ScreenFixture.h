@@ -44,8 +44,10 @@ struct ScriptedTutorials : IScreenTutorials {
   bool playingAnswer = false;
   int menuAsked = 0;
   int playingAsked = 0;
+  int playingHidden = 0;
   bool TriggerMainUITutor() override { return ++menuAsked, menuAnswer; }
   bool TriggerPlayingTutor() override { return ++playingAsked, playingAnswer; }
+  void HidePlayingTutor() override { ++playingHidden; }
 };
 
 // A 1280 × 720 UI world with the game's components, the widget kit's buttons, and a top bar,
