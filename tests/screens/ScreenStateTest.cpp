@@ -11,6 +11,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImageButton.h"
 #include "framework/ui/AbsUIManager.h"
+#include "platform/bridge/PlatformSession.h"
+#include "platform/host/TestHost.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
@@ -198,6 +200,20 @@ TEST_F(ScreenStates, ADialogPopsOnRealTime) {
   ASSERT_TRUE(manager->Next("D"));
   Step(2, 0.0f, 0.02f);
   EXPECT_LT(panels["D"]->LocalScale().x, 0.9f);  // popping again
+}
+
+// Every screen that is left, for a panel or a dialog, takes the host's ads down.
+TEST_F(ScreenStates, LeavingAScreenHidesTheHostsAds) {
+  auto host = std::make_shared<vq::SDK::TestHost>();
+  qJ::PlatformSession::Install(world, host);
+  Go("A");
+  for (const char* next : {"D", "C"}) {
+    host->calls.clear();
+    Go(next);
+    std::vector<std::string> methods;
+    for (const vq::SDK::HostCall& call : host->calls) methods.push_back(call.method);
+    EXPECT_EQ(methods, (std::vector<std::string>{"hideAds", "hideExitAds", "hideFeatureview"})) << "to " << next;
+  }
 }
 
 TEST_F(ScreenStates, InitButtonSoundsItsKindThenCallsBackAndSkipsAMissingPath) {
