@@ -5,6 +5,7 @@
 #include "framework/cache/SceneObjectCache.h"
 #include "framework/scene/SceneManager.h"
 #include "platform/bridge/BrumblePlatform.h"
+#include "platform/controller/GXController.h"
 #include "ui/IScreenTutorials.h"
 #include "ui/ITopBar.h"
 
@@ -17,6 +18,10 @@ eng::SceneObject* AbsBrumbleGameUIState::GetPanel() {
   if (!panel_) panel_ = qJ::SceneObjectCache::Instance().Find(GoName());
   return panel_.Get();
 }
+
+Database::GXController& AbsBrumbleGameUIState::controller() { return Database::GXController::Instance(); }
+
+Database::GXModel& AbsBrumbleGameUIState::model() { return *controller().model; }
 
 bool AbsBrumbleGameUIState::IsDialog(const qJ::IUIState* state) {
   const auto* screen = dynamic_cast<const AbsBrumbleGameUIState*>(state);

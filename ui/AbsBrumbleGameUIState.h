@@ -11,6 +11,10 @@
 namespace eng {
 class Component;
 }
+namespace Database {
+class GXController;
+class GXModel;
+}  // namespace Database
 
 namespace mv::ui {
 
@@ -31,6 +35,9 @@ class AbsBrumbleGameUIState : public qJ::AbsRoutineUIState {
 
   // The screen's root object, found by its name once and then kept; none when the scene lacks it.
   eng::SceneObject* GetPanel();
+  // The game's controller and its saved model, which screens read and change.
+  static Database::GXController& controller();
+  static Database::GXModel& model();
   // Dialogs open over the current full-screen screen and leave the top bar alone.
   virtual bool IsDialog() const { return false; }
   // Whether the state is a dialog; an absent state is not.
