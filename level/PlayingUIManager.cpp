@@ -2,19 +2,20 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/ui/IScreenTutorials.h"
+#include "framework/ui/ITopBar.h"
+#include "level/PlayScreenFactories.h"
 #include "platform/controller/GXController.h"
-#include "ui/AbsDialogState.h"
-#include "ui/AbsPanelState.h"
-#include "ui/BareScreenState.h"
-#include "ui/IScreenTutorials.h"
-#include "ui/ITopBar.h"
 
 namespace qJ {
 namespace {
 
-using BarePanel = mv::ui::BareScreenState<mv::ui::AbsPanelState>;
-using BareDialog = mv::ui::BareScreenState<mv::ui::AbsDialogState>;
+// The object and everything below it become active.
+void ActivateAll(eng::SceneObject& object) {
+  object.ForEachDescendant([](eng::SceneObject& o) { o.SetActive(true); });
+}
 
 }  // namespace
 
@@ -39,15 +40,17 @@ void PlayingUIManager::OnFirstFrame() {
 }
 
 void PlayingUIManager::LateInit() {
-  mv::ui::AbsBrumbleGameUIState::SetActiveAll(Owner(), true);
+  ActivateAll(Owner());
+  currentState = nullptr;
   uiStates.clear();
   order_.clear();
-  currentState = nullptr;
-  // Until each screen's own class exists, its key opens and closes its bare panel.
+  const PlayScreenFactories& factories = PlayScreenFactories::Of(GetWorld());
   for (const Screen& screen : Screens()) {
-    std::shared_ptr<IUIState> state;
-    if (screen.isDialog) state = std::make_shared<BareDialog>(screen.key, screen.hasTopBar);
-    else state = std::make_shared<BarePanel>(screen.key, screen.hasTopBar);
+    std::shared_ptr<IUIState> state = factories.Make(screen.key, screen.hasTopBar);
+    if (!state) {
+      eng::Log::Error("play screens: no screen is registered for '", screen.key, "'");
+      continue;
+    }
     AddState(std::move(state));
     order_.emplace_back(screen.key);
   }
@@ -55,11 +58,11 @@ void PlayingUIManager::LateInit() {
 }
 
 void PlayingUIManager::Prepare() {
-  mv::ui::AbsBrumbleGameUIState::SetActiveAll(Owner(), true);
+  ActivateAll(Owner());
   for (const std::string& key : order_)
     if (IUIState* state = GetState(key)) state->Prepare();
-  if (auto* bar = GetWorld().GetService<mv::ui::ITopBar>()) bar->Close();
-  if (auto* tutorials = GetWorld().GetService<mv::ui::IScreenTutorials>()) tutorials->HidePlayingTutor();
+  if (auto* bar = GetWorld().GetService<qJ::ITopBar>()) bar->Close();
+  if (auto* tutorials = GetWorld().GetService<qJ::IScreenTutorials>()) tutorials->HidePlayingTutor();
 }
 
 }  // namespace qJ

@@ -24,7 +24,8 @@ class PlayingUIManager : public AbsUIManager<PlayingUIManager> {
   static constexpr const char* UI_CUSTOMIZE_HUD = "customizehudpanel";
   static constexpr const char* UI_RATE = "ratepanel";
 
-  // One screen of the table, in the order the manager builds and prepares them.
+  // One screen of the table, in the order the manager builds and prepares them. The screen
+  // itself comes from PlayScreenFactories; its kind is its own class's.
   struct Screen {
     const char* key;
     bool isDialog;   // a pop-up over the current panel, else a full-screen panel
@@ -36,7 +37,8 @@ class PlayingUIManager : public AbsUIManager<PlayingUIManager> {
   static void Describe(S&) {}
 
   // --- first frame ---
-  // Builds the screens (replacing any built before) and clears the store's free-training clock.
+  // Builds the screens (replacing any built before; a key without a registered screen is
+  // logged and left out) and clears the store's free-training clock.
   void LateInit();
   // Prepares every screen in the table's order (each hides its panel), closes the top bar and
   // hides the in-level tutorial.

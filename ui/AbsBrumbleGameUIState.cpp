@@ -6,8 +6,8 @@
 #include "framework/scene/SceneManager.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
-#include "ui/IScreenTutorials.h"
-#include "ui/ITopBar.h"
+#include "framework/ui/IScreenTutorials.h"
+#include "framework/ui/ITopBar.h"
 
 namespace mv::ui {
 
@@ -42,7 +42,7 @@ eng::Routine AbsBrumbleGameUIState::PopOut(qJ::IUIState* next, const qJ::UIMessa
 
 void AbsBrumbleGameUIState::OnShow(const qJ::UIMessages&) {
   if (IsDialog()) return;
-  ITopBar* bar = eng::World::Current()->GetService<ITopBar>();
+  qJ::ITopBar* bar = eng::World::Current()->GetService<qJ::ITopBar>();
   if (!bar) return;
   if (hasTopBar) bar->Show();
   else bar->Close();
@@ -69,12 +69,12 @@ bool AbsBrumbleGameUIState::OnTutorial() {
 }
 
 bool AbsBrumbleGameUIState::TriggerMainUITutorial() {
-  auto* tutorials = eng::World::Current()->GetService<IScreenTutorials>();
+  auto* tutorials = eng::World::Current()->GetService<qJ::IScreenTutorials>();
   return tutorials && tutorials->TriggerMainUITutor();
 }
 
 bool AbsBrumbleGameUIState::TriggerPlayingTutorial() {
-  auto* tutorials = eng::World::Current()->GetService<IScreenTutorials>();
+  auto* tutorials = eng::World::Current()->GetService<qJ::IScreenTutorials>();
   return tutorials && tutorials->TriggerPlayingTutor();
 }
 

@@ -1,6 +1,13 @@
 #include "ui/GameUiComponents.h"
 
+#include <memory>
+
 #include "engine/core/ComponentRegistry.h"
+#include "level/PlayScreenFactories.h"
+#include "level/PlayingUIManager.h"
+#include "ui/AbsDialogState.h"
+#include "ui/AbsPanelState.h"
+#include "ui/BareScreenState.h"
 #include "ui/ActiveSelf.h"
 #include "ui/KTUIRoot.h"
 #include "ui/MvDragScrollView.h"
@@ -47,6 +54,21 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<TweenTextPosition>();
   registry.Register<TweenWorldPosition>();
   registry.Register<TweenWorldRotation>();
+}
+
+void InstallGameUi(eng::World& world) {
+  qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
+  for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
+    if (screen.isDialog) {
+      factories.Set(screen.key, [](const std::string& key, bool hasTopBar) {
+        return std::make_shared<BareScreenState<AbsDialogState>>(key, hasTopBar);
+      });
+    } else {
+      factories.Set(screen.key, [](const std::string& key, bool hasTopBar) {
+        return std::make_shared<BareScreenState<AbsPanelState>>(key, hasTopBar);
+      });
+    }
+  }
 }
 
 }  // namespace mv::ui

@@ -14,8 +14,8 @@
 #include "level/LevelComponents.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/GameUiComponents.h"
-#include "ui/IScreenTutorials.h"
-#include "ui/ITopBar.h"
+#include "framework/ui/IScreenTutorials.h"
+#include "framework/ui/ITopBar.h"
 
 namespace mv::ui::test {
 
@@ -27,7 +27,7 @@ struct Journal {
   std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
-struct RecordingTopBar : ITopBar {
+struct RecordingTopBar : qJ::ITopBar {
   Journal* journal = nullptr;
   void Show() override { journal->Note("topbar show"); }
   void Close() override { journal->Note("topbar close"); }
@@ -39,7 +39,7 @@ struct RecordingSound : qJ::ISoundPlayer {
 };
 
 // The tutorials' answers, chosen by the test, and how often each was asked.
-struct ScriptedTutorials : IScreenTutorials {
+struct ScriptedTutorials : qJ::IScreenTutorials {
   bool menuAnswer = false;
   bool playingAnswer = false;
   int menuAsked = 0;
@@ -61,12 +61,13 @@ class ScreenTest : public eng::test::UiTest {
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
     qJ::WidgetButtonKit::Install(world);
+    InstallGameUi(world);
     topBar->journal = &journal;
     sound->journal = &journal;
     world.SetService<qJ::ISoundPlayer>(sound);
-    world.SetService<IScreenTutorials>(tutorials);
+    world.SetService<qJ::IScreenTutorials>(tutorials);
   }
-  void InstallTopBar() { world.SetService<ITopBar>(topBar); }
+  void InstallTopBar() { world.SetService<qJ::ITopBar>(topBar); }
 
   // A screen's panel under the UI root: a panel with a background sprite.
   eng::SceneObject& AddPanel(const std::string& key) {

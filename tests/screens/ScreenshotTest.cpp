@@ -43,6 +43,7 @@ class ScreensScreenshot : public eng::test::EngineTest {
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
+    InstallGameUi(world);
     auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
     ASSERT_TRUE(screens);
     world.Instantiate(screens->Root());

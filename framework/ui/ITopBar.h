@@ -1,6 +1,6 @@
 #pragma once
 
-namespace mv::ui {
+namespace qJ {
 
 // The currency top bar as the screens switch it: installed as a world service while a scene has
 // a top bar, so a scene without one leaves the screens' top-bar rule without effect.
@@ -11,4 +11,4 @@ class ITopBar {
   virtual void Close() = 0;
 };
 
-}  // namespace mv::ui
+}  // namespace qJ

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace mv::ui {
+namespace qJ {
 
 // The two tutorials as the screens ask them, each time a screen has opened, whether they have
 // just shown a step for it. The tutorials install it as a world service; without one no screen
@@ -16,4 +16,4 @@ class IScreenTutorials {
   virtual void HidePlayingTutor() {}
 };
 
-}  // namespace mv::ui
+}  // namespace qJ
