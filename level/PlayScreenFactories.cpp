@@ -4,7 +4,9 @@
 
 namespace qJ {
 
-PlayScreenFactories& PlayScreenFactories::Of(eng::World& world) { return WorldServices::Get<PlayScreenFactories>(world); }
+PlayScreenFactories& PlayScreenFactories::Of(eng::World& world) {
+  return WorldServices::Get<PlayScreenFactories>(world);
+}
 
 std::shared_ptr<IUIState> PlayScreenFactories::Make(const std::string& key, bool hasTopBar) const {
   const auto it = factories_.find(key);

@@ -13,6 +13,8 @@ bool PlayingScreens::Next(const std::string& key, const UIMessages& messages) {
 
 void PlayingScreens::Last() { PlayingUIManager::Instance().Last(); }
 
-void PlayingScreens::Install(eng::World& world) { world.SetService<IPlayScreens>(std::make_shared<PlayingScreens>()); }
+void PlayingScreens::Install(eng::World& world) {
+  world.SetService<IPlayScreens>(std::make_shared<PlayingScreens>());
+}
 
 }  // namespace qJ

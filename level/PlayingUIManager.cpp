@@ -62,7 +62,8 @@ void PlayingUIManager::Prepare() {
   for (const std::string& key : order_)
     if (IUIState* state = GetState(key)) state->Prepare();
   if (auto* bar = GetWorld().GetService<qJ::ITopBar>()) bar->Close();
-  if (auto* tutorials = GetWorld().GetService<qJ::IScreenTutorials>()) tutorials->HidePlayingTutor();
+  if (auto* tutorials = GetWorld().GetService<qJ::IScreenTutorials>())
+    tutorials->HidePlayingTutor();
 }
 
 }  // namespace qJ

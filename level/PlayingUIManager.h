@@ -14,10 +14,10 @@ namespace qJ {
 // key. Each key is also the name of its screen's panel object below the manager's object.
 class PlayingUIManager : public AbsUIManager<PlayingUIManager> {
  public:
-  static constexpr const char* UI_WIN_LOSE = "winlosepanel";         // first message: bool won
+  static constexpr const char* UI_WIN_LOSE = "winlosepanel";  // first message: bool won
   static constexpr const char* UI_PAUSE = "pausepanel";
   static constexpr const char* UI_BUY_BOOSTER = "buyboosterpanel";
-  static constexpr const char* UI_PLAYING = "gameplaypanel";         // the HUD
+  static constexpr const char* UI_PLAYING = "gameplaypanel";  // the HUD
   static constexpr const char* UI_ENERGY = "energypanel";
   static constexpr const char* UI_NOCURRENCY = "nocurrencypanel";
   static constexpr const char* UI_CURRENCY = "currencyspanel";

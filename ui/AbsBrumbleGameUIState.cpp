@@ -4,10 +4,10 @@
 #include "engine/ui/UIImageButton.h"
 #include "framework/cache/SceneObjectCache.h"
 #include "framework/scene/SceneManager.h"
-#include "platform/bridge/BrumblePlatform.h"
-#include "platform/controller/GXController.h"
 #include "framework/ui/IScreenTutorials.h"
 #include "framework/ui/ITopBar.h"
+#include "platform/bridge/BrumblePlatform.h"
+#include "platform/controller/GXController.h"
 
 namespace mv::ui {
 
@@ -19,7 +19,9 @@ eng::SceneObject* AbsBrumbleGameUIState::GetPanel() {
   return panel_.Get();
 }
 
-Database::GXController& AbsBrumbleGameUIState::controller() { return Database::GXController::Instance(); }
+Database::GXController& AbsBrumbleGameUIState::controller() {
+  return Database::GXController::Instance();
+}
 
 Database::GXModel& AbsBrumbleGameUIState::model() { return *controller().model; }
 
@@ -44,8 +46,10 @@ void AbsBrumbleGameUIState::OnShow(const qJ::UIMessages&) {
   if (IsDialog()) return;
   qJ::ITopBar* bar = eng::World::Current()->GetService<qJ::ITopBar>();
   if (!bar) return;
-  if (hasTopBar) bar->Show();
-  else bar->Close();
+  if (hasTopBar)
+    bar->Show();
+  else
+    bar->Close();
 }
 
 void AbsBrumbleGameUIState::OnClose() {
@@ -54,17 +58,19 @@ void AbsBrumbleGameUIState::OnClose() {
   qJ::BrumblePlatform::HideFeatureview();
 }
 
-eng::Component* AbsBrumbleGameUIState::InitButton(const std::string& path, std::function<void()> callback,
-                                                  BtnType kind) {
+eng::Component* AbsBrumbleGameUIState::InitButton(const std::string& path,
+                                                  std::function<void()> callback, BtnType kind) {
   eng::SceneObject* root = GetPanel();
   eng::SceneObject* child = root ? root->FindChild(path) : nullptr;
   if (!child) return nullptr;
-  if (auto* imageButton = child->GetComponent<eng::UIImageButton>()) child->GetWorld().Destroy(imageButton);
+  if (auto* imageButton = child->GetComponent<eng::UIImageButton>())
+    child->GetWorld().Destroy(imageButton);
   return qJ::SceneObjectHelper::AddButtonScript(*child, std::move(callback), kind);
 }
 
 bool AbsBrumbleGameUIState::OnTutorial() {
-  isTriggerTutor = SceneManager::Instance().IsPlayingScene() ? TriggerPlayingTutorial() : TriggerMainUITutorial();
+  isTriggerTutor = SceneManager::Instance().IsPlayingScene() ? TriggerPlayingTutorial()
+                                                             : TriggerMainUITutorial();
   return isTriggerTutor;
 }
 
@@ -78,7 +84,8 @@ bool AbsBrumbleGameUIState::TriggerPlayingTutorial() {
   return tutorials && tutorials->TriggerPlayingTutor();
 }
 
-eng::Routine AbsBrumbleGameUIState::EnterC(qJ::IUIState* previous, qJ::UIMessages messages, bool showRoot) {
+eng::Routine AbsBrumbleGameUIState::EnterC(qJ::IUIState* previous, qJ::UIMessages messages,
+                                           bool showRoot) {
   if (eng::SceneObject* root = GetPanel(); root && showRoot) SetActiveAll(*root, true);
   Reset(previous, messages);
   OnShow(messages);

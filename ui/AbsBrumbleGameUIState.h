@@ -28,8 +28,9 @@ class AbsBrumbleGameUIState : public qJ::AbsRoutineUIState {
  public:
   using BtnType = qJ::SceneObjectHelper::BtnType;
 
-  bool hasTopBar = false;        // the top bar shows while this full-screen screen is current
-  bool isTriggerTutor = false;   // the last tutorial check's answer (during Reset: the previous opening's)
+  bool hasTopBar = false;  // the top bar shows while this full-screen screen is current
+  bool isTriggerTutor =
+      false;  // the last tutorial check's answer (during Reset: the previous opening's)
 
   AbsBrumbleGameUIState(std::string key, bool hasTopBar);
 

@@ -9,19 +9,23 @@ namespace {
 
 // The stored easing as the widget kit's curve; a curve without keys eases linearly.
 eng::KeyframeCurve PopCurve() {
-  const Database::TuningCurve& stored = Database::GlobalConfig::Instance().windownOpenAnimationCurve;
+  const Database::TuningCurve& stored =
+      Database::GlobalConfig::Instance().windownOpenAnimationCurve;
   if (stored.Empty()) return eng::KeyframeCurve::Linear();
   eng::KeyframeCurve curve;
-  for (const Database::CurveKey& k : stored.Keys()) curve.keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+  for (const Database::CurveKey& k : stored.Keys())
+    curve.keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
   return curve;
 }
 
 }  // namespace
 
-AbsDialogState::AbsDialogState(std::string key, bool hasTopBar) : AbsBrumbleGameUIState(std::move(key), hasTopBar) {
+AbsDialogState::AbsDialogState(std::string key, bool hasTopBar)
+    : AbsBrumbleGameUIState(std::move(key), hasTopBar) {
   eng::SceneObject* root = GetPanel();
   if (root) panel = root->GetComponent<eng::UIPanel>();
-  if (!panel) eng::Log::Error("dialog '", this->key, "': no panel object with a UIPanel in the scene");
+  if (!panel)
+    eng::Log::Error("dialog '", this->key, "': no panel object with a UIPanel in the scene");
 }
 
 eng::Routine AbsDialogState::PushIn(qJ::IUIState* previous, const qJ::UIMessages& messages) {

@@ -11,6 +11,8 @@ eng::Routine AbsPanelState::PushIn(qJ::IUIState* previous, const qJ::UIMessages&
   return EnterC(previous, messages, false);
 }
 
-eng::Routine AbsPanelState::PushOut(qJ::IUIState* next, const qJ::UIMessages&) { return LeaveC(!IsDialog(next)); }
+eng::Routine AbsPanelState::PushOut(qJ::IUIState* next, const qJ::UIMessages&) {
+  return LeaveC(!IsDialog(next));
+}
 
 }  // namespace mv::ui

@@ -8,7 +8,8 @@ namespace mv::ui {
 // though Reset, OnShow and the tutorial check run again.
 class AbsPanelState : public AbsBrumbleGameUIState {
  public:
-  AbsPanelState(std::string key, bool hasTopBar) : AbsBrumbleGameUIState(std::move(key), hasTopBar) {}
+  AbsPanelState(std::string key, bool hasTopBar)
+      : AbsBrumbleGameUIState(std::move(key), hasTopBar) {}
 
   // Activates the root object and everything below it.
   virtual void ShowAll();

@@ -15,7 +15,8 @@ class BareScreenState : public Base {
 
   // Hidden until it is opened.
   void Prepare() override {
-    if (eng::SceneObject* root = this->GetPanel()) AbsBrumbleGameUIState::SetActiveAll(*root, false);
+    if (eng::SceneObject* root = this->GetPanel())
+      AbsBrumbleGameUIState::SetActiveAll(*root, false);
   }
 
  protected:

@@ -4,7 +4,9 @@
 
 namespace mv::ui {
 
-ClickDebounce& ClickDebounce::Of(eng::World& world) { return qJ::WorldServices::Get<ClickDebounce>(world); }
+ClickDebounce& ClickDebounce::Of(eng::World& world) {
+  return qJ::WorldServices::Get<ClickDebounce>(world);
+}
 
 bool ClickDebounce::Accept(double realTime) {
   // The frame clock sums float deltas: a click meant exactly kWindow later may land a hair past

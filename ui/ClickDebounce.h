@@ -14,8 +14,8 @@ class ClickDebounce {
  public:
   static constexpr double kWindow = 0.3;  // real seconds
 
-  bool isEnable = true;    // while false no ZeddoClick reacts
-  double lastTime = 0.0;   // real time of the last accepted click; 0 at start
+  bool isEnable = true;   // while false no ZeddoClick reacts
+  double lastTime = 0.0;  // real time of the last accepted click; 0 at start
 
   // The world's window, made on first use.
   static ClickDebounce& Of(eng::World& world);

@@ -22,7 +22,9 @@ class TweenAlphas : public eng::UITweener {
   static void Describe(S& s) {
     eng::UITweener::Describe(s);
     s.Field("alpha1", &TweenAlphas::alpha1).Field("alpha2", &TweenAlphas::alpha2);
-    s.Field("from", &TweenAlphas::from).Field("to", &TweenAlphas::to).Field("dur", &TweenAlphas::dur);
+    s.Field("from", &TweenAlphas::from)
+        .Field("to", &TweenAlphas::to)
+        .Field("dur", &TweenAlphas::dur);
   }
 
  protected:

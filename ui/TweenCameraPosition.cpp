@@ -7,7 +7,9 @@ void TweenCameraPosition::OnCreate() {
   mBoxCollider = Owner().GetComponent<eng::UIBoxCollider>();
 }
 
-eng::Vector3 TweenCameraPosition::Size() const { return mBoxCollider ? mBoxCollider->size : eng::Vector3{}; }
+eng::Vector3 TweenCameraPosition::Size() const {
+  return mBoxCollider ? mBoxCollider->size : eng::Vector3{};
+}
 
 eng::Vector3 TweenCameraPosition::Value() const {
   if (!mCamera) return {};

@@ -12,7 +12,7 @@ namespace mv::ui {
 // (-v.x × width, -v.y × height) and keeps its depth.
 class TweenCameraPosition : public eng::ValueTween<eng::Vector3> {
  public:
-  eng::Handle<eng::Camera> mCamera;             // on its own object, found at creation
+  eng::Handle<eng::Camera> mCamera;              // on its own object, found at creation
   eng::Handle<eng::UIBoxCollider> mBoxCollider;  // likewise
 
   template <class S>

@@ -5,7 +5,8 @@
 
 namespace mv::ui {
 
-void TweenHelper::AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo, float duration) {
+void TweenHelper::AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo,
+                                float duration) {
   eng::TweenScale& pulse = object.GetOrAddComponent<eng::TweenScale>();
   pulse.style = eng::UITweener::Style::PingPong;
   pulse.from = eng::Vector3::One() * scaleFrom;

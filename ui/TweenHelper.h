@@ -14,7 +14,8 @@ class TweenHelper {
 
   // The object's scale swings between scaleFrom and scaleTo times its normal size, `duration`
   // seconds each way, from now on.
-  static void AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo, float duration);
+  static void AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo,
+                            float duration);
 };
 
 }  // namespace mv::ui

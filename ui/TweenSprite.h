@@ -18,7 +18,9 @@ class TweenSprite : public eng::UITweener {
   template <class S>
   static void Describe(S& s) {
     eng::UITweener::Describe(s);
-    s.Field("target", &TweenSprite::target).Field("from", &TweenSprite::from).Field("to", &TweenSprite::to);
+    s.Field("target", &TweenSprite::target)
+        .Field("from", &TweenSprite::from)
+        .Field("to", &TweenSprite::to);
   }
 
  protected:

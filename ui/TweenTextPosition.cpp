@@ -22,7 +22,8 @@ void TweenTextPosition::Begin(const eng::Vector3& worldPosition) {
   anchor->runOnlyOnce = false;
   anchor->side = eng::UIAnchor::Side::BottomLeft;
   qJ::GlobalReference* scene = qJ::GlobalReference::Instance();
-  eng::Camera* eye = scene && scene->camScene ? scene->camScene->GetComponent<eng::Camera>() : nullptr;
+  eng::Camera* eye =
+      scene && scene->camScene ? scene->camScene->GetComponent<eng::Camera>() : nullptr;
   if (!eye) return;
   const eng::Vector3 screen = eye->WorldToScreenPoint(worldPosition);
   anchor->relativeOffset = {screen.x / static_cast<float>(world.Screen().width),

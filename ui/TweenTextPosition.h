@@ -12,7 +12,8 @@ namespace mv::ui {
 class TweenTextPosition : public eng::Component {
  public:
   static constexpr float kRisePerSecond = 0.1f;  // fractions of the screen height
-  static constexpr float duration = 2.0f;        // nothing here reads it: the text's pool ends it after 2 s
+  static constexpr float duration =
+      2.0f;  // nothing here reads it: the text's pool ends it after 2 s
 
   bool begin = false;                 // floating since Begin
   eng::Handle<eng::UIAnchor> anchor;  // on its own object, found at creation

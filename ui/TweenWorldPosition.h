@@ -19,7 +19,8 @@ class TweenWorldPosition : public eng::ValueTween<eng::Vector3> {
   // The object's tween (added when missing, switched on) from where it stands to `position`
   // over `duration` seconds; with a duration of 0 or less the object is there at once and the
   // tween is off.
-  static TweenWorldPosition& Begin(eng::SceneObject& object, float duration, const eng::Vector3& position) {
+  static TweenWorldPosition& Begin(eng::SceneObject& object, float duration,
+                                   const eng::Vector3& position) {
     return BeginTo<TweenWorldPosition>(object, duration, position);
   }
 };

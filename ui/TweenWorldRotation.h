@@ -19,13 +19,15 @@ class TweenWorldRotation : public eng::ValueTween<eng::Vector3> {
   void SetValue(const eng::Vector3& eulerDegrees) override { Owner().SetEulerAngles(eulerDegrees); }
 
   // As TweenWorldPosition::Begin, from the current world rotation to the Euler angles.
-  static TweenWorldRotation& Begin(eng::SceneObject& object, float duration, const eng::Vector3& eulerDegrees) {
+  static TweenWorldRotation& Begin(eng::SceneObject& object, float duration,
+                                   const eng::Vector3& eulerDegrees) {
     return BeginTo<TweenWorldRotation>(object, duration, eulerDegrees);
   }
 
  protected:
   void OnUpdate(float factor, bool) override {
-    Owner().SetRotation(eng::Quaternion::Slerp(eng::Quaternion::Euler(from), eng::Quaternion::Euler(to), factor));
+    Owner().SetRotation(
+        eng::Quaternion::Slerp(eng::Quaternion::Euler(from), eng::Quaternion::Euler(to), factor));
   }
 };
 

@@ -17,7 +17,8 @@ class UIHandler : public eng::Component {
   template <class S>
   static void Describe(S&) {}
 
-  virtual bool OnHandleAction(qJ::UIAction /*action*/, const std::string& /*actionValue*/, qJ::UIEvent* /*source*/) {
+  virtual bool OnHandleAction(qJ::UIAction /*action*/, const std::string& /*actionValue*/,
+                              qJ::UIEvent* /*source*/) {
     return true;
   }
 

@@ -10,7 +10,9 @@ namespace mv::ui {
 
 bool ZeddoClick::IsEnable() { return ClickDebounce::Of(*eng::World::Current()).isEnable; }
 
-void ZeddoClick::SetEnable(bool enable) { ClickDebounce::Of(*eng::World::Current()).isEnable = enable; }
+void ZeddoClick::SetEnable(bool enable) {
+  ClickDebounce::Of(*eng::World::Current()).isEnable = enable;
+}
 
 void ZeddoClick::OnCreate() {
   eng::UIEventListener& events = eng::UIEventListener::Get(Owner());
@@ -32,7 +34,8 @@ void ZeddoClick::ButtonClick(eng::SceneObject&) {
 }
 
 void ZeddoClick::ButtonPressed(eng::SceneObject& button, bool pressed) {
-  if (ClickDebounce::Of(GetWorld()).isEnable) qJ::UIActionHandler::Instance().HandlePressed(button, pressed);
+  if (ClickDebounce::Of(GetWorld()).isEnable)
+    qJ::UIActionHandler::Instance().HandlePressed(button, pressed);
 }
 
 }  // namespace mv::ui

@@ -16,7 +16,7 @@ namespace mv::ui {
 // and releases go to the hub while clicks are on.
 class ZeddoClick : public qJ::UIEvent {
  public:
-  std::any obj;                                                // handed to the click listeners
+  std::any obj;                                                   // handed to the click listeners
   eng::CallbackList<eng::SceneObject&, const std::any&> onClick;  // (clicked object, obj)
 
   template <class S>

@@ -12,9 +12,9 @@ class ZeddoToggle;
 // several may be on at once. From its first frame the first toggle is chosen.
 class ZeddoToggleGroup : public eng::Component {
  public:
-  bool isMultipleChoose = false;                 // several toggles may be on
+  bool isMultipleChoose = false;                  // several toggles may be on
   std::vector<eng::Handle<ZeddoToggle>> toggles;  // below the group, found on its first frame
-  eng::Handle<ZeddoToggle> current;              // the toggle chosen last
+  eng::Handle<ZeddoToggle> current;               // the toggle chosen last
 
   template <class S>
   static void Describe(S& s) {

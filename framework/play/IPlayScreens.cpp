@@ -14,11 +14,15 @@ class NoPlayScreens : public IPlayScreens {
     eng::Log::Error("no play-scene screen manager is installed: screen '", key, "' not opened");
     return false;
   }
-  void Last() override { eng::Log::Error("no play-scene screen manager is installed: no screen to go back to"); }
+  void Last() override {
+    eng::Log::Error("no play-scene screen manager is installed: no screen to go back to");
+  }
 };
 
 }  // namespace
 
-IPlayScreens& IPlayScreens::Of(eng::World& world) { return WorldServices::Get<IPlayScreens, NoPlayScreens>(world); }
+IPlayScreens& IPlayScreens::Of(eng::World& world) {
+  return WorldServices::Get<IPlayScreens, NoPlayScreens>(world);
+}
 
 }  // namespace qJ

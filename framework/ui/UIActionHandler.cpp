@@ -3,11 +3,14 @@
 namespace qJ {
 
 int UIActionHandler::AddActionListener(ActionListener listener) {
-  return onHandleAction.Add([listener = std::move(listener)](UIAction action, const std::string& value,
-                                                             UIEvent* source) { listener(action, value, source); });
+  return onHandleAction.Add(
+      [listener = std::move(listener)](UIAction action, const std::string& value, UIEvent* source) {
+        listener(action, value, source);
+      });
 }
 
-void UIActionHandler::HandleAction(UIAction action, const std::string& actionValue, UIEvent* source) {
+void UIActionHandler::HandleAction(UIAction action, const std::string& actionValue,
+                                   UIEvent* source) {
   if (!onHandleAction.Empty()) onHandleAction.Invoke(action, actionValue, source);
 }
 

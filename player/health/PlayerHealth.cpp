@@ -17,9 +17,9 @@
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/seams/IGunFireEffectManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IInLevelUIHelper.h"
 
 namespace qJ {
 namespace {

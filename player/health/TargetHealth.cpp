@@ -6,8 +6,8 @@
 #include "engine/ui/TweenRotation.h"
 #include "framework/cache/MvObjectPool.h"
 #include "framework/cache/TemplateURI.h"
-#include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IInLevelUIHelper.h"
+#include "player/seams/ILevelMissionManager.h"
 
 namespace qJ {
 namespace {

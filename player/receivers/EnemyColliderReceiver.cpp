@@ -31,7 +31,8 @@ void EnemyColliderReceiver::Damage(int damage, const HitParam* parm) {
 void EnemyColliderReceiver::ExploreDamage() {
   EnemyHealth* soldier = Soldier();
   if (!soldier || soldier->IsDead()) return;
-  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->PopText(Owner(), "EXPLOSIVE KILL", eng::Color::Red());
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>())
+    ui->PopText(Owner(), "EXPLOSIVE KILL", eng::Color::Red());
   soldier->Damage(kExplosionDamage, nullptr);
 }
 

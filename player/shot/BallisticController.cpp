@@ -32,9 +32,9 @@
 #include "player/receivers/TargetColliderReceiver.h"
 #include "player/receivers/VitalDamageReceiver.h"
 #include "player/seams/IDeviceClass.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IInLevelUIHelper.h"
 #include "player/weapon/PlayerDecor.h"
 
 namespace qJ {

@@ -12,12 +12,12 @@
 #include "player/seams/IFreeAIManager.h"
 #include "player/seams/IGunFireEffectManager.h"
 #include "player/seams/IHelicWeapons.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IMapSystem.h"
 #include "player/seams/IRPGAI.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/IWorldObjectUIManager.h"
 
 namespace qJ::test {

@@ -29,16 +29,18 @@ std::string Joined(const std::vector<std::string>& words) {
 class Clicks : public ScreenTest {
  protected:
   Clicks() {
-    qJ::UIActionHandler::Instance().AddActionListener([this](qJ::UIAction action, const std::string& value, qJ::UIEvent* source) {
-      std::string line = "action ";
-      line += std::to_string(static_cast<int>(action));
-      line += " " + value;
-      line += " from " + source->Owner().Name();
-      journal.Note(line);
-      return true;
-    });
+    qJ::UIActionHandler::Instance().AddActionListener(
+        [this](qJ::UIAction action, const std::string& value, qJ::UIEvent* source) {
+          std::string line = "action ";
+          line += std::to_string(static_cast<int>(action));
+          line += " " + value;
+          line += " from " + source->Owner().Name();
+          journal.Note(line);
+          return true;
+        });
   }
-  ZeddoClick& AddClick(const std::string& name, eng::Vector2 at, qJ::UIAction action, std::string value) {
+  ZeddoClick& AddClick(const std::string& name, eng::Vector2 at, qJ::UIAction action,
+                       std::string value) {
     eng::SceneObject& button = AddButton(name, nullptr, at).Owner();
     ZeddoClick& click = button.AddComponent<ZeddoClick>();
     click.uiAction = action;
@@ -60,17 +62,20 @@ class Clicks : public ScreenTest {
 TEST_F(Clicks, AClickRaisesItsActionThenItsListenersAndPressesReachTheHub) {
   ZeddoClick& pause = AddClick("pause", {0, 0}, qJ::UIAction::ShowPanel, "pausepanel");
   pause.obj = std::string("payload");
-  qJ::UIActionHandler::Instance().AddPressedListener(
-      [this](eng::SceneObject& o, bool pressed) { journal.Note(o.Name() + (pressed ? " pressed" : " released")); });
+  qJ::UIActionHandler::Instance().AddPressedListener([this](eng::SceneObject& o, bool pressed) {
+    journal.Note(o.Name() + (pressed ? " pressed" : " released"));
+  });
   RealTimeTo(1.0);
   ASSERT_EQ(pointer.Tap(*root, "pause"), &pause.Owner());
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"pause pressed", "pause released",
-                                                      "action 1 pausepanel from pause", "clicked pause payload"}));
+  EXPECT_EQ(journal.Take(),
+            (std::vector<std::string>{"pause pressed", "pause released",
+                                      "action 1 pausepanel from pause", "clicked pause payload"}));
   // A cleared listener list still raises the action.
   pause.ClearListener();
   RealTimeTo(2.0);
   pointer.Tap(*root, "pause");
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"pause pressed", "pause released", "action 1 pausepanel from pause"}));
+  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"pause pressed", "pause released",
+                                                      "action 1 pausepanel from pause"}));
 }
 
 // One window of 0.3 s of real time for every such button; the game's pause does not stretch it.
@@ -79,30 +84,29 @@ TEST_F(Clicks, ClicksWithinTheSharedWindowAreDroppedOnAnyButton) {
   ZeddoClick& b = AddClick("b", {200, 0}, qJ::UIAction::HidePopup, "ratepanel");
   world.GetTime().SetTimeScale(0.0f);
   struct Case {
-    double at;         // real seconds since start-up
+    double at;  // real seconds since start-up
     ZeddoClick* button;
     bool accepted;
   };
   const std::vector<Case> cases{
-      {0.25, &a, false},  // within 0.3 s of start-up (the last click counts as 0)
-      {1.0, &a, true},
-      {1.2, &b, false},   // 0.2 s later, another button
-      {1.3, &b, false},   // exactly 0.3 s after the last accepted click
-      {1.5, &b, true},
-      {1.75, &a, false},
-      {2.0, &a, true},
+      {0.25, &a, false},                    // within 0.3 s of start-up (the last click counts as 0)
+      {1.0, &a, true},   {1.2, &b, false},  // 0.2 s later, another button
+      {1.3, &b, false},                     // exactly 0.3 s after the last accepted click
+      {1.5, &b, true},   {1.75, &a, false}, {2.0, &a, true},
   };
   for (const Case& c : cases) {
     RealTimeTo(c.at);
     c.button->ButtonClick(c.button->Owner());
     const std::vector<std::string> lines = journal.Take();
-    EXPECT_EQ(lines.size(), c.accepted ? 2u : 0u) << "click at " << c.at << " on " << c.button->Owner().Name();
+    EXPECT_EQ(lines.size(), c.accepted ? 2u : 0u)
+        << "click at " << c.at << " on " << c.button->Owner().Name();
   }
 }
 
 TEST_F(Clicks, TheSwitchStopsEveryClickAndPress) {
   ZeddoClick& a = AddClick("a", {0, 0}, qJ::UIAction::OpenScene, "Main");
-  qJ::UIActionHandler::Instance().AddPressedListener([this](eng::SceneObject&, bool) { journal.Note("press"); });
+  qJ::UIActionHandler::Instance().AddPressedListener(
+      [this](eng::SceneObject&, bool) { journal.Note("press"); });
   ZeddoClick::SetEnable(false);
   RealTimeTo(1.0);
   pointer.Tap(*root, "a");
@@ -139,7 +143,8 @@ class Toggles : public ScreenTest {
   // A toggle with an "on" and an "off" button and a page, made as a layout would hold it.
   ZeddoToggle& AddToggle(const std::string& name, eng::SceneObject* parent) {
     eng::SceneObject& toggle = world.CreateObject(name, parent ? parent : root);
-    for (const char* button : {"btn_on", "btn_off"}) world.CreateObject(button, &toggle).AddComponent<eng::UIButton>();
+    for (const char* button : {"btn_on", "btn_off"})
+      world.CreateObject(button, &toggle).AddComponent<eng::UIButton>();
     eng::SceneObject& page = world.CreateObject(name + "_page", root);
     ZeddoToggle& t = toggle.AddComponent<ZeddoToggle>();
     t.page = &page;
@@ -193,8 +198,11 @@ TEST_F(Toggles, AGroupKeepsOneToggleOnUnlessSeveralMayBe) {
 }
 
 TEST(ZeddoResPaths, TheSpriteNameIsBetweenTheFirstDotAndTheNext) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"Common.star", "star"}, {"Common.star.big", "star"}, {"Common", ""}, {"", ""}, {".star", "star"}};
+  const std::vector<std::pair<std::string, std::string>> cases{{"Common.star", "star"},
+                                                               {"Common.star.big", "star"},
+                                                               {"Common", ""},
+                                                               {"", ""},
+                                                               {".star", "star"}};
   for (const auto& [path, name] : cases) EXPECT_EQ(ZeddoRes::GetSpriteName(path), name) << path;
 }
 

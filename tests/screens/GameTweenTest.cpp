@@ -21,8 +21,8 @@
 #include "ui/TweenHelper.h"
 #include "ui/TweenProgress.h"
 #include "ui/TweenSprite.h"
-#include "ui/TweenWorldPosition.h"
 #include "ui/TweenTextPosition.h"
+#include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
 
 namespace mv::ui::test {
@@ -44,7 +44,8 @@ TEST_F(GameTweens, TheSpriteSwapsAtTheMiddleAndAlwaysEndsOnTo) {
     float factor;
     bool finished;
     const char* shown;
-  } cases[] = {{0.0f, false, "star"}, {0.49f, false, "star"}, {0.5f, false, "panel"}, {0.2f, true, "panel"}};
+  } cases[] = {
+      {0.0f, false, "star"}, {0.49f, false, "star"}, {0.5f, false, "panel"}, {0.2f, true, "panel"}};
   for (const auto& c : cases) {
     swap.Sample(c.factor, c.finished);
     EXPECT_EQ(icon.SpriteName(), c.shown) << c.factor << (c.finished ? " (last step)" : "");
@@ -71,7 +72,8 @@ TEST_F(GameTweens, EachTweenMapsTheFactorOntoItsValue) {
   pan.from = {};
   pan.to = {1.0f, 0.5f, 0};
   pan.Sample(0.5f, false);
-  EXPECT_EQ(eye.LocalPosition(), (eng::Vector3{-100, -25, -3}));  // half of (1, 0.5) of 200 × 100, depth kept
+  EXPECT_EQ(eye.LocalPosition(),
+            (eng::Vector3{-100, -25, -3}));  // half of (1, 0.5) of 200 × 100, depth kept
   EXPECT_EQ(pan.Value(), (eng::Vector3{0.5f, 0.25f, -3}));
 
   eng::UISprite& bar = Add<eng::UISprite>("bar", nullptr, {0, 0});

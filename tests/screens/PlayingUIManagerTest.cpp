@@ -66,8 +66,9 @@ TEST_F(PlayScreens, TheFirstFrameBuildsEveryScreenHiddenWithNoneCurrent) {
     EXPECT_FALSE(PanelOf(s.key).ActiveSelf());
   }
   EXPECT_EQ(manager->Order(), keys);
-  EXPECT_EQ(keys, (std::vector<std::string>{"winlosepanel", "buyboosterpanel", "pausepanel", "gameplaypanel", "energypanel",
-                                            "nocurrencypanel", "currencyspanel", "customizehudpanel", "ratepanel"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"winlosepanel", "buyboosterpanel", "pausepanel",
+                                            "gameplaypanel", "energypanel", "nocurrencypanel",
+                                            "currencyspanel", "customizehudpanel", "ratepanel"}));
   EXPECT_EQ(manager->CurrentState(), nullptr);
   EXPECT_EQ(journal.Take(), std::vector<std::string>{"topbar close"});
   EXPECT_EQ(tutorials->playingHidden, 1);
@@ -106,9 +107,13 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   eng::PageContract c(std::string("UIPage/") + screen.key);
   const std::string key = screen.key;
   c.Require<eng::UIPanel>("");
-  if (screen.isDialog) c.Require<eng::UISprite>("bg").Require<eng::UIBoxCollider>("bg").Require<eng::UILabel>("window/title");
-  else if (key == PlayingUIManager::UI_PLAYING) c.Require<eng::UIWidget>("");  // the HUD keeps the game in view
-  else c.Require<eng::UILabel>("title");
+  if (screen.isDialog)
+    c.Require<eng::UISprite>("bg").Require<eng::UIBoxCollider>("bg").Require<eng::UILabel>(
+        "window/title");
+  else if (key == PlayingUIManager::UI_PLAYING)
+    c.Require<eng::UIWidget>("");  // the HUD keeps the game in view
+  else
+    c.Require<eng::UILabel>("title");
   return c;
 }
 

@@ -11,11 +11,11 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/ISoundPlayer.h"
 #include "framework/helpers/WidgetButtonKit.h"
+#include "framework/ui/IScreenTutorials.h"
+#include "framework/ui/ITopBar.h"
 #include "level/LevelComponents.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/GameUiComponents.h"
-#include "framework/ui/IScreenTutorials.h"
-#include "framework/ui/ITopBar.h"
 
 namespace mv::ui::test {
 

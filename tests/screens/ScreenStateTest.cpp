@@ -25,15 +25,19 @@ namespace {
 template <class Base>
 class Screen : public Base {
  public:
-  Screen(std::string key, bool hasTopBar, Journal& journal) : Base(std::move(key), hasTopBar), journal_(journal) {}
+  Screen(std::string key, bool hasTopBar, Journal& journal)
+      : Base(std::move(key), hasTopBar), journal_(journal) {}
 
   void Prepare() override {
-    if (eng::SceneObject* root = this->GetPanel()) AbsBrumbleGameUIState::SetActiveAll(*root, false);
+    if (eng::SceneObject* root = this->GetPanel())
+      AbsBrumbleGameUIState::SetActiveAll(*root, false);
   }
   using Base::InitButton;
 
  protected:
-  void Reset(qJ::IUIState*, const qJ::UIMessages&) override { Note(this->isTriggerTutor ? "Reset*" : "Reset"); }
+  void Reset(qJ::IUIState*, const qJ::UIMessages&) override {
+    Note(this->isTriggerTutor ? "Reset*" : "Reset");
+  }
   void OnShow(const qJ::UIMessages& messages) override {
     Base::OnShow(messages);
     Note("OnShow");
@@ -69,7 +73,8 @@ class ScreenStates : public ScreenTest {
     manager->AddState(std::make_shared<Panel>("A", true, journal));
     manager->AddState(std::make_shared<Panel>("C", false, journal));
     manager->AddState(std::make_shared<Dialog>("D", false, journal));
-    manager->AddState(std::make_shared<Dialog>("E", true, journal));  // a dialog's flag does nothing
+    manager->AddState(
+        std::make_shared<Dialog>("E", true, journal));  // a dialog's flag does nothing
     for (const char* key : {"A", "C", "D", "E"}) manager->GetState(key)->Prepare();
     Frames();
   }
@@ -101,17 +106,20 @@ TEST_F(ScreenStates, EachMoveShowsHidesAndRunsTheStepsInOrder) {
   // The first screen of the scene is shown like any full-screen screen; its bar rule applies.
   Go("A");
   EXPECT_EQ(Shown(), "A");
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"A.Reset", "topbar show", "A.OnShow", "A.After-"}));
+  EXPECT_EQ(journal.Take(),
+            (std::vector<std::string>{"A.Reset", "topbar show", "A.OnShow", "A.After-"}));
 
   // A dialog over it: the panel stays, the bar is left alone.
   Go("D");
   EXPECT_EQ(Shown(), "A D");
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"A.OnClose", "D.Reset", "D.OnShow", "D.After-"}));
+  EXPECT_EQ(journal.Take(),
+            (std::vector<std::string>{"A.OnClose", "D.Reset", "D.OnShow", "D.After-"}));
 
   // Dialog to dialog: the first goes, the second pops.
   Go("E");
   EXPECT_EQ(Shown(), "A E");
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"D.OnClose", "E.Reset", "E.OnShow", "E.After-"}));
+  EXPECT_EQ(journal.Take(),
+            (std::vector<std::string>{"D.OnClose", "E.Reset", "E.OnShow", "E.After-"}));
 
   // The back key from the dialog: back to D; again: back to A, which is not re-shown (it still
   // is) but fills itself again and sets the bar again.
@@ -120,12 +128,14 @@ TEST_F(ScreenStates, EachMoveShowsHidesAndRunsTheStepsInOrder) {
   journal.Take();
   Back();
   EXPECT_EQ(Shown(), "A");
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"D.OnClose", "A.Reset", "topbar show", "A.OnShow", "A.After-"}));
+  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"D.OnClose", "A.Reset", "topbar show",
+                                                      "A.OnShow", "A.After-"}));
 
   // Full-screen to full-screen: the old one hides, the new one closes the bar.
   Go("C");
   EXPECT_EQ(Shown(), "C");
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"A.OnClose", "C.Reset", "topbar close", "C.OnShow", "C.After-"}));
+  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"A.OnClose", "C.Reset", "topbar close",
+                                                      "C.OnShow", "C.After-"}));
 
   // A dialog that leads on to another full-screen screen goes back first, then forward, in one
   // frame: the screen below is entered, left and hidden, and the new one shows normally.
@@ -135,8 +145,9 @@ TEST_F(ScreenStates, EachMoveShowsHidesAndRunsTheStepsInOrder) {
   ASSERT_TRUE(manager->Next("A"));
   Frames(2);
   EXPECT_EQ(Shown(), "A");
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"D.OnClose", "C.Reset", "topbar close", "C.OnShow", "C.After-",
-                                                      "C.OnClose", "A.Reset", "topbar show", "A.OnShow", "A.After-"}));
+  EXPECT_EQ(journal.Take(), (std::vector<std::string>{
+                                "D.OnClose", "C.Reset", "topbar close", "C.OnShow", "C.After-",
+                                "C.OnClose", "A.Reset", "topbar show", "A.OnShow", "A.After-"}));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -144,7 +155,8 @@ TEST_F(ScreenStates, WithoutATopBarTheRuleDoesNothing) {
   Go("C");
   Go("D");
   Back();
-  for (const std::string& line : journal.Take()) EXPECT_EQ(line.find("topbar"), std::string::npos) << line;
+  for (const std::string& line : journal.Take())
+    EXPECT_EQ(line.find("topbar"), std::string::npos) << line;
   EXPECT_EQ(Shown(), "C");
 }
 
@@ -176,7 +188,8 @@ TEST_F(ScreenStates, TheTutorialIsAskedAfterEveryOpeningAndRemembered) {
   std::vector<std::string> aSteps;
   for (const std::string& line : lines)
     if (line.starts_with("A.Reset") || line.starts_with("A.After")) aSteps.push_back(line);
-  EXPECT_EQ(aSteps, (std::vector<std::string>{"A.Reset", "A.After+", "A.Reset*", "A.After-", "A.Reset", "A.After-"}));
+  EXPECT_EQ(aSteps, (std::vector<std::string>{"A.Reset", "A.After+", "A.Reset*", "A.After-",
+                                              "A.Reset", "A.After-"}));
   EXPECT_EQ(tutorials->playingAsked, 0);  // this is not the play scene
   EXPECT_EQ(tutorials->menuAsked, 5);
 }
@@ -212,7 +225,8 @@ TEST_F(ScreenStates, LeavingAScreenHidesTheHostsAds) {
     Go(next);
     std::vector<std::string> methods;
     for (const vq::SDK::HostCall& call : host->calls) methods.push_back(call.method);
-    EXPECT_EQ(methods, (std::vector<std::string>{"hideAds", "hideExitAds", "hideFeatureview"})) << "to " << next;
+    EXPECT_EQ(methods, (std::vector<std::string>{"hideAds", "hideExitAds", "hideFeatureview"}))
+        << "to " << next;
   }
 }
 
@@ -222,15 +236,21 @@ TEST_F(ScreenStates, InitButtonSoundsItsKindThenCallsBackAndSkipsAMissingPath) {
   play.AddComponent<eng::UIImageButton>();
   Add("quiet", panels["A"], {200, 0}, 120, 60);
   EXPECT_EQ(a->InitButton("nothing/here", [&] { journal.Note("never"); }), nullptr);
-  ASSERT_NE(a->InitButton("play", [&] { journal.Note("play clicked"); }, AbsBrumbleGameUIState::BtnType::Play), nullptr);
-  ASSERT_NE(a->InitButton("quiet", [&] { journal.Note("quiet clicked"); }, AbsBrumbleGameUIState::BtnType::None),
-            nullptr);
+  ASSERT_NE(
+      a->InitButton(
+          "play", [&] { journal.Note("play clicked"); }, AbsBrumbleGameUIState::BtnType::Play),
+      nullptr);
+  ASSERT_NE(
+      a->InitButton(
+          "quiet", [&] { journal.Note("quiet clicked"); }, AbsBrumbleGameUIState::BtnType::None),
+      nullptr);
   Go("A");
   journal.Take();
   EXPECT_EQ(play.GetComponent<eng::UIImageButton>(), nullptr);
   ASSERT_EQ(pointer.Tap(*root, "A/play"), &play);
   ASSERT_NE(pointer.Tap(*root, "A/quiet"), nullptr);
-  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"fx_btn_play", "play clicked", "quiet clicked"}));
+  EXPECT_EQ(journal.Take(),
+            (std::vector<std::string>{"fx_btn_play", "play clicked", "quiet clicked"}));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

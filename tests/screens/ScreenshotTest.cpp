@@ -37,7 +37,8 @@ class ScreensScreenshot : public eng::test::EngineTest {
     options.height = kHeight;
     options.offscreen = true;
     session = std::make_unique<eng::DesktopSession>(world, options);
-    if (!session->Draws()) GTEST_SKIP() << "offscreen driver cannot create a GL 3.3 context: " << session->Error();
+    if (!session->Draws())
+      GTEST_SKIP() << "offscreen driver cannot create a GL 3.3 context: " << session->Error();
     eng::RegisterRenderComponents(world.Registry());
     qJ::RegisterFrameworkComponents(world.Registry());
     Database::RegisterDataComponents(world.Registry());
@@ -73,7 +74,8 @@ TEST_F(ScreensScreenshot, ADialogOverAPanelMatchesReference) {
     ASSERT_TRUE(actual.WritePng(reference, error)) << error;
     GTEST_SKIP() << "wrote " << reference;
   }
-  EXPECT_TRUE(eng::test::ReferenceImage::Matches(actual, reference, std::string(SCREENS_OUTPUT_DIR) + "/screens_actual.png"));
+  EXPECT_TRUE(eng::test::ReferenceImage::Matches(
+      actual, reference, std::string(SCREENS_OUTPUT_DIR) + "/screens_actual.png"));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
