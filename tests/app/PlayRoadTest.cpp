@@ -98,7 +98,10 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
 // closing it leaves the HUD as it was.
 TEST_F(PlayRoad, AFailedEnergyPaymentInPlayShowsTheEnergyDialogOverTheHud) {
   ASSERT_TRUE(ReachMenus());
+  Database::GXController& controller = Database::GXController::Instance();
+  controller.freeHPUpdate.Add(&controller, [] {});  // the store's clock, left set in the menus
   ASSERT_TRUE(EnterLevel(kFirstLevel));
+  EXPECT_FALSE(controller.freeHPUpdate.IsSet());  // the play screens cleared it
   Step(2);
   PlayingUIManager& screens = *PlayingUIManager::Existing();
   EXPECT_FALSE(Database::GXController::Instance().ChangeEnergy(-Model().Energy() - 1));
