@@ -6,8 +6,9 @@
 #include "data/sound/SoundURI.h"
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
-#include "framework/play/IBulletCamera.h"
+#include "player/seams/ILevelLoader.h"
 #include "framework/play/IPlayScreens.h"
+#include "framework/play/IBulletCamera.h"
 #include "framework/play/TransitionManager.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
@@ -15,7 +16,6 @@
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/controller/GXController.h"
 #include "player/seams/IInLevelUIHelper.h"
-#include "player/seams/ILevelLoader.h"
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
