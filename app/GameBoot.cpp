@@ -16,7 +16,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
 #include "framework/page/PageComponents.h"
-#include "framework/play/PlayComponents.h"
+#include "flow/PlayComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
 #include "level/LevelComponents.h"

@@ -1,4 +1,4 @@
-#include "framework/play/GameLoadingHooks.h"
+#include "flow/GameLoadingHooks.h"
 
 #include <array>
 #include <string>
@@ -12,8 +12,8 @@
 #include "data/tables/PMConfigReader.h"
 #include "engine/math/Vector3.h"
 #include "player/seams/ILevelLoader.h"
-#include "framework/play/IMenuScreens.h"
-#include "framework/play/IPlayScreens.h"
+#include "flow/IMenuScreens.h"
+#include "flow/IPlayScreens.h"
 #include "framework/scene/LoadingHelperBase.h"
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/ResourcesLoadProcess.h"

@@ -1,4 +1,4 @@
-#include "framework/play/IPlayScreens.h"
+#include "flow/IPlayScreens.h"
 
 #include "engine/core/Log.h"
 #include "framework/singleton/WorldServices.h"

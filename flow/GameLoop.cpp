@@ -1,4 +1,4 @@
-#include "framework/play/GameLoop.h"
+#include "flow/GameLoop.h"
 
 #include <memory>
 
@@ -7,9 +7,9 @@
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
 #include "player/seams/ILevelLoader.h"
-#include "framework/play/IPlayScreens.h"
-#include "framework/play/IBulletCamera.h"
-#include "framework/play/TransitionManager.h"
+#include "flow/IPlayScreens.h"
+#include "flow/IBulletCamera.h"
+#include "flow/TransitionManager.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"

@@ -1,4 +1,4 @@
-#include "framework/play/TransitionManager.h"
+#include "flow/TransitionManager.h"
 
 #include "data/sound/SoundManager.h"
 #include "data/sound/SoundURI.h"

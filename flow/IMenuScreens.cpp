@@ -1,4 +1,4 @@
-#include "framework/play/IMenuScreens.h"
+#include "flow/IMenuScreens.h"
 
 #include "engine/core/Log.h"
 #include "framework/scene/MenuEntry.h"

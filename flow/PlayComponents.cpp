@@ -1,11 +1,11 @@
-#include "framework/play/PlayComponents.h"
+#include "flow/PlayComponents.h"
 
 #include <memory>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "framework/play/GameLoadingHooks.h"
-#include "framework/play/TransitionManager.h"
+#include "flow/GameLoadingHooks.h"
+#include "flow/TransitionManager.h"
 
 namespace qJ {
 

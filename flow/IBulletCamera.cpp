@@ -1,4 +1,4 @@
-#include "framework/play/IBulletCamera.h"
+#include "flow/IBulletCamera.h"
 
 #include "framework/singleton/WorldServices.h"
 
