@@ -15,7 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
-#include "framework/page/PageComponents.h"
+#include "page/PageComponents.h"
 #include "flow/PlayComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"

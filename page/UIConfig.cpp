@@ -1,4 +1,4 @@
-#include "framework/page/UIConfig.h"
+#include "page/UIConfig.h"
 
 namespace mv::ui {
 

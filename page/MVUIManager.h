@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/TypeName.h"
-#include "framework/page/AbsPage.h"
+#include "page/AbsPage.h"
 #include "framework/singleton/GlobalSingleton.h"
 
 namespace mv::ui {

@@ -1,6 +1,6 @@
-#include "framework/page/PageTopBar.h"
+#include "page/PageTopBar.h"
 
-#include "framework/page/MVUIManager.h"
+#include "page/MVUIManager.h"
 
 namespace mv::ui {
 

@@ -11,9 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "framework/helpers/SceneObjectHelper.h"
-#include "framework/page/IWidget.h"
-#include "framework/page/PageType.h"
-#include "framework/page/UILife.h"
+#include "page/IWidget.h"
+#include "page/PageType.h"
+#include "page/UILife.h"
 
 namespace mv::ui {
 

@@ -1,7 +1,7 @@
-#include "framework/page/LoadingPageSwitchUi.h"
+#include "page/LoadingPageSwitchUi.h"
 
-#include "framework/page/MVUIManager.h"
-#include "framework/page/PageLoading.h"
+#include "page/MVUIManager.h"
+#include "page/PageLoading.h"
 
 namespace mv::ui {
 

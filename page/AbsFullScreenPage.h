@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/page/AbsPage.h"
+#include "page/AbsPage.h"
 
 namespace mv::ui {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "framework/page/AbsFullScreenPage.h"
+#include "page/AbsFullScreenPage.h"
 
 namespace eng {
 class UILabel;

@@ -1,11 +1,11 @@
-#include "framework/page/PageComponents.h"
+#include "page/PageComponents.h"
 
 #include <memory>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "framework/page/LoadingPageSwitchUi.h"
-#include "framework/page/MVUIManager.h"
+#include "page/LoadingPageSwitchUi.h"
+#include "page/MVUIManager.h"
 
 namespace mv::ui {
 

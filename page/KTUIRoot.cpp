@@ -1,4 +1,4 @@
-#include "ui/KTUIRoot.h"
+#include "page/KTUIRoot.h"
 
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"

@@ -1,12 +1,12 @@
-#include "framework/page/AbsPage.h"
+#include "page/AbsPage.h"
 
 #include <stdexcept>
 
 #include "engine/core/World.h"
 #include "engine/ui/UIImageButton.h"
 #include "framework/helpers/SceneObjectExtensions.h"
-#include "framework/page/UIConfig.h"
-#include "ui/KTUIRoot.h"
+#include "page/UIConfig.h"
+#include "page/KTUIRoot.h"
 
 namespace mv::ui {
 

@@ -1,7 +1,7 @@
-#include "framework/page/MVUIManager.h"
+#include "page/MVUIManager.h"
 
-#include "framework/page/PageTopBar.h"
-#include "ui/KTUIRoot.h"
+#include "page/PageTopBar.h"
+#include "page/KTUIRoot.h"
 
 namespace mv::ui {
 

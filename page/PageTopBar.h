@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/page/AbsAnchorPage.h"
+#include "page/AbsAnchorPage.h"
 
 namespace mv::ui {
 

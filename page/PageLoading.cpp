@@ -1,11 +1,11 @@
-#include "framework/page/PageLoading.h"
+#include "page/PageLoading.h"
 
 #include <algorithm>
 
 #include "data/tables/PMConfigReader.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
-#include "framework/page/CfgPageLoading.h"
+#include "page/CfgPageLoading.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
