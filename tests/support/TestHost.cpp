@@ -1,4 +1,4 @@
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 
 #include <algorithm>
 #include <iterator>

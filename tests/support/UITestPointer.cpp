@@ -1,4 +1,4 @@
-#include "engine/ui/UITestPointer.h"
+#include "tests/support/UITestPointer.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
