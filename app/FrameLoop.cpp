@@ -1,4 +1,4 @@
-#include "app/GameLoop.h"
+#include "app/FrameLoop.h"
 
 #include <cstdio>
 #include <string>

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/FrameLoop.h"
 #include "app/GameBoot.h"
-#include "app/GameLoop.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/render/Image.h"
@@ -19,14 +19,14 @@
 namespace game {
 namespace {
 
-class GameLoop : public eng::test::EngineTest {
+class FrameLoop : public eng::test::EngineTest {
  protected:
-  GameLoop() {
+  FrameLoop() {
     // As on a machine with no desktop session.
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
   }
-  ~GameLoop() override { std::filesystem::remove(shotFile); }
+  ~FrameLoop() override { std::filesystem::remove(shotFile); }
 
   int Run(const std::vector<std::string>& args) {
     std::string error;
@@ -46,19 +46,19 @@ class GameLoop : public eng::test::EngineTest {
   bool drew = false;
 };
 
-TEST_F(GameLoop, WithoutADisplayNothingIsDrawn) {
+TEST_F(FrameLoop, WithoutADisplayNothingIsDrawn) {
   EXPECT_EQ(Run({"--frames", "5"}), 0);
   EXPECT_EQ(mode, eng::RenderHost::Mode::Headless);
   EXPECT_EQ(world.GetTime().FrameCount(), 5);
 }
 
-TEST_F(GameLoop, AHeadlessScreenshotIsRefusedBeforeAnyFrame) {
+TEST_F(FrameLoop, AHeadlessScreenshotIsRefusedBeforeAnyFrame) {
   EXPECT_EQ(Run({"--headless", "--frames", "5", "--screenshot", shotFile}), 1);
   EXPECT_EQ(world.GetTime().FrameCount(), 0);
   EXPECT_FALSE(std::filesystem::exists(shotFile));
 }
 
-TEST_F(GameLoop, AScreenshotIsTheLastFrameDrawnOffscreen) {
+TEST_F(FrameLoop, AScreenshotIsTheLastFrameDrawnOffscreen) {
   const int code = Run({"--frames", "3", "--screenshot", shotFile});
   if (!drew) GTEST_SKIP() << "offscreen driver cannot create a GL 3.3 context";
   EXPECT_EQ(code, 0);
