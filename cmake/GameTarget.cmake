@@ -34,6 +34,10 @@ function(game_test name)
   add_executable(${name} ${ARG_SOURCES})
   game_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(GAME_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <functional> <map> <memory> <string>
+                              <vector>)
+  endif()
   target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
