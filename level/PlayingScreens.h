@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/play/IPlayScreens.h"
+#include "flow/IPlayScreens.h"
 
 namespace eng {
 class World;

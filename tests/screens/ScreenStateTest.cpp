@@ -12,7 +12,7 @@
 #include "engine/ui/UIImageButton.h"
 #include "framework/ui/AbsUIManager.h"
 #include "platform/bridge/PlatformSession.h"
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
