@@ -10,6 +10,10 @@
 #include "ui/AbsPanelState.h"
 #include "ui/ActiveSelf.h"
 #include "ui/BareScreenState.h"
+#include "ui/LoadingManager.h"
+#include "ui/MainUIManager.h"
+#include "ui/MenuControllerScreens.h"
+#include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
 #include "ui/TweenAlphas.h"
@@ -22,7 +26,10 @@
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
 #include "ui/UIAtlasGroup.h"
+#include "ui/UIEffectManager.h"
 #include "ui/UIHandler.h"
+#include "ui/WinTopBar.h"
+#include "ui/WinTopBarService.h"
 #include "ui/ZeddoClick.h"
 #include "ui/ZeddoFps.h"
 #include "ui/ZeddoToggle.h"
@@ -33,6 +40,11 @@ namespace mv::ui {
 
 void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<KTUIRoot>();
+  // The menu scene's manager and the pieces both scenes place beside their screens.
+  registry.Register<qJ::MainUIManager>();
+  registry.Register<WinTopBar>();
+  registry.Register<UIEffectManager>();
+  registry.Register<LoadingManager>();
   // The widget helpers that layouts place.
   registry.Register<ZeddoClick>();
   registry.Register<UIHandler>();
@@ -57,6 +69,8 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
 }
 
 void InstallGameUi(eng::World& world) {
+  WinTopBarService::Install(world);
+  MenuControllerScreens::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {
