@@ -19,6 +19,7 @@
 #include "flow/PlayComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "menu/MenuComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/PlatformComponents.h"
 #include "platform/controller/GXController.h"
@@ -57,7 +58,8 @@ void InstallGameModules(eng::World& world) {
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
   qJ::InstallLevel(world);  // the test level stands in for the level builder
-  mv::ui::InstallGameUi(world);  // the play scene's screens
+  mv::ui::InstallGameUi(world);  // the screens of both scenes
+  mv::ui::InstallMenuScreens(world);
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {

@@ -71,6 +71,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
 void InstallGameUi(eng::World& world) {
   WinTopBarService::Install(world);
   MenuControllerScreens::Install(world);
+  MenuScreens::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {

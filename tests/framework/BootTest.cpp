@@ -4,6 +4,7 @@
 
 #include "app/GameBoot.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "ui/MainUIManager.h"
 #include "platform/controller/GXController.h"
 #include "player/hooks/IPlayerSettings.h"
 #include "tests/support/EngineTest.h"
@@ -23,7 +24,7 @@ TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
   eng::Log::RemoveCallback(id);
   // Each line's place in the log, in the order the run must print them.
   const std::vector<std::string> lines{"Loading 0%", "scene 'Transit' loaded", "scene 'Main' loaded", "Loading 100%",
-                                       "first menu screen: loadingstartpanel", "scene switch to 'Main' finished"};
+                                       "scene switch to 'Main' finished"};
   std::vector<long> places;
   for (const auto& line : lines) {
     const auto it = std::find(journal.begin(), journal.end(), line);
@@ -31,6 +32,8 @@ TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
     places.push_back(it - journal.begin());
   }
   EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+  // The window opens on the start panel.
+  EXPECT_EQ(qJ::MainUIManager::Instance().CurrentStateKey(), qJ::MainUIManager::UI_LOADING);
   EXPECT_TRUE(errors.empty());
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
-#include "tests/screens/MenuScreensFixture.h"
+#include "tests/menu/MenuScreensFixture.h"
 #include "ui/UIEffectManager.h"
 #include "ui/WinTopBar.h"
 

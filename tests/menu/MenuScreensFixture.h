@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/UILabel.h"
+#include "menu/MenuComponents.h"
 #include "platform/controller/GXController.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/MainUIManager.h"
@@ -18,6 +19,7 @@ class MenuScreensTest : public ScreenTest {
  protected:
   MenuScreensTest() {
     WinTopBar::isNextTimeRefresh = true;
+    InstallMenuScreens(world);
     auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/MenuScreens");
     EXPECT_TRUE(screens);
     if (screens) world.Instantiate(screens->Root());
