@@ -23,7 +23,8 @@ TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
   EXPECT_TRUE(StepUntil([&] { return world.SceneName() == "Main" && !mv::SceneSwitcher::Instance().IsSwitching(); }));
   eng::Log::RemoveCallback(id);
   // Each line's place in the log, in the order the run must print them.
-  const std::vector<std::string> lines{"Loading 0%", "scene 'Transit' loaded", "scene 'Main' loaded", "Loading 100%",
+  const std::vector<std::string> lines{"Loading 0%", "scene 'Transit' loaded",
+                                       "scene 'Main' loaded", "Loading 100%",
                                        "scene switch to 'Main' finished"};
   std::vector<long> places;
   for (const auto& line : lines) {
