@@ -16,6 +16,7 @@
 #include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
+#include "ui/SpinRotation.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
@@ -25,9 +26,11 @@
 #include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
+#include "ui/UIAnchorButton.h"
 #include "ui/UIAtlasGroup.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIHandler.h"
+#include "ui/UIStretch.h"
 #include "ui/WinTopBar.h"
 #include "ui/WinTopBarService.h"
 #include "ui/ZeddoClick.h"
@@ -56,6 +59,10 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<UIAtlasGroup>();
   registry.Register<ZeddoFps>();
   registry.Register<ActiveSelf>();
+  // The layout components that size and move widgets with the screen.
+  registry.Register<UIStretch>();
+  registry.Register<UIAnchorButton>();
+  registry.Register<SpinRotation>();
   // The game's tweens.
   registry.Register<TweenAlphas>();
   registry.Register<TweenAnchor>();
