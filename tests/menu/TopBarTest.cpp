@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "framework/ui/ITopBar.h"
 #include "tests/menu/MenuScreensFixture.h"
 #include "ui/UIEffectManager.h"
 #include "ui/WinTopBar.h"
@@ -120,6 +121,27 @@ TEST_F(TopBar, LosingFocusHidesTheLabelsAndRefreshesTheCounters) {
   Frames();
   EXPECT_FALSE(Floating("buck"));
   EXPECT_EQ(BarText(WinTopBar::strNumCash), "600");
+}
+
+// The scene switch locks the bar through the world's top bar: its buttons are dead meanwhile.
+TEST_F(TopBar, WhileLockedItsButtonsAreDead) {
+  int requests = 0;
+  const int id = eng::Log::AddCallback([&requests](eng::LogLevel, const std::string& m) {
+    if (m.find("'currencyspanel'") != std::string::npos ||
+        m.find("'energypanel'") != std::string::npos)
+      ++requests;
+  });
+  WinTopBar& bar = *WinTopBar::Instance();
+  world.GetService<qJ::ITopBar>()->SetCanPress(false);
+  bar.BtnCash();
+  bar.PressEnergy();
+  EXPECT_EQ(requests, 0);
+  world.GetService<qJ::ITopBar>()->SetCanPress(true);
+  bar.BtnCash();
+  bar.PressEnergy();
+  EXPECT_EQ(requests,
+            2);  // the shop and the energy dialog are asked for (their screens come later)
+  eng::Log::RemoveCallback(id);
 }
 
 }  // namespace
