@@ -32,7 +32,7 @@ bool Finish(eng::DownloadService& service, const eng::Download& download) {
 }
 
 TEST(DownloadService, ReadsFileFixtures) {
-  eng::test::TempDir folder("download");
+  eng::test::TempDir folder;
   const auto file = folder.Write("sub/list.bytes", "<list/>");
   eng::DownloadService service;
   const eng::Download found = service.Start("file://" + file.string());
@@ -97,7 +97,7 @@ TEST(DownloadService, LoopbackTransfersAndTheirFailures) {
 }
 
 TEST(DownloadService, InstalledServiceMovesOnWithTheFrames) {
-  eng::test::TempDir folder("download");
+  eng::test::TempDir folder;
   const auto file = folder.Write("x.bytes", "frame");
   eng::World world;
   eng::DownloadService& service = eng::DownloadService::Install(world, LoopbackSettings());

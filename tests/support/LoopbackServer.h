@@ -55,6 +55,8 @@ class LoopbackServer {
       response.status = 404;
       return;
     }
+    // One request per connection, so a broken-off body ends with its connection.
+    response.set_header("Connection", "close");
     const File& file = it->second;
     if (n <= file.failFirst) {
       response.status = 500;
