@@ -23,6 +23,9 @@ class AssetInfoManager {
 
   // With bundles on, reads the local asset list; throws when it is missing or malformed.
   AssetInfoManager();
+  // An index with nothing in it, whatever the switches say.
+  struct Empty {};
+  explicit AssetInfoManager(Empty) {}
 
   // Reads the local list ("Asset_info.bytes" in the persistent folder) into both tables.
   void LoadAssetInfoFileXml();

@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/prefs/DataFolder.h"
 
 namespace Database {
 namespace {
@@ -98,7 +99,11 @@ std::string ResourceCommon::ApkVersionAddress() { return mServerAssetPath() + Ge
 
 std::string ResourceCommon::ApkAddress() { return mServerAssetPath() + std::string(apkFileName); }
 
-std::string ResourceCommon::PersistPath() { return persistentDataPath.generic_string() + "/AssetBundles/"; }
+std::string ResourceCommon::PersistPath() {
+  // Never the file system's root: without a configured folder the game's own data folder serves.
+  const std::filesystem::path root = persistentDataPath.empty() ? eng::DataFolder::Default().Root() : persistentDataPath;
+  return root.generic_string() + "/AssetBundles/";
+}
 
 std::string ResourceCommon::GetServerPath(std::string_view path) { return mServerAssetPath() + std::string(path); }
 

@@ -36,7 +36,7 @@ class ResourceCommon {
   // --- settings: where the app and its data live, and the server. Read by LoadSettings.
   static inline Platform platform = Platform::Other;
   static inline std::string dataPath;                       // the app's own files
-  static inline std::filesystem::path persistentDataPath;   // the persistent data folder
+  static inline std::filesystem::path persistentDataPath;   // the persistent data folder; empty: the default one
   static inline std::string serverAddress;                  // base address, ending in "/AssetBundles/Android/"
   static inline eng::CodecLimits unpackLimits;              // what one downloaded bundle may unpack to
   static inline eng::DownloadSettings downloadSettings;     // schemes and size the client may fetch

@@ -18,7 +18,14 @@ void ResourcesManager::OnCreate() {
 }
 
 void ResourcesManager::Init() {
-  mAssetInfoManager = std::make_unique<AssetInfoManager>();
+  try {
+    mAssetInfoManager = std::make_unique<AssetInfoManager>();
+  } catch (const std::exception& e) {
+    // Without its index the manager serves nothing: queued loads wait and typed loads give none.
+    eng::Log::Error("ResourcesManager: ", e.what());
+    mAssetInfoManager = std::make_unique<AssetInfoManager>(AssetInfoManager::Empty{});
+    return;
+  }
   mInit = true;
 }
 

@@ -52,7 +52,7 @@ bool UpdateFileFields::Bool(const eng::XmlElement& element, std::string_view att
 int UpdateFileFields::Int(const eng::XmlElement& element, std::string_view attribute, std::string_view file) {
   const std::string value = element.Attribute(attribute);
   std::string_view digits = Trim(value);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.size() > 1 && digits.front() == '+' && std::isdigit(static_cast<unsigned char>(digits[1]))) digits.remove_prefix(1);
   int out = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {

@@ -133,8 +133,15 @@ TEST_F(ResourcesManagerTest, BundlesAreCountedAndUnloadedAtTheLastRelease) {
   EXPECT_TRUE(index.GetAssetInfoByGUID("scene")->mAssetBundle->Data().empty());
 }
 
-TEST_F(ResourcesManagerTest, WithBundlesOnAMissingListFailsTheIndex) {
+TEST_F(ResourcesManagerTest, WithBundlesOnAMissingListLeavesTheManagerIdle) {
   EXPECT_THROW(Database::AssetInfoManager(), std::invalid_argument);
+  ResourcesManager& manager = Manager();
+  EXPECT_FALSE(manager.mInit);
+  EXPECT_TRUE(LoggedError("the local asset list is missing"));
+  auto load = manager.LoadLevel("One", nullptr, false, false);
+  Step(5);
+  EXPECT_FALSE(load->Complete);
+  EXPECT_TRUE(built.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/update/AssetInfoManager.h"
 #include "data/update/ResourceCommon.h"
 #include "data/update/ResourceUpdateManager.h"
+#include "engine/prefs/DataFolder.h"
 #include "tests/update/UpdateFixture.h"
 
 namespace update_test {
@@ -41,6 +42,7 @@ TEST(UpdateFiles, VersionFileReadsItsAttributes) {
       {"tRuE", "-3", true, true},     {"yes", "1", false, false},   {"", "1", false, false},
       {"1", "1", false, false},       {"True", "1.5", false, false}, {"True", "x", false, false},
       {"True", "99999999999", false, false}, {"True", "", false, false},
+      {"True", "+4", true, true},     {"True", "+-3", false, false},
   };
   for (const Case& k : cases) {
     ApkVersionFile version;
@@ -187,6 +189,9 @@ TEST_F(UpdatePaths, SourcesAndThePersistentFolder) {
   EXPECT_EQ(ResourceCommon::GetServerPath("x.bytes"), "https://server/AssetBundles/Android/x.bytes");
   EXPECT_EQ(ResourceCommon::ApkAddress(), "https://server/AssetBundles/Android/Project.apk");
   EXPECT_EQ(ResourceCommon::GetPersistPath("Asset_info.bytes"), (temp / "Data").string() + "/AssetBundles/Asset_info.bytes");
+  ResourceCommon::persistentDataPath.clear();
+  EXPECT_EQ(ResourceCommon::PersistPath(), eng::DataFolder::Default().Root().generic_string() + "/AssetBundles/")
+      << "an unset folder is the game's data folder, never the root";
   ResourceCommon::buildTarget = "Other";
   ResourceCommon::isAssetOnServer = false;
   EXPECT_EQ(ResourceCommon::mServerAssetPath(), "");
