@@ -60,6 +60,33 @@ TEST(DownloadService, ShippedSettingsRefusePlainHttpAndOtherSchemes) {
   EXPECT_EQ(server.Requests("a.bytes"), 0);
 }
 
+TEST(DownloadService, HttpsVerifiesTheServersCertificateAndName) {
+  const std::string certificate = std::string(NET_FIXTURES) + "/loopback-cert.pem";
+  LoopbackServer server(certificate, std::string(NET_FIXTURES) + "/loopback-key.pem");
+  server.Put("a.bytes", {"trusted body"});
+  eng::DownloadService systemTrust;  // the shipped settings: the system's authorities only
+  eng::DownloadSettings pinned;
+  pinned.caFile = certificate;
+  eng::DownloadService trusting(pinned);
+  struct Case {
+    const char* what;
+    eng::DownloadService* via;
+    std::string url;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"a certificate no known authority signed", &systemTrust, server.Url("a.bytes"), false},
+      {"a trusted certificate for this address", &trusting, server.Url("a.bytes"), true},
+      {"a trusted certificate for another name", &trusting, server.Url("a.bytes", "localhost"), false},
+  };
+  for (const Case& k : cases) {
+    const eng::Download download = k.via->Start(k.url);
+    ASSERT_TRUE(Finish(*k.via, download)) << k.what;
+    EXPECT_EQ(download.Failed(), !k.ok) << k.what << ": " << download.Error();
+    EXPECT_EQ(download.Text(), k.ok ? "trusted body" : "") << k.what;
+  }
+}
+
 TEST(DownloadService, LoopbackTransfersAndTheirFailures) {
   LoopbackServer server;
   server.Put("ok.bytes", {std::string(100000, 'z')});

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@ namespace eng::test {
 
 // A small HTTP server on 127.0.0.1 (a free port) that the test starts and stops; nothing leaves
 // the machine. Each file can fail its first requests, or break off half-way through its body.
+// Given a certificate and its key it speaks https instead.
 class LoopbackServer {
  public:
   struct File {
@@ -19,22 +21,32 @@ class LoopbackServer {
     int interruptFirst = 0;  // requests that announce the whole body, send half and close
   };
 
-  LoopbackServer() {
-    server_.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
-    port_ = server_.bind_to_any_port("127.0.0.1");
+  LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
+  LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
+      : LoopbackServer(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()), "https") {}
+
+ private:
+  LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
+      : server_(std::move(server)), scheme_(std::move(scheme)) {
+    server_->Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+    port_ = server_->bind_to_any_port("127.0.0.1");
     // The socket listens from here on, so clients may connect before the thread accepts.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
     // Stopping works only once the accept loop runs; wait for it (at most about five seconds).
-    for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+
+ public:
   ~LoopbackServer() {
-    server_.stop();
+    server_->stop();
     thread_.join();
   }
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
+  std::string Url(const std::string& path = "", const std::string& host = "127.0.0.1") const {
+    return scheme_ + "://" + host + ":" + std::to_string(port_) + "/" + path;
+  }
   void Put(const std::string& path, File file) {
     std::lock_guard<std::mutex> lock(mutex_);
     files_[path] = std::move(file);
@@ -74,7 +86,8 @@ class LoopbackServer {
     response.set_content(file.body, "application/octet-stream");
   }
 
-  httplib::Server server_;
+  std::unique_ptr<httplib::Server> server_;
+  std::string scheme_;
   std::thread thread_;
   int port_ = 0;
   mutable std::mutex mutex_;
