@@ -50,19 +50,16 @@ class Bz2Stream {
   bool ok_ = false;
 };
 
-CodecResult Run(std::istream& in, std::ostream& out, bool decompressing, std::uint64_t maxOutput) {
-  Bz2Stream coder(decompressing);
-  if (!coder.Ok()) return CodecResult::Fail("bzip2: cannot start the coder");
-  return detail::PumpStream(
-      in, out, [&](detail::CodecWindow& w, bool ended) { return coder.Step(w, ended); }, maxOutput);
-}
-
 }  // namespace
 
-CodecResult Bzip2Codec::Encode(std::istream& in, std::ostream& out) { return Run(in, out, false, UINT64_MAX); }
+CodecResult Bzip2Codec::Encode(std::istream& in, std::ostream& out) {
+  Bz2Stream coder(false);
+  return detail::PumpCoder(coder, in, out, UINT64_MAX, "bzip2");
+}
 
 CodecResult Bzip2Codec::Decode(std::istream& in, std::ostream& out, const CodecLimits& limits) {
-  return Run(in, out, true, limits.maxOutputBytes);
+  Bz2Stream coder(true);
+  return detail::PumpCoder(coder, in, out, limits.maxOutputBytes, "bzip2");
 }
 
 }  // namespace eng

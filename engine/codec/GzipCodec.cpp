@@ -50,19 +50,16 @@ class ZlibStream {
   bool ok_ = false;
 };
 
-CodecResult Run(std::istream& in, std::ostream& out, bool inflating, std::uint64_t maxOutput) {
-  ZlibStream coder(inflating);
-  if (!coder.Ok()) return CodecResult::Fail("gzip: cannot start the coder");
-  return detail::PumpStream(
-      in, out, [&](detail::CodecWindow& w, bool ended) { return coder.Step(w, ended); }, maxOutput);
-}
-
 }  // namespace
 
-CodecResult GzipCodec::Encode(std::istream& in, std::ostream& out) { return Run(in, out, false, UINT64_MAX); }
+CodecResult GzipCodec::Encode(std::istream& in, std::ostream& out) {
+  ZlibStream coder(false);
+  return detail::PumpCoder(coder, in, out, UINT64_MAX, "gzip");
+}
 
 CodecResult GzipCodec::Decode(std::istream& in, std::ostream& out, const CodecLimits& limits) {
-  return Run(in, out, true, limits.maxOutputBytes);
+  ZlibStream coder(true);
+  return detail::PumpCoder(coder, in, out, limits.maxOutputBytes, "gzip");
 }
 
 }  // namespace eng

@@ -83,6 +83,10 @@ TEST_F(ResourcesManagerTest, TypedLoadsAreCachedEvenWhenMissing) {
   EXPECT_EQ(manager.LoadImmediate<eng::TemplateAsset>("No/Such/Template"), nullptr);
   manager.Release<eng::TemplateAsset>("No/Such/Template");
   EXPECT_EQ(manager.mAssetInfoManager->mResourcesTemplateDic.count("No/Such/Template"), 0u);
+  manager.LoadImmediate<eng::TemplateAsset>("Other/Missing");
+  const eng::AsyncOperation unload = manager.ReleaseAll();
+  EXPECT_TRUE(manager.mAssetInfoManager->mResourcesTemplateDic.empty());
+  EXPECT_TRUE(StepUntil([&] { return unload.IsDone(); }, 10));
 
   struct DerivedTemplate : eng::TemplateAsset {};
   EXPECT_EQ(AssetInfo::GetAssetSuffixByType<eng::TemplateAsset>(), ".tpl.json");
