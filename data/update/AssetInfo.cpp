@@ -21,13 +21,15 @@ void AssetInfo::Import(const eng::XmlElement& element, std::string_view file) {
   // Items stand as they are: no trimming, and an empty attribute means no dependency.
   for (std::size_t start = 0; !depency.empty() && start <= depency.size();) {
     const std::size_t comma = std::min(depency.find(',', start), depency.size());
-    mDependencys.push_back(UpdateFileFields::BundleName(depency.substr(start, comma - start), "depency item", file));
+    mDependencys.push_back(
+        UpdateFileFields::BundleName(depency.substr(start, comma - start), "depency item", file));
     start = comma + 1;
   }
 }
 
 std::string AssetInfo::BundleFile() const {
-  auto file = ResourceCommon::ResolvePersistFile(mAssetGUID + std::string(ResourceCommon::assetbundleFileSuffix));
+  auto file = ResourceCommon::ResolvePersistFile(
+      mAssetGUID + std::string(ResourceCommon::assetbundleFileSuffix));
   std::error_code ec;
   return file && std::filesystem::is_regular_file(*file, ec) ? file->string() : std::string();
 }

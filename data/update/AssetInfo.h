@@ -16,7 +16,7 @@ namespace Database {
 // One bundle as the loader sees it: an entry of the local asset list, with what is loaded from it.
 class AssetInfo {
  public:
-  std::string mPath;                      // the asset's project path, the lookup key
+  std::string mPath;  // the asset's project path, the lookup key
   std::string mName;
   std::string mSuffix;
   std::string mAssetGUID;                 // bundle identifier; its file is this + ".bytes"
@@ -50,9 +50,12 @@ class AssetInfo {
   // The suffix a project path of type T carries; exact types only.
   template <class T>
   static std::string GetAssetSuffixByType() {
-    if constexpr (std::is_same_v<T, eng::TemplateAsset>) return ".tpl.json";
-    else if constexpr (std::is_same_v<T, eng::AudioClip>) return ".ogg";
-    else return "";
+    if constexpr (std::is_same_v<T, eng::TemplateAsset>)
+      return ".tpl.json";
+    else if constexpr (std::is_same_v<T, eng::AudioClip>)
+      return ".ogg";
+    else
+      return "";
   }
 
  private:

@@ -16,7 +16,9 @@ AssetInfoManager::AssetInfoManager() {
 void AssetInfoManager::LoadAssetInfoFileXml() {
   const std::string file = ResourceCommon::GetAssetInfoFileName(true);
   const std::optional<std::string> text = ResourcesManager::Open(file);
-  if (!text) throw std::invalid_argument(ResourceCommon::GetPersistPath(file) + ": the local asset list is missing");
+  if (!text)
+    throw std::invalid_argument(ResourceCommon::GetPersistPath(file) +
+                                ": the local asset list is missing");
   ReadAssetInfo(*text, file);
 }
 
@@ -28,10 +30,12 @@ void AssetInfoManager::ReadAssetInfo(std::string_view text, std::string_view fil
     auto info = std::make_shared<AssetInfo>();
     info->Import(element, file);
     if (!byPath.emplace(info->mPath, info).second) {
-      throw std::invalid_argument(std::string(file) + ": the path \"" + info->mPath + "\" is listed twice");
+      throw std::invalid_argument(std::string(file) + ": the path \"" + info->mPath +
+                                  "\" is listed twice");
     }
     if (!byGuid.emplace(info->mAssetGUID, info).second) {
-      throw std::invalid_argument(std::string(file) + ": the guid \"" + info->mAssetGUID + "\" is listed twice");
+      throw std::invalid_argument(std::string(file) + ": the guid \"" + info->mAssetGUID +
+                                  "\" is listed twice");
     }
   }
   // A list that fails leaves the index as it was.
@@ -51,7 +55,9 @@ AssetInfoManager::Entry AssetInfoManager::GetAssetInfoByGUID(const std::string& 
 
 AssetInfo& AssetInfoManager::Dependency(const AssetInfo& info, const std::string& guid) const {
   Entry entry = GetAssetInfoByGUID(guid);
-  if (!entry) throw std::out_of_range("bundle " + info.mAssetGUID + " depends on " + guid + ", which the asset list lacks");
+  if (!entry)
+    throw std::out_of_range("bundle " + info.mAssetGUID + " depends on " + guid +
+                            ", which the asset list lacks");
   return *entry;
 }
 
@@ -75,13 +81,15 @@ eng::Routine AssetInfoManager::LoadSceneAssetBundle(AssetInfo& info, std::int64_
   return info.GetAssetBundleFromBytes();
 }
 
-std::shared_ptr<eng::Asset> AssetInfoManager::UnLoadAssetBundle(AssetInfo& info, bool unloadAllLoadedObjects) {
+std::shared_ptr<eng::Asset> AssetInfoManager::UnLoadAssetBundle(AssetInfo& info,
+                                                                bool unloadAllLoadedObjects) {
   UnloadDependencyAssetBundle(info, unloadAllLoadedObjects);
   return info.UnloadAssetBundle(unloadAllLoadedObjects);
 }
 
 void AssetInfoManager::UnloadDependencyAssetBundle(AssetInfo& info, bool unloadAllLoadedObjects) {
-  for (const std::string& guid : info.mDependencys) Dependency(info, guid).UnloadAssetBundle(unloadAllLoadedObjects);
+  for (const std::string& guid : info.mDependencys)
+    Dependency(info, guid).UnloadAssetBundle(unloadAllLoadedObjects);
 }
 
 std::int64_t AssetInfoManager::GetAllAssetSize(const AssetInfo& info) const {

@@ -19,7 +19,8 @@ class AssetInfoManager {
 
   std::map<std::string, Entry> mPathAssetInfos;  // project path → entry
   std::map<std::string, Entry> mGUIDAssetInfos;  // identifier → the same entries
-  std::map<std::string, std::shared_ptr<eng::Asset>> mResourcesTemplateDic;  // resource path → loaded (or none)
+  std::map<std::string, std::shared_ptr<eng::Asset>>
+      mResourcesTemplateDic;  // resource path → loaded (or none)
 
   // With bundles on, reads the local asset list; throws when it is missing or malformed.
   AssetInfoManager();
@@ -50,7 +51,8 @@ class AssetInfoManager {
 
   // --- resources without bundles
   template <class T>
-  std::shared_ptr<T> LoadObjectFromResources(eng::Resources& resources, const std::string& filePathName) {
+  std::shared_ptr<T> LoadObjectFromResources(eng::Resources& resources,
+                                             const std::string& filePathName) {
     auto it = mResourcesTemplateDic.find(filePathName);
     if (it == mResourcesTemplateDic.end()) {
       it = mResourcesTemplateDic.emplace(filePathName, resources.Load<T>(filePathName)).first;

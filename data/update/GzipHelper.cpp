@@ -22,7 +22,8 @@ void RemoveQuietly(const std::string& file) {
 }
 
 // Codes one file into another (created or replaced); the target is removed when coding fails.
-eng::CodecResult CodeFile(const std::string& source, const std::string& target, const Coder& coder) {
+eng::CodecResult CodeFile(const std::string& source, const std::string& target,
+                          const Coder& coder) {
   std::ifstream in(source, std::ios::binary);
   if (!in) return eng::CodecResult::Fail("cannot open " + source);
   eng::CodecResult result;
@@ -68,11 +69,15 @@ eng::CodecResult CodeInPlace(const std::string& file, const Coder& coder) {
 }  // namespace
 
 std::vector<std::byte> GzipHelper::GzipCompress(const std::vector<std::byte>& bytes) {
-  return CodeBytes(bytes, [](std::istream& in, std::ostream& out) { return eng::GzipCodec::Encode(in, out); });
+  return CodeBytes(
+      bytes, [](std::istream& in, std::ostream& out) { return eng::GzipCodec::Encode(in, out); });
 }
 
-std::vector<std::byte> GzipHelper::GzipDecompress(const std::vector<std::byte>& bytes, const eng::CodecLimits& limits) {
-  return CodeBytes(bytes, [&](std::istream& in, std::ostream& out) { return eng::GzipCodec::Decode(in, out, limits); });
+std::vector<std::byte> GzipHelper::GzipDecompress(const std::vector<std::byte>& bytes,
+                                                  const eng::CodecLimits& limits) {
+  return CodeBytes(bytes, [&](std::istream& in, std::ostream& out) {
+    return eng::GzipCodec::Decode(in, out, limits);
+  });
 }
 
 bool GzipHelper::GZipFile(const std::string& sourcefilename, const std::string& zipfilename) {
@@ -81,7 +86,8 @@ bool GzipHelper::GZipFile(const std::string& sourcefilename, const std::string& 
   }));
 }
 
-bool GzipHelper::UnGzipFile(const std::string& zipfilename, const std::string& unzipfilename, const eng::CodecLimits& limits) {
+bool GzipHelper::UnGzipFile(const std::string& zipfilename, const std::string& unzipfilename,
+                            const eng::CodecLimits& limits) {
   return Reported(CodeFile(zipfilename, unzipfilename, [&](std::istream& in, std::ostream& out) {
     return eng::GzipCodec::Decode(in, out, limits);
   }));
@@ -93,34 +99,43 @@ bool GzipHelper::BZipFile(const std::string& sourcefilename, const std::string& 
   }));
 }
 
-bool GzipHelper::UnBzipFile(const std::string& zipfilename, const std::string& unzipfilename, const eng::CodecLimits& limits) {
+bool GzipHelper::UnBzipFile(const std::string& zipfilename, const std::string& unzipfilename,
+                            const eng::CodecLimits& limits) {
   return Reported(CodeFile(zipfilename, unzipfilename, [&](std::istream& in, std::ostream& out) {
     return eng::Bzip2Codec::Decode(in, out, limits);
   }));
 }
 
 eng::CodecResult GzipHelper::LZMAFile(const std::string& inFile, const std::string& outFile) {
-  return CodeFile(inFile, outFile, [](std::istream& in, std::ostream& out) { return eng::LzmaAloneCodec::Encode(in, out); });
+  return CodeFile(inFile, outFile, [](std::istream& in, std::ostream& out) {
+    return eng::LzmaAloneCodec::Encode(in, out);
+  });
 }
 
 eng::CodecResult GzipHelper::LZMAFile(const std::string& file) {
-  return CodeInPlace(file, [](std::istream& in, std::ostream& out) { return eng::LzmaAloneCodec::Encode(in, out); });
+  return CodeInPlace(file, [](std::istream& in, std::ostream& out) {
+    return eng::LzmaAloneCodec::Encode(in, out);
+  });
 }
 
-eng::CodecResult GzipHelper::UnLZMAFile(const std::string& inFile, const std::string& outFile, const eng::CodecLimits& limits) {
+eng::CodecResult GzipHelper::UnLZMAFile(const std::string& inFile, const std::string& outFile,
+                                        const eng::CodecLimits& limits) {
   return CodeFile(inFile, outFile, [&](std::istream& in, std::ostream& out) {
     return eng::LzmaAloneCodec::Decode(in, out, limits);
   });
 }
 
 eng::CodecResult GzipHelper::UnLZMAFile(const std::string& file, const eng::CodecLimits& limits) {
-  return CodeInPlace(file, [&](std::istream& in, std::ostream& out) { return eng::LzmaAloneCodec::Decode(in, out, limits); });
+  return CodeInPlace(file, [&](std::istream& in, std::ostream& out) {
+    return eng::LzmaAloneCodec::Decode(in, out, limits);
+  });
 }
 
 std::string GzipHelper::TempFileFor(const std::string& file) {
   const std::filesystem::path path(file);
   std::string name = path.filename().string();
-  for (std::size_t at = name.find('.'); at != std::string::npos; at = name.find('.', at + 6)) name.replace(at, 1, "_temp.");
+  for (std::size_t at = name.find('.'); at != std::string::npos; at = name.find('.', at + 6))
+    name.replace(at, 1, "_temp.");
   return (path.parent_path() / name).string();
 }
 

@@ -19,7 +19,8 @@ std::string Slashes(std::string path) {
 
 std::string WithoutFileScheme(std::string path) {
   constexpr std::string_view kScheme = "file://";
-  for (auto at = path.find(kScheme); at != std::string::npos; at = path.find(kScheme)) path.erase(at, kScheme.size());
+  for (auto at = path.find(kScheme); at != std::string::npos; at = path.find(kScheme))
+    path.erase(at, kScheme.size());
   return Slashes(std::move(path));
 }
 
@@ -30,7 +31,8 @@ std::size_t LastSlash(const std::string& path) {
 }
 
 bool IsNameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-';
 }
 
 // A plain file name: a bundle-like stem and at most one suffix of letters and digits.
@@ -40,14 +42,16 @@ bool IsPlainFileName(std::string_view name) {
   if (dot == std::string_view::npos) return true;
   const std::string_view suffix = name.substr(dot + 1);
   return !suffix.empty() && suffix.size() <= 16 &&
-         std::all_of(suffix.begin(), suffix.end(), [](char c) { return IsNameCharacter(c) && c != '_' && c != '-'; });
+         std::all_of(suffix.begin(), suffix.end(),
+                     [](char c) { return IsNameCharacter(c) && c != '_' && c != '-'; });
 }
 
 bool ReadLimit(const eng::JsonValue& settings, std::string_view key, std::uint64_t& into) {
   const eng::JsonValue value = settings[key];
   if (value.IsNull()) return true;
   if (!value.IsIntegral() || value.AsInt() <= 0) {
-    eng::Log::Error(ResourceCommon::kSettingsResource, ": '", key, "' must be a positive whole number, not ", value.Dump());
+    eng::Log::Error(ResourceCommon::kSettingsResource, ": '", key,
+                    "' must be a positive whole number, not ", value.Dump());
     return false;
   }
   into = static_cast<std::uint64_t>(value.AsInt());
@@ -79,9 +83,12 @@ bool ResourceCommon::LoadSettings(eng::Resources& resources) {
 
 std::string ResourceCommon::StreamingAssetsPath() {
   switch (platform) {
-    case Platform::IPhone: return "file://" + dataPath + "/Raw/";
-    case Platform::Android: return "jar:file://" + dataPath + "!/assets/";
-    case Platform::Other: break;
+    case Platform::IPhone:
+      return "file://" + dataPath + "/Raw/";
+    case Platform::Android:
+      return "jar:file://" + dataPath + "!/assets/";
+    case Platform::Other:
+      break;
   }
   return "file://" + dataPath + "/StreamingAssets/";
 }
@@ -93,21 +100,30 @@ std::string ResourceCommon::build_assetbundleFilePath() {
   return {};
 }
 
-std::string ResourceCommon::mServerAssetPath() { return isAssetOnServer ? serverAddress : build_assetbundleFilePath(); }
+std::string ResourceCommon::mServerAssetPath() {
+  return isAssetOnServer ? serverAddress : build_assetbundleFilePath();
+}
 
-std::string ResourceCommon::ApkVersionAddress() { return mServerAssetPath() + GetApkVersionFileName(true); }
+std::string ResourceCommon::ApkVersionAddress() {
+  return mServerAssetPath() + GetApkVersionFileName(true);
+}
 
 std::string ResourceCommon::ApkAddress() { return mServerAssetPath() + std::string(apkFileName); }
 
 std::string ResourceCommon::PersistPath() {
   // Never the file system's root: without a configured folder the game's own data folder serves.
-  const std::filesystem::path root = persistentDataPath.empty() ? eng::DataFolder::Default().Root() : persistentDataPath;
+  const std::filesystem::path root =
+      persistentDataPath.empty() ? eng::DataFolder::Default().Root() : persistentDataPath;
   return root.generic_string() + "/AssetBundles/";
 }
 
-std::string ResourceCommon::GetServerPath(std::string_view path) { return mServerAssetPath() + std::string(path); }
+std::string ResourceCommon::GetServerPath(std::string_view path) {
+  return mServerAssetPath() + std::string(path);
+}
 
-std::string ResourceCommon::GetPersistPath(std::string_view filename) { return PersistPath() + std::string(filename); }
+std::string ResourceCommon::GetPersistPath(std::string_view filename) {
+  return PersistPath() + std::string(filename);
+}
 
 std::string ResourceCommon::GetApkVersionFileName(bool isSuffix) {
   return std::string(apkVersionFileName) + (isSuffix ? std::string(assetbundleFileSuffix) : "");
@@ -118,7 +134,8 @@ std::string ResourceCommon::GetAssetInfoFileName(bool isSuffix) {
 }
 
 bool ResourceCommon::IsBundleName(std::string_view name) {
-  return !name.empty() && name.size() <= kMaxBundleNameLength && std::all_of(name.begin(), name.end(), IsNameCharacter);
+  return !name.empty() && name.size() <= kMaxBundleNameLength &&
+         std::all_of(name.begin(), name.end(), IsNameCharacter);
 }
 
 std::optional<std::filesystem::path> ResourceCommon::ResolvePersistFile(std::string_view fileName) {
@@ -128,11 +145,14 @@ std::optional<std::filesystem::path> ResourceCommon::ResolvePersistFile(std::str
   }
   std::error_code ec;
   // PersistPath ends in "/": its parent_path is the folder itself.
-  const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::path(PersistPath()).parent_path(), ec);
-  const std::filesystem::path file = ec ? std::filesystem::path() : std::filesystem::weakly_canonical(folder / fileName, ec);
+  const std::filesystem::path folder =
+      std::filesystem::weakly_canonical(std::filesystem::path(PersistPath()).parent_path(), ec);
+  const std::filesystem::path file =
+      ec ? std::filesystem::path() : std::filesystem::weakly_canonical(folder / fileName, ec);
   // A link inside the folder could still lead out of it: the resolved path must stay under it.
   if (ec || folder.empty() || file.parent_path() != folder) {
-    eng::Log::Error("content update: '", fileName, "' resolves outside ", PersistPath(), "; refused");
+    eng::Log::Error("content update: '", fileName, "' resolves outside ", PersistPath(),
+                    "; refused");
     return std::nullopt;
   }
   return file;
@@ -162,7 +182,8 @@ std::string ResourceCommon::GetFloder(std::string path) {
 
 std::string ResourceCommon::GetFileSuffix(const std::string& filePath) {
   const std::size_t dot = filePath.rfind('.');
-  if (dot == std::string::npos) throw std::invalid_argument("can not find Suffix!!! the filePath is : " + filePath);
+  if (dot == std::string::npos)
+    throw std::invalid_argument("can not find Suffix!!! the filePath is : " + filePath);
   return filePath.substr(dot + 1);
 }
 
@@ -183,11 +204,13 @@ std::string ResourceCommon::GetPath(std::string filePath) {
   return WithoutFileScheme(std::move(filePath));
 }
 
-void ResourceCommon::GetFiles(const std::string& path, std::vector<std::string>& list, bool recursion) {
+void ResourceCommon::GetFiles(const std::string& path, std::vector<std::string>& list,
+                              bool recursion) {
   std::error_code ec;
   if (recursion) {
     for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
-      if (entry.is_directory(ec) && entry.path().filename() != ".svn") GetFiles(entry.path().string(), list, true);
+      if (entry.is_directory(ec) && entry.path().filename() != ".svn")
+        GetFiles(entry.path().string(), list, true);
     }
   }
   for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {

@@ -23,7 +23,8 @@ class ResourceCommon {
   // --- switches
   static inline bool isUseAssetBundle = false;  // content comes from downloaded bundles
   static inline bool isAssetCompress = true;    // downloaded bundles are LZMA-packed
-  static inline bool isAssetOnServer = false;   // the update server, else the packaged content folder
+  static inline bool isAssetOnServer =
+      false;  // the update server, else the packaged content folder
   static inline std::string buildTarget = "Android";
 
   // --- names
@@ -35,11 +36,12 @@ class ResourceCommon {
 
   // --- settings: where the app and its data live, and the server. Read by LoadSettings.
   static inline Platform platform = Platform::Other;
-  static inline std::string dataPath;                       // the app's own files
-  static inline std::filesystem::path persistentDataPath;   // the persistent data folder; empty: the default one
-  static inline std::string serverAddress;                  // base address, ending in "/AssetBundles/Android/"
-  static inline eng::CodecLimits unpackLimits;              // what one downloaded bundle may unpack to
-  static inline eng::DownloadSettings downloadSettings;     // schemes and size the client may fetch
+  static inline std::string dataPath;  // the app's own files
+  static inline std::filesystem::path
+      persistentDataPath;                   // the persistent data folder; empty: the default one
+  static inline std::string serverAddress;  // base address, ending in "/AssetBundles/Android/"
+  static inline eng::CodecLimits unpackLimits;           // what one downloaded bundle may unpack to
+  static inline eng::DownloadSettings downloadSettings;  // schemes and size the client may fetch
   static constexpr std::string_view kSettingsResource = "Config/ContentUpdate";
 
   // Reads the server address and the unpack limits from the text resource kSettingsResource
@@ -67,10 +69,12 @@ class ResourceCommon {
 
   // --- string and folder operations; each throws std::invalid_argument with the quoted message
   // when its separator is missing.
-  static std::string GetFileName(std::string filePath, bool suffix);  // "can not find /!!!", "can not find .!!!"
-  static std::string GetFolderName(std::string path);                 // "can not find /!!!"
-  static std::string GetFloder(std::string path);                     // "can not find /!!!"
-  static std::string GetFileSuffix(const std::string& filePath);      // "can not find Suffix!!! the filePath is : "
+  static std::string GetFileName(std::string filePath,
+                                 bool suffix);         // "can not find /!!!", "can not find .!!!"
+  static std::string GetFolderName(std::string path);  // "can not find /!!!"
+  static std::string GetFloder(std::string path);      // "can not find /!!!"
+  static std::string GetFileSuffix(
+      const std::string& filePath);  // "can not find Suffix!!! the filePath is : "
   static std::string GetAssetPath(std::string file);
   static void CheckFolder(const std::string& path);
   static std::string GetPath(std::string filePath);

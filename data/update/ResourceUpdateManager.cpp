@@ -69,7 +69,10 @@ bool ResourceUpdateManager::UpdateAssets() {
 void ResourceUpdateManager::OnVersionFile(const eng::Download& download) {
   message = "get server apk version finish, ready prase......";
   ParseApkVersionFile(download.Text(), mApkVersionFile);
-  MLogger::D([&] { return "mApkVersionFile.version = " + mApkVersionFile.version + "   mCurVersion = " + mCurVersion; });
+  MLogger::D([&] {
+    return "mApkVersionFile.version = " + mApkVersionFile.version +
+           "   mCurVersion = " + mCurVersion;
+  });
   if (mApkVersionFile.version == mCurVersion) {
     message = "it is same with server version, ready update assets!";
     if (ResourceCommon::isUseAssetBundle) {
@@ -142,31 +145,36 @@ void ResourceUpdateManager::DownLoadAssets() {
     ++mCurrentDownLoadSize;
     mCurrentDownLoadBytes += info.mAssetSize;
     MLogger::D([&] { return "update new asset = " + file; });
-    StartRoutine(DownLoad(ResourceCommon::GetServerPath(file), [this, file](const eng::Download& d) {
-      const std::string path = ReplaceLocalRes(file, d.Bytes());
-      if (path.empty()) throw std::runtime_error(file + " could not be stored");
-      if (ResourceCommon::isAssetCompress) {
-        if (const eng::CodecResult unpacked = GzipHelper::UnLZMAFile(path, ResourceCommon::unpackLimits); !unpacked) {
-          // A packed blob must not pose as the bundle; the local list still names the old one,
-          // so the next run fetches it again.
-          std::error_code ec;
-          std::filesystem::remove(path, ec);
-          throw std::runtime_error(file + ": " + unpacked.error);
-        }
-      }
-      DownLoadAssets();
-    }));
+    StartRoutine(
+        DownLoad(ResourceCommon::GetServerPath(file), [this, file](const eng::Download& d) {
+          const std::string path = ReplaceLocalRes(file, d.Bytes());
+          if (path.empty()) throw std::runtime_error(file + " could not be stored");
+          if (ResourceCommon::isAssetCompress) {
+            if (const eng::CodecResult unpacked =
+                    GzipHelper::UnLZMAFile(path, ResourceCommon::unpackLimits);
+                !unpacked) {
+              // A packed blob must not pose as the bundle; the local list still names the old one,
+              // so the next run fetches it again.
+              std::error_code ec;
+              std::filesystem::remove(path, ec);
+              throw std::runtime_error(file + ": " + unpacked.error);
+            }
+          }
+          DownLoadAssets();
+        }));
     return;
   }
   // Every bundle is in place: only now does the local list describe the new state.
-  StartRoutine(DownLoad(ResourceCommon::GetServerPath(AssetInfoFile()), [this](const eng::Download& d) {
-    AssetVersionTable check;
-    ParseAssetInfoFile(d.Text(), check, "server " + AssetInfoFile());
-    if (ReplaceLocalRes(AssetInfoFile(), d.Bytes()).empty()) throw std::runtime_error("the asset list could not be stored");
-    mComplete = true;
-    running_ = false;
-    if (OnUpdateComplete) OnUpdateComplete();
-  }));
+  StartRoutine(
+      DownLoad(ResourceCommon::GetServerPath(AssetInfoFile()), [this](const eng::Download& d) {
+        AssetVersionTable check;
+        ParseAssetInfoFile(d.Text(), check, "server " + AssetInfoFile());
+        if (ReplaceLocalRes(AssetInfoFile(), d.Bytes()).empty())
+          throw std::runtime_error("the asset list could not be stored");
+        mComplete = true;
+        running_ = false;
+        if (OnUpdateComplete) OnUpdateComplete();
+      }));
 }
 
 // --- the package step
@@ -206,7 +214,8 @@ eng::Routine ResourceUpdateManager::DownLoad(std::string url, HandleFinishDownlo
       co_return;
     }
     // A failing server is not hammered: each retry of one address waits longer.
-    if (mCurrentDownLoadAssetFailedTimes > 0) co_yield eng::WaitForRealSeconds{RetryDelay(mCurrentDownLoadAssetFailedTimes)};
+    if (mCurrentDownLoadAssetFailedTimes > 0)
+      co_yield eng::WaitForRealSeconds{RetryDelay(mCurrentDownLoadAssetFailedTimes)};
     const eng::Download download = StartDownload(url);
     while (!download.IsDone()) co_yield nullptr;
     if (!download.Failed()) {
@@ -217,7 +226,8 @@ eng::Routine ResourceUpdateManager::DownLoad(std::string url, HandleFinishDownlo
   }
 }
 
-eng::Routine ResourceUpdateManager::DownLoadCheckApkVersionFile(std::string url, HandleFinishDownload finishFun) {
+eng::Routine ResourceUpdateManager::DownLoadCheckApkVersionFile(std::string url,
+                                                                HandleFinishDownload finishFun) {
   const eng::Download download = StartDownload(url);
   while (!download.IsDone()) co_yield nullptr;
   if (!StoppedOnFailure(download)) Handle(finishFun, download);
@@ -242,7 +252,8 @@ bool ResourceUpdateManager::StoppedOnFailure(const eng::Download& download) {
   return true;
 }
 
-void ResourceUpdateManager::Handle(const HandleFinishDownload& finishFun, const eng::Download& download) {
+void ResourceUpdateManager::Handle(const HandleFinishDownload& finishFun,
+                                   const eng::Download& download) {
   try {
     finishFun(download);
   } catch (const std::exception& e) {
@@ -258,7 +269,8 @@ void ResourceUpdateManager::Stop(std::string_view reason) {
   eng::Log::Warning("content update stopped: ", reason);
 }
 
-std::string ResourceUpdateManager::ReplaceLocalRes(std::string_view fileName, const std::vector<std::byte>& data) {
+std::string ResourceUpdateManager::ReplaceLocalRes(std::string_view fileName,
+                                                   const std::vector<std::byte>& data) {
   const std::optional<std::filesystem::path> target = ResourceCommon::ResolvePersistFile(fileName);
   if (!target) return {};
   std::error_code ec;
@@ -268,7 +280,8 @@ std::string ResourceUpdateManager::ReplaceLocalRes(std::string_view fileName, co
   part += ".part";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
     out.flush();
     if (!out) ec = std::make_error_code(std::errc::io_error);
   }
@@ -291,14 +304,17 @@ void ResourceUpdateManager::ParseApkVersionFile(std::string_view text, ApkVersio
   version.updateAddress = root.Attribute("updateAddress");
 }
 
-void ResourceUpdateManager::ParseAssetInfoFile(std::string_view text, AssetVersionTable& table, std::string_view file) {
+void ResourceUpdateManager::ParseAssetInfoFile(std::string_view text, AssetVersionTable& table,
+                                               std::string_view file) {
   const eng::XmlElement root = UpdateFileFields::Root(text, file);
   for (const eng::XmlElement& entry : UpdateFileFields::Entries(root, file)) {
     AssetVersionInfo info;
     info.mGUID = UpdateFileFields::BundleName(entry.Attribute("guid"), "guid", file);
     info.mMd5 = entry.Attribute("md5");
     info.mAssetSize = UpdateFileFields::Int(entry, "size", file);
-    if (!table.Add(info)) throw std::invalid_argument(std::string(file) + ": the guid \"" + info.mGUID + "\" is listed twice");
+    if (!table.Add(info))
+      throw std::invalid_argument(std::string(file) + ": the guid \"" + info.mGUID +
+                                  "\" is listed twice");
   }
 }
 

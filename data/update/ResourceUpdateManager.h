@@ -24,28 +24,29 @@ class ResourceUpdateManager : public qJ::RWSingleton<ResourceUpdateManager> {
   using Callback = std::function<void()>;
   using HandleFinishDownload = std::function<void(const eng::Download& download)>;
 
-  std::string mCurVersion;                  // the running app's version name
-  ApkVersionFile mApkVersionFile;           // the record read from the version file
-  AssetVersionTable mLocalAssetInfo;        // the local asset list
-  AssetVersionTable mServerAssetInfo;       // the server asset list
+  std::string mCurVersion;                      // the running app's version name
+  ApkVersionFile mApkVersionFile;               // the record read from the version file
+  AssetVersionTable mLocalAssetInfo;            // the local asset list
+  AssetVersionTable mServerAssetInfo;           // the server asset list
   std::vector<AssetVersionInfo> mUpdateAssets;  // bundles still to download, in order
-  int mAllNeedDownLoadSize = 1;             // bundles to download
-  int mCurrentDownLoadSize = 1;             // bundle downloads started
-  std::int64_t mAllNeedDownLoadBytes = 1;   // bytes of the bundles to download
-  std::int64_t mCurrentDownLoadBytes = 1;   // bytes of the bundle downloads started
-  bool mComplete = false;                   // the asset step has finished
-  std::string mCurrentDownLoadAsset;        // the address being fetched (the retry key)
-  int mCurrentDownLoadAssetFailedTimes = 0; // consecutive requests of it beyond the first
-  int mMaxRepeatDownLoadTimes = 0;          // retry limit, 5 once the asset step starts
-  bool mForceTermination = false;           // the update gave up
-  bool mNetworkConnections = true;          // cleared when the version file or package fails
-  std::string message = "init";             // status text for a progress display
-  float apk_progress = 0.0f;                // package download progress 0..1
+  int mAllNeedDownLoadSize = 1;                 // bundles to download
+  int mCurrentDownLoadSize = 1;                 // bundle downloads started
+  std::int64_t mAllNeedDownLoadBytes = 1;       // bytes of the bundles to download
+  std::int64_t mCurrentDownLoadBytes = 1;       // bytes of the bundle downloads started
+  bool mComplete = false;                       // the asset step has finished
+  std::string mCurrentDownLoadAsset;            // the address being fetched (the retry key)
+  int mCurrentDownLoadAssetFailedTimes = 0;     // consecutive requests of it beyond the first
+  int mMaxRepeatDownLoadTimes = 0;              // retry limit, 5 once the asset step starts
+  bool mForceTermination = false;               // the update gave up
+  bool mNetworkConnections = true;              // cleared when the version file or package fails
+  std::string message = "init";                 // status text for a progress display
+  float apk_progress = 0.0f;                    // package download progress 0..1
   Callback OnUpdateComplete;
-  bool isUpdateApkState = false;            // the version or package step is running
-  eng::Download apkWWW;                     // the package download in progress
+  bool isUpdateApkState = false;  // the version or package step is running
+  eng::Download apkWWW;           // the package download in progress
 
-  // Pause before the n-th retry of one address: retryBaseSeconds × 2^(n-1), at most retryMaxSeconds.
+  // Pause before the n-th retry of one address: retryBaseSeconds × 2^(n-1), at most
+  // retryMaxSeconds.
   float retryBaseSeconds = 1.0f;
   float retryMaxSeconds = 30.0f;
 

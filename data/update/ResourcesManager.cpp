@@ -33,12 +33,15 @@ void ResourcesManager::OnFrame() {
   if (mInit && !mCurrentRequest && !mAllRequests.empty()) HandleRequest();
 }
 
-std::shared_ptr<ResourceAsyncOperation> ResourcesManager::LoadLevel(const std::string& path, HandleFinishLoadLevel handle,
-                                                                    bool needAsync, bool needAddtive) {
+std::shared_ptr<ResourceAsyncOperation> ResourcesManager::LoadLevel(const std::string& path,
+                                                                    HandleFinishLoadLevel handle,
+                                                                    bool needAsync,
+                                                                    bool needAddtive) {
   auto request = std::make_shared<Request>();
   request->mPath = "Assets/Scenes/" + path + ".vantor";
   request->mHandleLevel = std::move(handle);
-  request->mResourceAsyncOperation = std::make_shared<ResourceAsyncOperation>(RequestType::LOADSCENE);
+  request->mResourceAsyncOperation =
+      std::make_shared<ResourceAsyncOperation>(RequestType::LOADSCENE);
   request->needAsync = needAsync;
   request->needAddtive = needAddtive;
   mAllRequests.push_back(request);
@@ -48,7 +51,8 @@ std::shared_ptr<ResourceAsyncOperation> ResourcesManager::LoadLevel(const std::s
 void ResourcesManager::HandleRequest() {
   mCurrentRequest = mAllRequests.front();
   mAllRequests.pop_front();
-  if (mCurrentRequest->mRequestType == RequestType::LOADSCENE) StartRoutine(LoadScene(mCurrentRequest));
+  if (mCurrentRequest->mRequestType == RequestType::LOADSCENE)
+    StartRoutine(LoadScene(mCurrentRequest));
 }
 
 AssetInfo& ResourcesManager::Entry(const std::string& projectPath) const {
@@ -103,8 +107,10 @@ eng::Routine ResourcesManager::LoadScene(std::shared_ptr<Request> request) {
 }
 
 eng::AsyncOperation ResourcesManager::ReleaseAll() {
-  if (ResourceCommon::isUseAssetBundle) mAssetInfoManager->ReleaseAssetBundleAllAsset();
-  else mAssetInfoManager->ReleaseResourceAllAsset();
+  if (ResourceCommon::isUseAssetBundle)
+    mAssetInfoManager->ReleaseAssetBundleAllAsset();
+  else
+    mAssetInfoManager->ReleaseResourceAllAsset();
   return GetWorld().GetResources().UnloadUnusedAssets();
 }
 

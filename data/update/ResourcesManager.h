@@ -21,8 +21,8 @@ class ResourcesManager : public qJ::RWGlobalSingleton<ResourcesManager> {
  public:
   using HandleFinishLoadLevel = Request::HandleFinishLoadLevel;
 
-  bool mInit = false;                         // the asset index exists
-  std::shared_ptr<Request> mCurrentRequest;   // the scene load in progress
+  bool mInit = false;                                 // the asset index exists
+  std::shared_ptr<Request> mCurrentRequest;           // the scene load in progress
   std::deque<std::shared_ptr<Request>> mAllRequests;  // waiting scene loads, first in first out
   std::unique_ptr<AssetInfoManager> mAssetInfoManager;
 
@@ -31,21 +31,25 @@ class ResourcesManager : public qJ::RWGlobalSingleton<ResourcesManager> {
 
   void Init();
   // Queues a load of "Assets/Scenes/<path>.vantor" and returns its handle at once.
-  std::shared_ptr<ResourceAsyncOperation> LoadLevel(const std::string& path, HandleFinishLoadLevel handle,
-                                                    bool needAsync, bool needAddtive);
+  std::shared_ptr<ResourceAsyncOperation> LoadLevel(const std::string& path,
+                                                    HandleFinishLoadLevel handle, bool needAsync,
+                                                    bool needAddtive);
   void HandleRequest();
   void HandleResponse() { mCurrentRequest = nullptr; }
 
   // A typed load by resource path, cached; none when missing (and kept as none).
   template <class T>
   std::shared_ptr<T> LoadImmediate(const std::string& path) {
-    if (!ResourceCommon::isUseAssetBundle) return mAssetInfoManager->LoadObjectFromResources<T>(GetWorld().GetResources(), path);
+    if (!ResourceCommon::isUseAssetBundle)
+      return mAssetInfoManager->LoadObjectFromResources<T>(GetWorld().GetResources(), path);
     return mAssetInfoManager->LoadObjectFromAssetBundle<T>(Entry(ProjectPath<T>(path)));
   }
   template <class T>
   void Release(const std::string& path) {
-    if (!ResourceCommon::isUseAssetBundle) mAssetInfoManager->ReleaseResourceAsset(path);
-    else mAssetInfoManager->ReleaseAssetBundleAsset(ProjectPath<T>(path));
+    if (!ResourceCommon::isUseAssetBundle)
+      mAssetInfoManager->ReleaseResourceAsset(path);
+    else
+      mAssetInfoManager->ReleaseAssetBundleAsset(ProjectPath<T>(path));
   }
   eng::AsyncOperation ReleaseAll();
 

@@ -35,24 +35,31 @@ eng::XmlElement UpdateFileFields::Root(std::string_view text, std::string_view f
   return std::move(*root);
 }
 
-const std::vector<eng::XmlElement>& UpdateFileFields::Entries(const eng::XmlElement& root, std::string_view file) {
-  if (root.otherChildren > 0) Fail(file, "the root element holds text or comments besides its entries");
+const std::vector<eng::XmlElement>& UpdateFileFields::Entries(const eng::XmlElement& root,
+                                                              std::string_view file) {
+  if (root.otherChildren > 0)
+    Fail(file, "the root element holds text or comments besides its entries");
   return root.children;
 }
 
-bool UpdateFileFields::Bool(const eng::XmlElement& element, std::string_view attribute, std::string_view file) {
+bool UpdateFileFields::Bool(const eng::XmlElement& element, std::string_view attribute,
+                            std::string_view file) {
   const std::string value = element.Attribute(attribute);
   std::string lower(Trim(value));
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (lower == "true") return true;
   if (lower == "false") return false;
   Fail(file, Quoted(attribute, value) + " is not True or False");
 }
 
-int UpdateFileFields::Int(const eng::XmlElement& element, std::string_view attribute, std::string_view file) {
+int UpdateFileFields::Int(const eng::XmlElement& element, std::string_view attribute,
+                          std::string_view file) {
   const std::string value = element.Attribute(attribute);
   std::string_view digits = Trim(value);
-  if (digits.size() > 1 && digits.front() == '+' && std::isdigit(static_cast<unsigned char>(digits[1]))) digits.remove_prefix(1);
+  if (digits.size() > 1 && digits.front() == '+' &&
+      std::isdigit(static_cast<unsigned char>(digits[1])))
+    digits.remove_prefix(1);
   int out = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
@@ -61,9 +68,11 @@ int UpdateFileFields::Int(const eng::XmlElement& element, std::string_view attri
   return out;
 }
 
-std::string UpdateFileFields::BundleName(std::string value, std::string_view what, std::string_view file) {
+std::string UpdateFileFields::BundleName(std::string value, std::string_view what,
+                                         std::string_view file) {
   if (!ResourceCommon::IsBundleName(value)) {
-    Fail(file, std::string(what) + " \"" + value + "\" is not a bundle name (letters, digits, '_' and '-' only)");
+    Fail(file, std::string(what) + " \"" + value +
+                   "\" is not a bundle name (letters, digits, '_' and '-' only)");
   }
   return value;
 }

@@ -15,9 +15,11 @@ class UpdateFileFields {
   // The root element of the XML `text`.
   static eng::XmlElement Root(std::string_view text, std::string_view file);
   // The root's children when it holds nothing but elements.
-  static const std::vector<eng::XmlElement>& Entries(const eng::XmlElement& root, std::string_view file);
+  static const std::vector<eng::XmlElement>& Entries(const eng::XmlElement& root,
+                                                     std::string_view file);
   // "True" or "False" in any letter case, blanks around allowed; missing reads as empty (an error).
-  static bool Bool(const eng::XmlElement& element, std::string_view attribute, std::string_view file);
+  static bool Bool(const eng::XmlElement& element, std::string_view attribute,
+                   std::string_view file);
   // A decimal whole number that fits an int, blanks around allowed.
   static int Int(const eng::XmlElement& element, std::string_view attribute, std::string_view file);
   // A bundle identifier that may become a file name (ResourceCommon::IsBundleName).

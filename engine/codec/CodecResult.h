@@ -13,7 +13,9 @@ struct CodecResult {
 
   explicit operator bool() const { return ok; }
   static CodecResult Done(std::uint64_t written) { return {true, {}, written}; }
-  static CodecResult Fail(std::string why, std::uint64_t written = 0) { return {false, std::move(why), written}; }
+  static CodecResult Fail(std::string why, std::uint64_t written = 0) {
+    return {false, std::move(why), written};
+  }
 };
 
 }  // namespace eng

@@ -17,12 +17,15 @@ class ZlibStream {
  public:
   explicit ZlibStream(bool inflating) : inflating_(inflating) {
     ok_ = inflating ? inflateInit2(&strm_, kGzipWindow) == Z_OK
-                    : deflateInit2(&strm_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+                    : deflateInit2(&strm_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8,
+                                   Z_DEFAULT_STRATEGY) == Z_OK;
   }
   ~ZlibStream() {
     if (!ok_) return;
-    if (inflating_) inflateEnd(&strm_);
-    else deflateEnd(&strm_);
+    if (inflating_)
+      inflateEnd(&strm_);
+    else
+      deflateEnd(&strm_);
   }
   ZlibStream(const ZlibStream&) = delete;
   ZlibStream& operator=(const ZlibStream&) = delete;
@@ -33,7 +36,8 @@ class ZlibStream {
     strm_.avail_in = static_cast<uInt>(window.availIn);
     strm_.next_out = window.nextOut;
     strm_.avail_out = static_cast<uInt>(window.availOut);
-    const int ret = inflating_ ? inflate(&strm_, Z_NO_FLUSH) : deflate(&strm_, inputEnded ? Z_FINISH : Z_NO_FLUSH);
+    const int ret = inflating_ ? inflate(&strm_, Z_NO_FLUSH)
+                               : deflate(&strm_, inputEnded ? Z_FINISH : Z_NO_FLUSH);
     window.nextIn = strm_.next_in;
     window.availIn = strm_.avail_in;
     window.nextOut = strm_.next_out;
@@ -41,7 +45,8 @@ class ZlibStream {
     if (ret == Z_STREAM_END) return detail::CodecStep::Finished();
     // No progress possible: the pump tells a truncated input from a full output buffer.
     if (ret == Z_OK || ret == Z_BUF_ERROR) return detail::CodecStep::Continue();
-    return detail::CodecStep::Failed(std::string("gzip: ") + (strm_.msg ? strm_.msg : "damaged data"));
+    return detail::CodecStep::Failed(std::string("gzip: ") +
+                                     (strm_.msg ? strm_.msg : "damaged data"));
   }
 
  private:

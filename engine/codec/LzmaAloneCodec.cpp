@@ -16,13 +16,20 @@ constexpr std::size_t kPropertyBytes = 5;
 
 std::string LzmaError(lzma_ret ret) {
   switch (ret) {
-    case LZMA_MEM_ERROR: return "out of memory";
-    case LZMA_MEMLIMIT_ERROR: return "the stream needs more decoder memory than allowed";
-    case LZMA_FORMAT_ERROR: return "not an LZMA alone stream";
-    case LZMA_OPTIONS_ERROR: return "unsupported LZMA properties";
-    case LZMA_DATA_ERROR: return "damaged LZMA data";
-    case LZMA_BUF_ERROR: return "the stream ends early (truncated)";
-    default: return "LZMA error " + std::to_string(static_cast<int>(ret));
+    case LZMA_MEM_ERROR:
+      return "out of memory";
+    case LZMA_MEMLIMIT_ERROR:
+      return "the stream needs more decoder memory than allowed";
+    case LZMA_FORMAT_ERROR:
+      return "not an LZMA alone stream";
+    case LZMA_OPTIONS_ERROR:
+      return "unsupported LZMA properties";
+    case LZMA_DATA_ERROR:
+      return "damaged LZMA data";
+    case LZMA_BUF_ERROR:
+      return "the stream ends early (truncated)";
+    default:
+      return "LZMA error " + std::to_string(static_cast<int>(ret));
   }
 }
 
@@ -90,22 +97,26 @@ CodecResult LzmaAloneCodec::Decode(std::istream& in, std::ostream& out, const Co
     return CodecResult::Fail("shorter than the 13-byte LZMA header");
   }
   std::uint64_t length = 0;
-  for (std::size_t i = 0; i < 8; ++i) length |= std::uint64_t{header[kPropertyBytes + i]} << (8 * i);
+  for (std::size_t i = 0; i < 8; ++i)
+    length |= std::uint64_t{header[kPropertyBytes + i]} << (8 * i);
   if (length == UINT64_MAX) return CodecResult::Fail("the header gives no unpacked length");
   if (length > limits.maxOutputBytes) {
-    return CodecResult::Fail("the header's unpacked length " + std::to_string(length) + " is above the limit of " +
-                             std::to_string(limits.maxOutputBytes) + " bytes");
+    return CodecResult::Fail("the header's unpacked length " + std::to_string(length) +
+                             " is above the limit of " + std::to_string(limits.maxOutputBytes) +
+                             " bytes");
   }
 
   LzmaStream coder;
-  if (const lzma_ret ret = lzma_alone_decoder(&coder.strm, limits.maxDecoderMemory); ret != LZMA_OK) {
+  if (const lzma_ret ret = lzma_alone_decoder(&coder.strm, limits.maxDecoderMemory);
+      ret != LZMA_OK) {
     return CodecResult::Fail(LzmaError(ret));
   }
   // The header goes to the decoder first: it checks the properties and the dictionary's memory.
   std::size_t headerFed = 0;
   auto step = [&](detail::CodecWindow& window, bool inputEnded) {
     if (headerFed < kHeaderBytes) {
-      detail::CodecWindow head{header.data() + headerFed, kHeaderBytes - headerFed, window.nextOut, window.availOut};
+      detail::CodecWindow head{header.data() + headerFed, kHeaderBytes - headerFed, window.nextOut,
+                               window.availOut};
       const detail::CodecStep fed = coder.Step(head, false);
       headerFed = kHeaderBytes - head.availIn;
       window.nextOut = head.nextOut;
@@ -116,8 +127,9 @@ CodecResult LzmaAloneCodec::Decode(std::istream& in, std::ostream& out, const Co
   };
   CodecResult result = detail::PumpStream(in, out, step, limits.maxOutputBytes);
   if (result && result.written != length) {
-    return CodecResult::Fail("unpacked " + std::to_string(result.written) + " bytes where the header says " +
-                             std::to_string(length), result.written);
+    return CodecResult::Fail("unpacked " + std::to_string(result.written) +
+                                 " bytes where the header says " + std::to_string(length),
+                             result.written);
   }
   return result;
 }

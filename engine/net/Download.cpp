@@ -16,7 +16,8 @@ float Download::Progress() const {
   if (!state_) return 0.0f;
   if (state_->done) return 1.0f;
   if (state_->expected == 0) return 0.0f;
-  return std::min(1.0f, static_cast<float>(state_->bytes.size()) / static_cast<float>(state_->expected));
+  return std::min(1.0f,
+                  static_cast<float>(state_->bytes.size()) / static_cast<float>(state_->expected));
 }
 
 const std::vector<std::byte>& Download::Bytes() const { return state_ ? state_->bytes : kNoBytes; }

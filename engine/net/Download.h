@@ -13,10 +13,10 @@ class Download {
  public:
   struct State {
     std::string url;
-    std::vector<std::byte> bytes;   // the body received so far
-    std::uint64_t expected = 0;     // the announced length, 0 when unknown
+    std::vector<std::byte> bytes;  // the body received so far
+    std::uint64_t expected = 0;    // the announced length, 0 when unknown
     bool done = false;
-    std::string error;              // set when it failed; empty on success
+    std::string error;  // set when it failed; empty on success
   };
 
   Download() = default;

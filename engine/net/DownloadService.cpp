@@ -64,7 +64,8 @@ struct DownloadService::Impl {
   }
 };
 
-DownloadService::DownloadService(DownloadSettings settings) : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {
+DownloadService::DownloadService(DownloadSettings settings)
+    : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {
   InitialiseCurlOnce();
   impl_->multi = curl_multi_init();
 }
@@ -104,8 +105,10 @@ Download DownloadService::Start(std::string_view url) {
   transfer->easy = easy;
   const std::string& address = transfer->state->url;
   bool set = curl_easy_setopt(easy, CURLOPT_URL, address.c_str()) == CURLE_OK;
-  set = set && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings_.protocols.c_str()) == CURLE_OK;
-  set = set && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, settings_.protocols.c_str()) == CURLE_OK;
+  set =
+      set && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings_.protocols.c_str()) == CURLE_OK;
+  set = set && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, settings_.protocols.c_str()) ==
+                   CURLE_OK;
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -119,7 +122,8 @@ Download DownloadService::Start(std::string_view url) {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(settings_.maxBytes, INT64_MAX)));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(std::min<std::uint64_t>(settings_.maxBytes, INT64_MAX)));
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, settings_.connectTimeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, settings_.stallSeconds);

@@ -10,7 +10,7 @@ namespace eng {
 struct XmlElement {
   std::string name;
   std::vector<std::pair<std::string, std::string>> attributes;  // in document order
-  std::vector<XmlElement> children;                              // child elements, in order
+  std::vector<XmlElement> children;                             // child elements, in order
   int otherChildren = 0;  // text, comments and other non-element children (blank text not counted)
 
   // The attribute's value; attribute names are case-sensitive.

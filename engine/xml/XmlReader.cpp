@@ -14,7 +14,9 @@ bool Copy(const pugi::xml_node& node, XmlElement& into, int depth, std::string* 
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     // A repeated attribute makes the document not well-formed, though the library lets it pass.
     if (into.Find(attribute.name())) {
-      if (error) *error = "attribute '" + std::string(attribute.name()) + "' repeated in <" + into.name + ">";
+      if (error)
+        *error =
+            "attribute '" + std::string(attribute.name()) + "' repeated in <" + into.name + ">";
       return false;
     }
     into.attributes.emplace_back(attribute.name(), attribute.value());
@@ -38,7 +40,8 @@ std::optional<XmlElement> XmlReader::Parse(std::string_view text, std::string* e
   const pugi::xml_parse_result parsed =
       document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments);
   if (!parsed) {
-    if (error) *error = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+    if (error)
+      *error = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
     return std::nullopt;
   }
   pugi::xml_node root;

@@ -14,7 +14,8 @@
 namespace {
 
 using Coder = std::function<eng::CodecResult(std::istream&, std::ostream&)>;
-using Decoder = std::function<eng::CodecResult(std::istream&, std::ostream&, const eng::CodecLimits&)>;
+using Decoder =
+    std::function<eng::CodecResult(std::istream&, std::ostream&, const eng::CodecLimits&)>;
 
 struct Container {
   const char* name;
@@ -34,8 +35,10 @@ std::string Sample(std::size_t size) {
   while (out.size() < size) {
     x = x * 1103515245u + 12345u;
     // Half repetitive text, half noise, so the coders have both to deal with.
-    if ((x >> 16) % 2) out += "bundle-data ";
-    else out += static_cast<char>(x >> 24);
+    if ((x >> 16) % 2)
+      out += "bundle-data ";
+    else
+      out += static_cast<char>(x >> 24);
   }
   out.resize(size);
   return out;
@@ -59,7 +62,8 @@ eng::CodecResult Decode(const Container& c, const std::string& packed, std::stri
 
 TEST(Codec, EveryContainerRoundTrips) {
   for (const Container& c : kContainers) {
-    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{5000}, std::size_t{300000}}) {
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{5000}, std::size_t{300000}}) {
       const std::string plain = Sample(size);
       std::string back;
       const eng::CodecResult result = Decode(c, Encode(c, plain), &back);
@@ -106,7 +110,8 @@ TEST(Codec, LzmaHeaderCarriesTheRealLengthAndIsNotTrusted) {
   const std::string packed = Encode(kContainers[0], plain);
   ASSERT_GE(packed.size(), eng::LzmaAloneCodec::kHeaderBytes);
   std::uint64_t length = 0;
-  for (int i = 0; i < 8; ++i) length |= std::uint64_t{static_cast<unsigned char>(packed[5 + i])} << (8 * i);
+  for (int i = 0; i < 8; ++i)
+    length |= std::uint64_t{static_cast<unsigned char>(packed[5 + i])} << (8 * i);
   EXPECT_EQ(length, plain.size());
   EXPECT_EQ(static_cast<unsigned char>(packed[0]), 0x5D);  // lc 3, lp 0, pb 2
 

@@ -52,7 +52,8 @@ TEST(DownloadService, ShippedSettingsRefusePlainHttpAndOtherSchemes) {
   LoopbackServer server;
   server.Put("a.bytes", {"body"});
   eng::DownloadService service;  // https and file only
-  for (const std::string& url : {server.Url("a.bytes"), std::string("ftp://127.0.0.1/a"), std::string("gopher://127.0.0.1/")}) {
+  for (const std::string& url : {server.Url("a.bytes"), std::string("ftp://127.0.0.1/a"),
+                                 std::string("gopher://127.0.0.1/")}) {
     const eng::Download download = service.Start(url);
     ASSERT_TRUE(Finish(service, download)) << url;
     EXPECT_TRUE(download.Failed()) << url;
@@ -77,7 +78,8 @@ TEST(DownloadService, HttpsVerifiesTheServersCertificateAndName) {
   const Case cases[] = {
       {"a certificate no known authority signed", &systemTrust, server.Url("a.bytes"), false},
       {"a trusted certificate for this address", &trusting, server.Url("a.bytes"), true},
-      {"a trusted certificate for another name", &trusting, server.Url("a.bytes", "localhost"), false},
+      {"a trusted certificate for another name", &trusting, server.Url("a.bytes", "localhost"),
+       false},
   };
   for (const Case& k : cases) {
     const eng::Download download = k.via->Start(k.url);

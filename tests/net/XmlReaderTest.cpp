@@ -10,7 +10,8 @@ namespace {
 TEST(XmlReader, ReadsElementsAttributesAndOtherContent) {
   std::string error;
   const auto root = eng::XmlReader::Parse(
-      "<?xml version=\"1.0\"?>\n<list a=\"1\" B=\"two\">\n  <e guid=\"x\"/>\n  <!-- note -->\n  <e guid=\"y\">text</e>\n</list>",
+      "<?xml version=\"1.0\"?>\n<list a=\"1\" B=\"two\">\n  <e guid=\"x\"/>\n  <!-- note -->\n  <e "
+      "guid=\"y\">text</e>\n</list>",
       &error);
   ASSERT_TRUE(root) << error;
   EXPECT_EQ(root->name, "list");
@@ -27,8 +28,9 @@ TEST(XmlReader, ReadsElementsAttributesAndOtherContent) {
 TEST(XmlReader, RejectsWhatIsNotOneDocument) {
   std::string deep;
   for (int i = 0; i < 40; ++i) deep = "<a>" + deep + "</a>";
-  for (const std::string& text : {std::string("<a><b></a>"), std::string(""), std::string("just text"),
-                                  std::string("<a/><b/>"), std::string("<a x=\"1\" x=\"2\"/>"), deep}) {
+  for (const std::string& text :
+       {std::string("<a><b></a>"), std::string(""), std::string("just text"),
+        std::string("<a/><b/>"), std::string("<a x=\"1\" x=\"2\"/>"), deep}) {
     std::string error;
     EXPECT_FALSE(eng::XmlReader::Parse(text, &error)) << text;
     EXPECT_FALSE(error.empty()) << text;

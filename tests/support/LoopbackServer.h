@@ -23,17 +23,22 @@ class LoopbackServer {
 
   LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
   LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
-      : LoopbackServer(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()), "https") {}
+      : LoopbackServer(
+            std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()),
+            "https") {}
 
  private:
   LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
       : server_(std::move(server)), scheme_(std::move(scheme)) {
-    server_->Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+    server_->Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+      Serve(request, response);
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     // The socket listens from here on, so clients may connect before the thread accepts.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // Stopping works only once the accept loop runs; wait for it (at most about five seconds).
-    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
  public:
@@ -78,8 +83,10 @@ class LoopbackServer {
       const std::string half = file.body.substr(0, file.body.size() / 2);
       response.set_content_provider(file.body.size(), "application/octet-stream",
                                     [half](size_t offset, size_t, httplib::DataSink& sink) {
-                                      if (offset < half.size()) sink.write(half.data() + offset, half.size() - offset);
-                                      return offset < half.size();  // false closes the connection early
+                                      if (offset < half.size())
+                                        sink.write(half.data() + offset, half.size() - offset);
+                                      return offset <
+                                             half.size();  // false closes the connection early
                                     });
       return;
     }

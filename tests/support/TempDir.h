@@ -16,7 +16,8 @@ class TempDir : public eng::TempFolder {
   std::filesystem::path Write(std::string_view relative, std::string_view content) const {
     const std::filesystem::path file = Path() / relative;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(content.data(), static_cast<std::streamsize>(content.size()));
     return file;
   }
   static std::string Read(const std::filesystem::path& file) {

@@ -26,7 +26,8 @@ class ResourcesManagerTest : public UpdateFixture {
     }
   }
   ResourcesManager& Manager() {
-    if (!manager_) manager_ = &world.CreateObject("ResourcesManager").AddComponent<ResourcesManager>();
+    if (!manager_)
+      manager_ = &world.CreateObject("ResourcesManager").AddComponent<ResourcesManager>();
     return *manager_;
   }
 
@@ -41,8 +42,10 @@ TEST_F(ResourcesManagerTest, SceneLoadsRunOneAfterAnother) {
   ResourceCommon::isUseAssetBundle = false;
   ResourcesManager& manager = Manager();
   world.KeepAcrossLoads(manager.Owner());
-  auto first = manager.LoadLevel("One", [this] { finished.push_back("One"); }, true, false);
-  auto second = manager.LoadLevel("Two", [this] { finished.push_back("Two"); }, false, false);
+  auto first = manager.LoadLevel(
+      "One", [this] { finished.push_back("One"); }, true, false);
+  auto second = manager.LoadLevel(
+      "Two", [this] { finished.push_back("Two"); }, false, false);
   std::vector<int> progress;
   ASSERT_TRUE(StepUntil([&] {
     if (first->asyncOperation && !first->Complete) {
@@ -96,9 +99,11 @@ TEST_F(ResourcesManagerTest, TypedLoadsAreCachedEvenWhenMissing) {
 TEST_F(ResourcesManagerTest, BundlesAreCountedAndUnloadedAtTheLastRelease) {
   PutPersist("Asset_info.bytes",
              "<list>"
-             "<e guid=\"gun\" size=\"10\" path=\"Assets/Resources/Gun.tpl.json\" level=\"0\" depency=\"shared\"/>"
+             "<e guid=\"gun\" size=\"10\" path=\"Assets/Resources/Gun.tpl.json\" level=\"0\" "
+             "depency=\"shared\"/>"
              "<e guid=\"shared\" size=\"5\" path=\"Assets/Resources/Shared.tpl.json\" level=\"0\"/>"
-             "<e guid=\"scene\" size=\"20\" path=\"Assets/Scenes/One.vantor\" level=\"0\" depency=\"shared\"/>"
+             "<e guid=\"scene\" size=\"20\" path=\"Assets/Scenes/One.vantor\" level=\"0\" "
+             "depency=\"shared\"/>"
              "</list>");
   PutPersist("gun.bytes", "gun data");
   PutPersist("shared.bytes", "shared data");
@@ -109,7 +114,8 @@ TEST_F(ResourcesManagerTest, BundlesAreCountedAndUnloadedAtTheLastRelease) {
   const auto gun = index.GetAssetInfoByGUID("gun");
   const auto shared = index.GetAssetInfoByGUID("shared");
 
-  EXPECT_EQ(manager.LoadImmediate<eng::TemplateAsset>("Gun"), nullptr) << "bundles hold no readable assets yet";
+  EXPECT_EQ(manager.LoadImmediate<eng::TemplateAsset>("Gun"), nullptr)
+      << "bundles hold no readable assets yet";
   EXPECT_EQ(manager.LoadImmediate<eng::TemplateAsset>("Gun"), nullptr);
   EXPECT_EQ(gun->mReferenceCount, 2);
   EXPECT_EQ(shared->mReferenceCount, 2);
@@ -133,7 +139,8 @@ TEST_F(ResourcesManagerTest, BundlesAreCountedAndUnloadedAtTheLastRelease) {
   EXPECT_EQ(load->mAllDependencesAssetSize, 25);
   EXPECT_EQ(load->mLoadDependencesAssetSize, 25);
   EXPECT_EQ(built, (std::vector<std::string>{"One"}));
-  EXPECT_TRUE(index.GetAssetInfoByGUID("scene")->HasAssetBundle()) << "the scene's bundle data goes, the bundle stays";
+  EXPECT_TRUE(index.GetAssetInfoByGUID("scene")->HasAssetBundle())
+      << "the scene's bundle data goes, the bundle stays";
   EXPECT_TRUE(index.GetAssetInfoByGUID("scene")->mAssetBundle->Data().empty());
 }
 

@@ -47,36 +47,46 @@ std::filesystem::path UpdateFixture::SourceFolder() const {
 }
 
 void UpdateFixture::PutSource(std::string_view name, std::string_view content) const {
-  temp.Write((std::filesystem::path("App/StreamingAssets/AssetBundles/Android") / name).string(), content);
+  temp.Write((std::filesystem::path("App/StreamingAssets/AssetBundles/Android") / name).string(),
+             content);
 }
 
 void UpdateFixture::PutPersist(std::string_view name, std::string_view content) const {
   temp.Write((std::filesystem::path("Data/AssetBundles") / name).string(), content);
 }
 
-std::string UpdateFixture::ReadPersist(std::string_view name) const { return eng::test::TempDir::Read(PersistFolder() / name); }
+std::string UpdateFixture::ReadPersist(std::string_view name) const {
+  return eng::test::TempDir::Read(PersistFolder() / name);
+}
 
-bool UpdateFixture::PersistHas(std::string_view name) const { return std::filesystem::exists(PersistFolder() / name); }
+bool UpdateFixture::PersistHas(std::string_view name) const {
+  return std::filesystem::exists(PersistFolder() / name);
+}
 
 void UpdateFixture::StepReal() {
   std::this_thread::sleep_for(std::chrono::microseconds(500));
   Step(1, 1.0f / 60.0f, 0.25f);
 }
 
-float UpdateFixture::RealTime() const { return static_cast<float>(world.GetTime().FrameRealTime()); }
+float UpdateFixture::RealTime() const {
+  return static_cast<float>(world.GetTime().FrameRealTime());
+}
 
 std::string AssetList(const std::vector<std::tuple<std::string, std::string, int>>& entries) {
   std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<AssetInfo>\n";
   for (const auto& [guid, md5, size] : entries) {
-    out += "  <Asset guid=\"" + guid + "\" md5=\"" + md5 + "\" size=\"" + std::to_string(size) + "\" path=\"Assets/Resources/" +
-           guid + ".tpl.json\" name=\"" + guid + "\" suffix=\".tpl.json\" level=\"0\" depency=\"\"/>\n";
+    out += "  <Asset guid=\"" + guid + "\" md5=\"" + md5 + "\" size=\"" + std::to_string(size) +
+           "\" path=\"Assets/Resources/" + guid + ".tpl.json\" name=\"" + guid +
+           "\" suffix=\".tpl.json\" level=\"0\" depency=\"\"/>\n";
   }
   return out + "</AssetInfo>\n";
 }
 
-std::string VersionFile(std::string_view version, std::string_view forceUpdate, std::string_view address) {
-  return "<ApkVersion version=\"" + std::string(version) + "\" forceUpdate=\"" + std::string(forceUpdate) +
-         "\" size=\"100\" updateAddress=\"" + std::string(address) + "\"/>";
+std::string VersionFile(std::string_view version, std::string_view forceUpdate,
+                        std::string_view address) {
+  return "<ApkVersion version=\"" + std::string(version) + "\" forceUpdate=\"" +
+         std::string(forceUpdate) + "\" size=\"100\" updateAddress=\"" + std::string(address) +
+         "\"/>";
 }
 
 std::string Packed(std::string_view plain) {

@@ -46,7 +46,8 @@ class UpdateFixture : public eng::test::EngineTest {
 
 // "<list>" with one entry per (guid, md5, size), as the server writes it.
 std::string AssetList(const std::vector<std::tuple<std::string, std::string, int>>& entries);
-std::string VersionFile(std::string_view version, std::string_view forceUpdate, std::string_view address = "");
+std::string VersionFile(std::string_view version, std::string_view forceUpdate,
+                        std::string_view address = "");
 // `plain` in the ".lzma" layout the server packs bundles in.
 std::string Packed(std::string_view plain);
 

@@ -20,7 +20,8 @@ using eng::test::LoopbackServer;
 class UpdateFlow : public UpdateFixture {
  protected:
   ResourceUpdateManager& Manager() {
-    if (!manager_) manager_ = &world.CreateObject("ResourceUpdateManager").AddComponent<ResourceUpdateManager>();
+    if (!manager_)
+      manager_ = &world.CreateObject("ResourceUpdateManager").AddComponent<ResourceUpdateManager>();
     return *manager_;
   }
   bool Start() {
@@ -190,9 +191,12 @@ TEST_F(UpdateFlow, BadListsAndStreamsStopTheUpdateAndKeepTheOldList) {
     std::uint64_t unpackLimit;
   };
   const Case cases[] = {
-      {"a bundle name leading out of the folder", AssetList({{"../evil", "m", 1}}), Packed("x"), 1u << 20},
-      {"a bundle that unpacks to more than the limit", AssetList({{"b1", "new", 1}}), Packed(std::string(5000, 'o')), 1000},
-      {"a truncated bundle", AssetList({{"b1", "new", 1}}), Packed(std::string(5000, 't')).substr(0, 30), 1u << 20},
+      {"a bundle name leading out of the folder", AssetList({{"../evil", "m", 1}}), Packed("x"),
+       1u << 20},
+      {"a bundle that unpacks to more than the limit", AssetList({{"b1", "new", 1}}),
+       Packed(std::string(5000, 'o')), 1000},
+      {"a truncated bundle", AssetList({{"b1", "new", 1}}),
+       Packed(std::string(5000, 't')).substr(0, 30), 1u << 20},
   };
   for (const Case& k : cases) {
     PutPersist("Asset_info.bytes", oldList);

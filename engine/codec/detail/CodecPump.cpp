@@ -6,7 +6,8 @@
 
 namespace eng::detail {
 
-CodecResult PumpStream(std::istream& in, std::ostream& out, const CodecStepFn& step, std::uint64_t maxOutput) {
+CodecResult PumpStream(std::istream& in, std::ostream& out, const CodecStepFn& step,
+                       std::uint64_t maxOutput) {
   constexpr std::size_t kChunk = 64 * 1024;
   std::array<std::uint8_t, kChunk> inBuffer{};
   std::array<std::uint8_t, kChunk> outBuffer{};
@@ -27,9 +28,11 @@ CodecResult PumpStream(std::istream& in, std::ostream& out, const CodecStepFn& s
     const CodecStep result = step(window, inputEnded);
     const std::size_t produced = kChunk - window.availOut;
     if (produced > maxOutput - written) {
-      return CodecResult::Fail("more than " + std::to_string(maxOutput) + " bytes unpacked", written);
+      return CodecResult::Fail("more than " + std::to_string(maxOutput) + " bytes unpacked",
+                               written);
     }
-    out.write(reinterpret_cast<const char*>(outBuffer.data()), static_cast<std::streamsize>(produced));
+    out.write(reinterpret_cast<const char*>(outBuffer.data()),
+              static_cast<std::streamsize>(produced));
     if (!out) return CodecResult::Fail("cannot write the output", written);
     written += produced;
     switch (result.status) {

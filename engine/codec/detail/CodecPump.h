@@ -33,13 +33,16 @@ using CodecStepFn = std::function<CodecStep(CodecWindow& window, bool inputEnded
 // Runs `step` over `in` in chunks and writes what it produces to `out`. Every coder shares the
 // same end rules: more than `maxOutput` bytes, input left after the coder's end (an over-long
 // stream) and an input that ends before the coder does (a truncated one) are errors.
-CodecResult PumpStream(std::istream& in, std::ostream& out, const CodecStepFn& step, std::uint64_t maxOutput);
+CodecResult PumpStream(std::istream& in, std::ostream& out, const CodecStepFn& step,
+                       std::uint64_t maxOutput);
 
 // PumpStream over a coder object with Ok() (it started) and Step(window, inputEnded).
 template <class Coder>
-CodecResult PumpCoder(Coder& coder, std::istream& in, std::ostream& out, std::uint64_t maxOutput, const char* name) {
+CodecResult PumpCoder(Coder& coder, std::istream& in, std::ostream& out, std::uint64_t maxOutput,
+                      const char* name) {
   if (!coder.Ok()) return CodecResult::Fail(std::string(name) + ": cannot start the coder");
-  return PumpStream(in, out, [&](CodecWindow& w, bool ended) { return coder.Step(w, ended); }, maxOutput);
+  return PumpStream(
+      in, out, [&](CodecWindow& w, bool ended) { return coder.Step(w, ended); }, maxOutput);
 }
 
 }  // namespace eng::detail
