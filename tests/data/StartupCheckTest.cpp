@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "data/tables/PMConfigReader.h"
@@ -80,8 +81,8 @@ const BreakCase kBreakCases[] = {
      " (LevelID 0 is the tutorial)"},
     {"a missing training row", [](TableFixture& f) { f.Erase("Excel/#Level", "LevelID", "1001"); },
      "Excel/#Level: no training row (MissionType \"Bot_FreeTraining\") with LevelID 1001"},
-    {"a training row among the levels", [](TableFixture& f) { f.Set("Excel/#Level", 4, "Order", "3"); },
-     "Excel/#Level: row with Order 3 (LevelID 1000): Order: a training row sorts among the ordinary levels; give it "
+    {"a training row among the levels", [](TableFixture& f) { f.Set("Excel/#Level", 4, "Order", "0"); },
+     "Excel/#Level: row with Order 0 (LevelID 1000): Order: a training row sorts among the ordinary levels; give it "
      "a higher Order"},
     {"an unknown map", [](TableFixture& f) { f.Set("Excel/#Level", 0, "Map", kQ("4_Moon")); },
      "Excel/#Level: row with Order 1 (LevelID 0): Map: unknown map \"4_Moon\""},
@@ -103,6 +104,20 @@ const BreakCase kBreakCases[] = {
      "Excel/#Spin: row \"Spin_2\": Probability: not a number: \"ten\""},
     {"weapon weights that do not pair up", [](TableFixture& f) { f.Set("Excel/#Spin", 9, "Probability", kQ("5")); },
      "Excel/#Spin: row \"Spin_8_1\": Probability: expected one whole-number weight per weapon of ItemID, got \"5\""},
+    {"a missing field", [](TableFixture& f) { f.Drop("Excel/#Level", 1, "EnergyCost"); },
+     "Excel/#Level: row 2 (Order 2): EnergyCost: missing (every row carries every field)"},
+    {"a field given twice in a row",
+     [](TableFixture& f) { f.Set("Excel/#Level", 1, "EnergyCost", R"(2, "EnergyCost": 0)"); },
+     "Excel/#Level: row 2 (Order 2): EnergyCost: given more than once in the row"},
+    {"a key given to two rows",
+     [](TableFixture& f) { f.Add("Excel/#DailyBonus", {{"Day", "1"}, {"Reward1", kQ("Cash")}, {"nReward1", "999999"}}); },
+     "Excel/#DailyBonus: row 8 (Day 1): Day: the key of row 1 too (only the first row would count)"},
+    {"a negative energy cost", [](TableFixture& f) { f.Set("Excel/#Level", 1, "EnergyCost", "-50"); },
+     "Excel/#Level: row with Order 2: EnergyCost: a price or amount below 0 (-50)"},
+    {"a negative price", [](TableFixture& f) { f.Set("Excel/#Upgrade", 1, "NumCash", "-1"); },
+     "Excel/#Upgrade: row with StringID \"Weapon_1_0_Damage_2\": NumCash: a price or amount below 0 (-1)"},
+    {"a number beyond a double", [](TableFixture& f) { f.Set("Excel/#Level", 1, "TimeSec", "1e999"); },
+     "Excel/#Level: not valid JSON: "},
     {"a wheel weapon that does not exist",
      [](TableFixture& f) { f.Set("Excel/#Spin", 9, "ItemID", kQ("Weapon_2,Weapon_0")); },
      "Excel/#Spin: row \"Spin_8_1\": ItemID: no weapon \"Weapon_0\""},
@@ -145,6 +160,32 @@ TEST_F(StartupCheck, ABrokenTableLeavesTheOthersLoadedAndItsLookupsEmpty) {
     EXPECT_TRUE(table->Loaded()) << table->FileName();
   }
   EXPECT_NE(reader.bossLevelReward.GetBean(0), nullptr) << "tables built after the broken one load too";
+}
+
+TEST_F(StartupCheck, RowsMayShareAKeyOnlyWhereTheKeyPicksAGroup) {
+  TableFixture fixture = TableFixture::Complete();
+  fixture.Add("Excel/#PlayingTutor", {{"Level", "1"}, {"Step", "102"}, {"Order", "1"}, {"Panel", kQ("gameplaypanel")}});
+  EXPECT_EQ(ProblemsOf(fixture), std::vector<std::string>{});
+}
+
+TEST_F(StartupCheck, TablesThatCouldNotBeReadStopTheGame) {
+  PMConfigReader unread;
+  EXPECT_EQ(unread.Validate(), "The design tables cannot be used: they have not been read");
+
+  // A reader that throws leaves its table empty and unloaded; the check must not pass it.
+  const TableSource complete = TableFixture::Complete().Source();
+  PMConfigReader reader;
+  reader.Init([&](std::string_view path) -> std::optional<std::string> {
+    if (path == "Excel/#ExGlobal") throw std::runtime_error("device gone");
+    return complete(path);
+  });
+  EXPECT_TRUE(reader.IsInit());
+  EXPECT_FALSE(reader.exGlobal.Loaded());
+  const std::optional<std::string> message = reader.Validate();
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(message->rfind("The design tables cannot be used: Excel/#ExGlobal: the table could not be read: device gone", 0),
+            0u)
+      << *message;
 }
 
 TEST_F(StartupCheck, InitBuildsTheTablesOnce) {
