@@ -1,6 +1,7 @@
 #include "platform/messages/VantorHandler.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -124,11 +125,20 @@ void VantorHandler::PurchaseSuccess(std::string_view text) {
     eng::Log::Warning("VantorHandler: product ", *id, " reported bought without a pending request: nothing granted");
     return;
   }
-  onGoldSuccess.Invoke(*id);
-  onCashSuccess.Invoke(*id);
-  onSpecialOfferSuccess.Invoke(*id);
-  on199GoldSuccess.Invoke(*id);
-  if (OwnedCallbacks<int>* slot = ScreenSlot(*id)) model->GrantPurchase(*id, slot->IsSet());
+  // The request is used up: the grant below follows whatever the callbacks do, and saves the
+  // request's removal with it. A screen of the product's kind grants it itself, unless its
+  // callback failed; then the model does.
+  OwnedCallbacks<int>* screen = ScreenSlot(*id);
+  const bool screenThere = screen && screen->IsSet();
+  bool screenGranted = false;
+  for (OwnedCallbacks<int>* callbacks : {&onGoldSuccess, &onCashSuccess, &onSpecialOfferSuccess, &on199GoldSuccess}) {
+    const bool ran = callbacks->Invoke(*id);
+    if (callbacks == screen) screenGranted = screenThere && ran;
+  }
+  if (!screen) return;  // no product has this id
+  if (screenThere && !screenGranted)
+    eng::Log::Error("VantorHandler: the screen's callback for product ", *id, " failed: the product is granted here");
+  model->GrantPurchase(*id, screenGranted);
 }
 
 void VantorHandler::VideoReady(std::string_view) {
