@@ -21,6 +21,7 @@ bool IsOfKind(const vq::SDK::HostValue& value, HostResultKind kind) {
     case HostResultKind::Bool: return std::holds_alternative<bool>(value);
     case HostResultKind::Int: return std::holds_alternative<int>(value);
     case HostResultKind::Float: return std::holds_alternative<float>(value);
+    case HostResultKind::String: return std::holds_alternative<std::string>(value);
   }
   return false;
 }
