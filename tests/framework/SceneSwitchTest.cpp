@@ -191,5 +191,20 @@ TEST_F(SceneSwitch, ASwitchThatBreaksOffLeavesTheNextSwitchFree) {
   EXPECT_EQ(world.SceneName(), "Main");
 }
 
+TEST_F(SceneSwitch, AFailingPlayFinishStillMarksTheLoadingFinished) {
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "no standard exception" : "a standard exception");
+    hooks->onFinish = [foreign] {
+      if (foreign) throw 7;
+      throw std::runtime_error("hud missing");
+    };
+    errors.clear();
+    switcher.EnterScene("Loading");
+    ASSERT_TRUE(SwitchDone());
+    EXPECT_TRUE(mv::PlayLoadingHelper::Instance().IsLoadingFinished()) << "the motor and fire button may start";
+    EXPECT_TRUE(LoggedError("play loading: the play finish failed"));
+  }
+}
+
 }  // namespace
 }  // namespace qJ::test
