@@ -15,11 +15,13 @@
 #include "platform/bridge/IPlatformModel.h"
 #include "platform/bridge/PlatformSession.h"
 #include "platform/host/DecimalText.h"
+#include "platform/host/LogText.h"
 
 namespace qJ {
 namespace {
 
 using Devs::MLogger;
+const auto Cut = &vq::SDK::LogText::Cut;
 
 constexpr std::array<std::pair<std::string_view, VantorHandler::Message>, 7> kMessages{{
     {"onCreate", VantorHandler::Message::onCreate},
@@ -100,13 +102,13 @@ void VantorHandler::OnHostMessage(std::string_view method, std::string_view argu
     (this->*handler)(argument);
     return;
   }
-  eng::Log::Warning("VantorHandler: no host message named '", method, "': ignored");
+  eng::Log::Warning("VantorHandler: no host message named '", Cut(method), "': ignored");
 }
 
 void VantorHandler::Handle(std::string_view text) {
   const std::optional<Message> message = ParseMessage(text);
   if (!message) {
-    eng::Log::Error("VantorHandler: host message Handle: '", text, "' names no lifecycle message");
+    eng::Log::Error("VantorHandler: host message Handle: '", Cut(text), "' names no lifecycle message");
     return;
   }
   onHandle.Invoke(*message);
@@ -117,7 +119,7 @@ void VantorHandler::Handle(std::string_view text) {
 void VantorHandler::PurchaseSuccess(std::string_view text) {
   const std::optional<std::int32_t> id = vq::SDK::DecimalText::ParseInt32(text);
   if (!id) {
-    eng::Log::Error("VantorHandler: host message PurchaseSuccess: '", text, "' is not a product id");
+    eng::Log::Error("VantorHandler: host message PurchaseSuccess: '", Cut(text), "' is not a product id");
     return;
   }
   IPlatformModel* model = Model();
@@ -164,7 +166,7 @@ void VantorHandler::GetServerTime(std::string_view text) {
   if (PlatformSession::Of(GetWorld()).Clock().DropAnswer()) return;
   const std::optional<std::int64_t> time = vq::SDK::DecimalText::ParseInt64(text);
   if (!time || *time <= 0) {
-    eng::Log::Error("VantorHandler: host message GetServerTime: '", text, "' is not a server time");
+    eng::Log::Error("VantorHandler: host message GetServerTime: '", Cut(text), "' is not a server time");
     return;
   }
   serverTimeUTCSeconds = *time;
