@@ -21,10 +21,11 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "ui/GameUiComponents.h"
+#include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-loading-page-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("loading-page");
     std::filesystem::create_directories(d / "UIPage");
     std::filesystem::create_directories(d / "UI");
     std::filesystem::copy(GAME_CONTENT_DIR "/UI", d / "UI",
