@@ -6,6 +6,7 @@
 #include "data/sound/ISettingStore.h"
 #include "data/sound/SettingManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/analytics/SkarrowAgent.h"
 #include "platform/controller/GXController.h"
@@ -74,6 +75,7 @@ TEST_F(Boot, TheSoundAndTheSettingsHandlersUseTheSavedSettings) {
   EXPECT_TRUE(saved.ToggleStaticJoystick());
   EXPECT_FLOAT_EQ(saved.Sensitive(), 0.8f);
   EXPECT_FALSE(joystick.isDynamic) << "a fixed joystick stays at its home";
+  EXPECT_FALSE(world.GetService<eng::PreferenceStore>()->HasUnsavedChanges()) << "saved for the next start";
   EXPECT_EQ(sent, (std::vector<std::string>{"Setting_Action", "Setting_Action", "Setting_Action"}));
 }
 
