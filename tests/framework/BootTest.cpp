@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "app/GameBoot.h"
-#include "data/sound/ISettingStore.h"
+#include "data/model/ISettingStore.h"
 #include "data/sound/SettingManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
