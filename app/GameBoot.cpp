@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "data/DataComponents.h"
+#include "data/model/ISettingStore.h"
 #include "data/sound/IJoystickMode.h"
 #include "data/sound/ISettingAnalytics.h"
-#include "data/model/ISettingStore.h"
 #include "data/sound/SoundComponents.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/anim/AnimRegistration.h"
@@ -17,21 +17,21 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "flow/PlayComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
-#include "page/PageComponents.h"
-#include "flow/PlayComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
 #include "level/LevelComponents.h"
+#include "page/PageComponents.h"
 #include "platform/PlatformComponents.h"
 #include "platform/analytics/SettingActionEvents.h"
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
-#include "player/input/JoyStickMode.h"
 #include "player/hooks/SavedPlayerSettings.h"
-#include "player/hooks/SoundServiceSounds.h"
 #include "player/hooks/SavedWeaponModel.h"
+#include "player/hooks/SoundServiceSounds.h"
+#include "player/input/JoyStickMode.h"
 #include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
 
@@ -68,7 +68,8 @@ void InstallGameModules(eng::World& world) {
 void InstallSavedSettings(eng::World& world, Database::GXController& controller) {
   // The model lives for the run, longer than the world's services: the service does not own it.
   Database::ISettingStore& saved = controller.model->Setting();
-  world.SetService<Database::ISettingStore>(std::shared_ptr<Database::ISettingStore>(std::shared_ptr<void>(), &saved));
+  world.SetService<Database::ISettingStore>(
+      std::shared_ptr<Database::ISettingStore>(std::shared_ptr<void>(), &saved));
   world.SetService<Database::ISettingAnalytics>(std::make_shared<qJ::SettingActionEvents>());
   world.SetService<Database::IJoystickMode>(std::make_shared<qJ::JoyStickMode>());
 }

@@ -14,15 +14,15 @@
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "framework/FrameworkComponents.h"
-#include "page/MVUIManager.h"
-#include "page/PageComponents.h"
-#include "page/PageLoading.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneSwitcher.h"
-#include "ui/GameUiComponents.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzWorld.h"
+#include "page/MVUIManager.h"
+#include "page/PageComponents.h"
+#include "page/PageLoading.h"
+#include "ui/GameUiComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The last input's pages go, their kept objects too, so this input's page is made again.
   auto& pages = mv::ui::MVUIManager::Instance();
   for (auto& [key, page] : pages.cacheGlobalPages)
-    if (eng::SceneObject* object = page ? page->SceneObject() : nullptr) object->GetWorld().Destroy(object);
+    if (eng::SceneObject* object = page ? page->SceneObject() : nullptr)
+      object->GetWorld().Destroy(object);
   pages.cacheGlobalPages.clear();
   pages.cacheLocalPages.clear();
   eng::World& world = fuzzWorld.Reset();

@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world.SetService<qJ::IWeaponModel>(std::make_shared<qJ::MemoryWeaponModel>());
     mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
     kept.push_back(world.GetResources().Load<eng::TemplateAsset>("Prefabs/Hands"));
-    for (const char* other : {"Weapon_1", "Weapon_2", "Weapon_4", "Weapon_5", "Weapon_6", "Weapon_7", "Weapon_8", "Grenade"})
-      kept.push_back(world.GetResources().Load<eng::TemplateAsset>(std::string("Prefabs/Weapon/") + other));
+    for (const char* other : {"Weapon_1", "Weapon_2", "Weapon_4", "Weapon_5", "Weapon_6",
+                              "Weapon_7", "Weapon_8", "Grenade"})
+      kept.push_back(
+          world.GetResources().Load<eng::TemplateAsset>(std::string("Prefabs/Weapon/") + other));
   });
   eng::World& world = fuzzWorld.Reset();
   input->ReleaseAll();

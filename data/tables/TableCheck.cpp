@@ -101,11 +101,15 @@ class Checker {
   // Prices and amounts below 0 would pay the player for buying or take from a reward: an energy
   // cost of -50 raised energy above its maximum.
   void CheckPricesAndAmounts() {
-    RequireNotNegative(r_.dailyBonus, {{"nReward1", &DailyBonusBean::nReward1}, {"nReward2", &DailyBonusBean::nReward2}});
-    RequireNotNegative(r_.level, {{"EnergyCost", &LevelBean::EnergyCost}, {"NumReward", &LevelBean::NumReward}});
+    RequireNotNegative(r_.dailyBonus, {{"nReward1", &DailyBonusBean::nReward1},
+                                       {"nReward2", &DailyBonusBean::nReward2}});
+    RequireNotNegative(
+        r_.level, {{"EnergyCost", &LevelBean::EnergyCost}, {"NumReward", &LevelBean::NumReward}});
     RequireNotNegative(r_.ltOffer, {{"NumReward3", &LTOfferBean::NumReward3}});
-    RequireNotNegative(r_.prop, {{"NumItem", &PropBean::NumItem}, {"NumCurrency", &PropBean::NumCurrency}});
-    RequireNotNegative(r_.upgrade, {{"NumCash", &UpgradeBean::NumCash}, {"NumGold", &UpgradeBean::NumGold}});
+    RequireNotNegative(r_.prop,
+                       {{"NumItem", &PropBean::NumItem}, {"NumCurrency", &PropBean::NumCurrency}});
+    RequireNotNegative(r_.upgrade,
+                       {{"NumCash", &UpgradeBean::NumCash}, {"NumGold", &UpgradeBean::NumGold}});
     RequireNotNegative(r_.weapon, {{"UnlockGold", &WeaponBean::UnlockGold},
                                    {"NumGold", &WeaponBean::NumGold},
                                    {"NumCash", &WeaponBean::NumCash}});
@@ -115,12 +119,14 @@ class Checker {
   }
 
   template <class Table, class Row = typename Table::RowType>
-  void RequireNotNegative(const Table& table, std::initializer_list<std::pair<const char*, int Row::*>> fields) {
+  void RequireNotNegative(const Table& table,
+                          std::initializer_list<std::pair<const char*, int Row::*>> fields) {
     for (const Row& row : table.ListBean()) {
       for (const auto& [name, member] : fields) {
         if (row.*member >= 0) continue;
-        Fault(table, "row with " + table.KeyField() + " " + KeyText(Table::KeyOf(row)) + ": " + name +
-                         ": a price or amount below 0 (" + std::to_string(row.*member) + ")");
+        Fault(table, "row with " + table.KeyField() + " " + KeyText(Table::KeyOf(row)) + ": " +
+                         name + ": a price or amount below 0 (" + std::to_string(row.*member) +
+                         ")");
       }
     }
   }

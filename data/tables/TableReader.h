@@ -66,8 +66,9 @@ class TableReader {
   using KeyRegister = std::map<std::string, std::size_t, std::less<>>;
 
   // The row's own faults: fields of the record it lacks or repeats, a key an earlier row has.
-  static void CheckRow(const Layout& layout, const eng::JsonValue& row, std::size_t index, const std::string& label,
-                       const std::vector<std::string>& fields, KeyRegister& keys, std::vector<std::string>& rowFaults);
+  static void CheckRow(const Layout& layout, const eng::JsonValue& row, std::size_t index,
+                       const std::string& label, const std::vector<std::string>& fields,
+                       KeyRegister& keys, std::vector<std::string>& rowFaults);
 };
 
 }  // namespace Database::PMConfig

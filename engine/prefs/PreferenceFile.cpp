@@ -294,7 +294,8 @@ PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& pat
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
   if (sqlite3_db_readonly(db, "main") == 1)
-    Log::Warning("PreferenceStore: ", path.string(), " is read-only: its values are read, but this run cannot save");
+    Log::Warning("PreferenceStore: ", path.string(),
+                 " is read-only: its values are read, but this run cannot save");
   bool fresh = false;
   OpenResult result = CheckIsOurs(db, fresh);
   if (result.status == OpenStatus::Opened) result = SetUp(db, path, fresh);

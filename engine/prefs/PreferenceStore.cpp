@@ -65,10 +65,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   state->file = file;
   const std::string name = file.string();
   std::error_code sizeError;
-  const bool wasEmpty = std::filesystem::is_regular_file(file, sizeError) && std::filesystem::file_size(file, sizeError) == 0;
+  const bool wasEmpty = std::filesystem::is_regular_file(file, sizeError) &&
+                        std::filesystem::file_size(file, sizeError) == 0;
   auto opened = PreferenceFile::Open(file, state->values);
   if (wasEmpty && opened.file)
-    Log::Warning("PreferenceStore: ", name, " was an empty file (0 bytes, no saved values); a new store was made in it");
+    Log::Warning("PreferenceStore: ", name,
+                 " was an empty file (0 bytes, no saved values); a new store was made in it");
   if (opened.status == PreferenceFile::OpenStatus::Unavailable) {
     Log::Error("PreferenceStore: cannot open ", name, " (", opened.error,
                "); the file is left as it is and this run keeps its values in memory without saving");
@@ -143,7 +145,8 @@ bool PreferenceStore::Save() {
   if (!s.disk) {
     // Said once: every later save fails the same way.
     if (!std::exchange(s.toldUnsaved, true))
-      Log::Error("PreferenceStore: not saved: ", s.file.string(), " could not be used when the game started; ",
+      Log::Error("PreferenceStore: not saved: ", s.file.string(),
+                 " could not be used when the game started; ",
                  "changes stay in memory only for the rest of this run");
     return false;
   }

@@ -48,13 +48,15 @@ std::vector<std::uint8_t> WithoutEmptyDataChunks(std::span<const std::uint8_t> b
   std::vector<std::uint8_t> kept(bytes.begin(), bytes.begin() + 8);
   std::size_t pos = 8;
   while (pos + 12 <= bytes.size()) {
-    const std::size_t length = (std::size_t{bytes[pos]} << 24) | (std::size_t{bytes[pos + 1]} << 16) |
+    const std::size_t length = (std::size_t{bytes[pos]} << 24) |
+                               (std::size_t{bytes[pos + 1]} << 16) |
                                (std::size_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
     // From the end chunk on (or a chunk that does not fit), the rest goes as it is.
     if (length > bytes.size() - pos - 12 || std::memcmp(&bytes[pos + 4], "IEND", 4) == 0) break;
     const bool emptyData = length == 0 && std::memcmp(&bytes[pos + 4], "IDAT", 4) == 0;
-    if (!emptyData) kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pos),
-                                bytes.begin() + static_cast<std::ptrdiff_t>(pos + 12 + length));
+    if (!emptyData)
+      kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pos),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(pos + 12 + length));
     pos += 12 + length;
   }
   kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.end());

@@ -16,7 +16,8 @@ class TemplateManager;
 class MvPool {
  public:
   static constexpr float kParkHeight = -1000.0f;
-  static constexpr float kParkAnchorX = -20.0f;  // screen widths: a screen anchor's offset while parked
+  static constexpr float kParkAnchorX =
+      -20.0f;  // screen widths: a screen anchor's offset while parked
 
   std::string templatePath;                           // what it pools
   std::deque<eng::Handle<eng::SceneObject>> freeObjects;  // parked, oldest first

@@ -71,7 +71,8 @@ void PlayLoadingHelper::OnFinished() {
   // step that fails must not keep them waiting for ever.
   eng::World& world = GetWorld();
   const std::pair<const char*, std::function<void()>> steps[] = {
-      {"closing the pages", [&] { qJ::WorldServices::Get<ISwitchUi, PrintedLoadingPage>(world).CloseAllPages(); }},
+      {"closing the pages",
+       [&] { qJ::WorldServices::Get<ISwitchUi, PrintedLoadingPage>(world).CloseAllPages(); }},
       {"the play finish", [&] { qJ::WorldServices::Get<ILoadingHooks>(world).FinishPlay(); }},
   };
   for (const auto& [what, step] : steps) {
@@ -80,7 +81,8 @@ void PlayLoadingHelper::OnFinished() {
     } catch (const std::exception& e) {
       eng::Log::Error("play loading: ", what, " failed (", e.what(), "); the level starts anyway");
     } catch (...) {
-      eng::Log::Error("play loading: ", what, " failed with no standard exception; the level starts anyway");
+      eng::Log::Error("play loading: ", what,
+                      " failed with no standard exception; the level starts anyway");
     }
   }
   BaseLoadingHelper::OnFinished();

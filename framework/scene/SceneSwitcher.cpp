@@ -50,7 +50,8 @@ void SceneSwitcher::EnterScene(const std::string& sceneName) {
 
 void SceneSwitcher::Abandon(const std::string& why) {
   if (!switching_) return;
-  eng::Log::Error("scene switch to '", targetSceneName, "' broke off (", why, "); the next switch may start");
+  eng::Log::Error("scene switch to '", targetSceneName, "' broke off (", why,
+                  "); the next switch may start");
   switching_ = false;
   isLoading = false;
   try {
@@ -135,7 +136,8 @@ void SceneSwitcher::OnFinished(const std::function<void()>& onFinished) {
   } catch (const std::exception& e) {
     eng::Log::Error("finishing action of the switch to '", targetSceneName, "' failed: ", e.what());
   } catch (...) {
-    eng::Log::Error("finishing action of the switch to '", targetSceneName, "' failed with no standard exception");
+    eng::Log::Error("finishing action of the switch to '", targetSceneName,
+                    "' failed with no standard exception");
   }
   Ui().SetTopBarCanPress(true);
   switching_ = false;

@@ -28,7 +28,8 @@ template <class R>
 constexpr HostResultKind KindOf() {
   if constexpr (std::is_same_v<R, bool>) return HostResultKind::Bool;
   else if constexpr (std::is_same_v<R, int>) return HostResultKind::Int;
-  else if constexpr (std::is_same_v<R, std::string>) return HostResultKind::String;
+  else if constexpr (std::is_same_v<R, std::string>)
+    return HostResultKind::String;
   else return HostResultKind::Float;
 }
 

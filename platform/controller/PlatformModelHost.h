@@ -14,7 +14,8 @@ namespace Database {
 // screens.
 class PlatformModelHost final : public ModelHost {
  public:
-  static constexpr const char* KEY_DEVICE_ID = "KEY_DEVICE_ID";  // the identifier made off the phone
+  static constexpr const char* KEY_DEVICE_ID =
+      "KEY_DEVICE_ID";  // the identifier made off the phone
 
   explicit PlatformModelHost(eng::World& world) : world_(world) {}
 

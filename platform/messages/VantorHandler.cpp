@@ -108,7 +108,8 @@ void VantorHandler::OnHostMessage(std::string_view method, std::string_view argu
 void VantorHandler::Handle(std::string_view text) {
   const std::optional<Message> message = ParseMessage(text);
   if (!message) {
-    eng::Log::Error("VantorHandler: host message Handle: '", Cut(text), "' names no lifecycle message");
+    eng::Log::Error("VantorHandler: host message Handle: '", Cut(text),
+                    "' names no lifecycle message");
     return;
   }
   onHandle.Invoke(*message);
@@ -119,7 +120,8 @@ void VantorHandler::Handle(std::string_view text) {
 void VantorHandler::PurchaseSuccess(std::string_view text) {
   const std::optional<std::int32_t> id = vq::SDK::DecimalText::ParseInt32(text);
   if (!id) {
-    eng::Log::Error("VantorHandler: host message PurchaseSuccess: '", Cut(text), "' is not a product id");
+    eng::Log::Error("VantorHandler: host message PurchaseSuccess: '", Cut(text),
+                    "' is not a product id");
     return;
   }
   IPlatformModel* model = Model();
@@ -133,13 +135,15 @@ void VantorHandler::PurchaseSuccess(std::string_view text) {
   OwnedCallbacks<int>* screen = ScreenSlot(*id);
   const bool screenThere = screen && screen->IsSet();
   bool screenGranted = false;
-  for (OwnedCallbacks<int>* callbacks : {&onGoldSuccess, &onCashSuccess, &onSpecialOfferSuccess, &on199GoldSuccess}) {
+  for (OwnedCallbacks<int>* callbacks :
+       {&onGoldSuccess, &onCashSuccess, &onSpecialOfferSuccess, &on199GoldSuccess}) {
     const bool ran = callbacks->Invoke(*id);
     if (callbacks == screen) screenGranted = screenThere && ran;
   }
   if (!screen) return;  // no product has this id
   if (screenThere && !screenGranted)
-    eng::Log::Error("VantorHandler: the screen's callback for product ", *id, " failed: the product is granted here");
+    eng::Log::Error("VantorHandler: the screen's callback for product ", *id,
+                    " failed: the product is granted here");
   model->GrantPurchase(*id, screenGranted);
 }
 
@@ -166,7 +170,8 @@ void VantorHandler::GetServerTime(std::string_view text) {
   if (PlatformSession::Of(GetWorld()).Clock().DropAnswer()) return;
   const std::optional<std::int64_t> time = vq::SDK::DecimalText::ParseInt64(text);
   if (!time || *time <= 0) {
-    eng::Log::Error("VantorHandler: host message GetServerTime: '", Cut(text), "' is not a server time");
+    eng::Log::Error("VantorHandler: host message GetServerTime: '", Cut(text),
+                    "' is not a server time");
     return;
   }
   serverTimeUTCSeconds = *time;

@@ -53,7 +53,8 @@ void FireButtonListener::OnPressDownBtnFire(eng::SceneObject& /*go*/, bool press
   }
   if (IsPaused()) return;  // no firing in a paused game
   isShooted = false;
-  isPressed = true;  // during a weapon switch it waits, and fires once the switch ends if still held
+  isPressed =
+      true;  // during a weapon switch it waits, and fires once the switch ends if still held
 }
 
 void FireButtonListener::OnButtonFireDrag(eng::SceneObject& /*go*/, eng::Vector2 delta) {

@@ -29,8 +29,9 @@ bool GunParm::Upgraded(Database::PMConfig::GunComponentType type) const {
   const int level = Levels().CurrentLevel(stringID, type);
   if (Tables().upgrade.GetBean(stringID, type, level)) return true;
   if (!std::exchange(missingRowLogged_, true))
-    eng::Log::Error("weapon '", stringID, "': Excel/#Upgrade has no row for ", Database::PMConfig::Upgrade::Enum2Str(type),
-                    " at level ", level, "; its missing components keep the template's values");
+    eng::Log::Error("weapon '", stringID, "': Excel/#Upgrade has no row for ",
+                    Database::PMConfig::Upgrade::Enum2Str(type), " at level ", level,
+                    "; its missing components keep the template's values");
   return false;
 }
 
@@ -48,7 +49,9 @@ float GunParm::ReloadTime() const {
 }
 
 int GunParm::ClipSize() const {
-  if (!GetWorld().GetService<ILevelLoader>() || !Upgraded(Database::PMConfig::GunComponentType::ClipSize)) return clipSize;
+  if (!GetWorld().GetService<ILevelLoader>() ||
+      !Upgraded(Database::PMConfig::GunComponentType::ClipSize))
+    return clipSize;
   return Tables().upgrade.GetCurrentClipSize(stringID, Levels());
 }
 

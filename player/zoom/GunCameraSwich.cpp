@@ -48,9 +48,11 @@ void GunCameraSwich::RecordHome() {
 
 bool GunCameraSwich::UseHomeOf(eng::SceneObject& scope) {
   std::erase_if(homes_, [](const Home& h) { return !h.scope || !h.parent; });
-  auto home = std::find_if(homes_.begin(), homes_.end(), [&](const Home& h) { return h.scope.Get() == &scope; });
+  auto home = std::find_if(homes_.begin(), homes_.end(),
+                           [&](const Home& h) { return h.scope.Get() == &scope; });
   if (home == homes_.end())
-    home = homes_.insert(homes_.end(), Home{&scope, scope.LocalPosition(), scope.LocalRotation(), scope.Parent()});
+    home = homes_.insert(
+        homes_.end(), Home{&scope, scope.LocalPosition(), scope.LocalRotation(), scope.Parent()});
   aimCamOriginLocalPos = home->localPos;
   aimCamOriginRot = home->rot;
   aimCamOriginParent = home->parent;

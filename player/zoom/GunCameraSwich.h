@@ -19,7 +19,7 @@ class GunCameraSwich : public SingletonScript<GunCameraSwich> {
   static constexpr float kSettleTime = 0.2f;   // after the fly-in until zoomed, game seconds
   static constexpr float kScopeDepth = -2.0f;  // the scope camera's render order in aim
 
-  eng::Vector3 aimCamOriginLocalPos;               // the current scope camera's home on its weapon
+  eng::Vector3 aimCamOriginLocalPos;  // the current scope camera's home on its weapon
   eng::Quaternion aimCamOriginRot;
   eng::Handle<eng::SceneObject> aimCamOriginParent;
   eng::Vector3 aimCamOriginWorldPos;               // its world pose at the end of a switch
@@ -53,8 +53,8 @@ class GunCameraSwich : public SingletonScript<GunCameraSwich> {
     eng::Quaternion rot;
     eng::Handle<eng::SceneObject> parent;
   };
-  std::vector<Home> homes_;                   // per scope camera, for the level
-  eng::Handle<eng::SceneObject> homeScope_;   // the scope camera whose home is current
+  std::vector<Home> homes_;                  // per scope camera, for the level
+  eng::Handle<eng::SceneObject> homeScope_;  // the scope camera whose home is current
 };
 
 }  // namespace qJ

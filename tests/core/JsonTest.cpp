@@ -32,7 +32,8 @@ TEST(JsonReader, RefusesTextsThatAreNotOneValueWithAReason) {
 }
 
 TEST(JsonReader, TellsWhichKeysAnObjectHeldTwice) {
-  const auto root = JsonValue::Parse(R"([{"Cost": 5, "Day": 1, "Cost": -50, "Day": 2, "Cost": 0}, {"Cost": 5}])");
+  const auto root =
+      JsonValue::Parse(R"([{"Cost": 5, "Day": 1, "Cost": -50, "Day": 2, "Cost": 0}, {"Cost": 5}])");
   ASSERT_TRUE(root.has_value());
   EXPECT_EQ((*root)[0].RepeatedKeys(), (std::vector<std::string>{"Cost", "Day", "Cost"}));
   EXPECT_EQ((*root)[0]["Cost"].AsInt(), 0) << "the view keeps the last value";

@@ -9,20 +9,20 @@
 #include "data/tables/ExGlobal.h"
 #include "data/tables/FailedTextBean.h"
 #include "data/tables/LTOfferBean.h"
+#include "data/tables/Level.h"
 #include "data/tables/LoadingTipsBean.h"
+#include "data/tables/PMSpin.h"
 #include "data/tables/PlayingTutorBean.h"
+#include "data/tables/Prop.h"
 #include "data/tables/PropBean.h"
 #include "data/tables/SpinBean.h"
 #include "data/tables/TutorialBean.h"
+#include "data/tables/Upgrade.h"
 #include "data/tables/UpgradeBean.h"
+#include "data/tables/Weapon.h"
 #include "data/tables/WeaponBean.h"
 #include "engine/core/Json.h"
 #include "engine/core/Schema.h"
-#include "data/tables/Level.h"
-#include "data/tables/PMSpin.h"
-#include "data/tables/Prop.h"
-#include "data/tables/Upgrade.h"
-#include "data/tables/Weapon.h"
 
 namespace Database::PMConfig::test {
 namespace {
@@ -35,7 +35,9 @@ template <class Bean>
 TableFixture::Row Defaults() {
   TableFixture::Row row;
   const auto record = eng::JsonValue::Parse(eng::SchemaOf<Bean>().Write(Bean{}).Dump());
-  record->ForEachMember([&](const std::string& key, const eng::JsonValue& value) { row.emplace_back(key, value.Dump()); });
+  record->ForEachMember([&](const std::string& key, const eng::JsonValue& value) {
+    row.emplace_back(key, value.Dump());
+  });
   return row;
 }
 
@@ -125,7 +127,8 @@ TableFixture TableFixture::Complete() {
 
 TableFixture& TableFixture::Add(const std::string& path, Row row) {
   rows_[path].emplace_back();
-  if (const auto defaults = DefaultRows().find(path); defaults != DefaultRows().end()) rows_[path].back() = defaults->second;
+  if (const auto defaults = DefaultRows().find(path); defaults != DefaultRows().end())
+    rows_[path].back() = defaults->second;
   for (auto& [key, raw] : row) Set(path, rows_[path].size() - 1, key, raw);
   return *this;
 }

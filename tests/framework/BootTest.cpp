@@ -10,8 +10,8 @@
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/analytics/SkarrowAgent.h"
 #include "platform/controller/GXController.h"
-#include "player/input/JoyStick.h"
 #include "player/hooks/IPlayerSettings.h"
+#include "player/input/JoyStick.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -61,7 +61,8 @@ TEST_F(Boot, TheSoundAndTheSettingsHandlersUseTheSavedSettings) {
   saved.SetToggleMusic(false);
   const Database::ISettingStore* store = world.GetService<Database::ISettingStore>();
   ASSERT_NE(store, nullptr);
-  EXPECT_FALSE(store->ToggleMusic()) << "the saved music switch is what the sound service reads at start";
+  EXPECT_FALSE(store->ToggleMusic())
+      << "the saved music switch is what the sound service reads at start";
 
   std::vector<std::string> sent;
   SkarrowAgent::Instance().onEvent = [&](const AnalyticsEvent& e) { sent.push_back(e.eventId); };
@@ -75,7 +76,8 @@ TEST_F(Boot, TheSoundAndTheSettingsHandlersUseTheSavedSettings) {
   EXPECT_TRUE(saved.ToggleStaticJoystick());
   EXPECT_FLOAT_EQ(saved.Sensitive(), 0.8f);
   EXPECT_FALSE(joystick.isDynamic) << "a fixed joystick stays at its home";
-  EXPECT_FALSE(world.GetService<eng::PreferenceStore>()->HasUnsavedChanges()) << "saved for the next start";
+  EXPECT_FALSE(world.GetService<eng::PreferenceStore>()->HasUnsavedChanges())
+      << "saved for the next start";
   EXPECT_EQ(sent, (std::vector<std::string>{"Setting_Action", "Setting_Action", "Setting_Action"}));
 }
 

@@ -159,7 +159,7 @@ TEST_F(SceneSwitch, ABrokenLoadingStepDoesNotHoldTheLoadingPage) {
 // with an error, and the next one goes through.
 class FailingSwitchUi : public RecordingSwitchUi {
  public:
-  int failures = 0;  // how many of the next clean-ups throw
+  int failures = 0;      // how many of the next clean-ups throw
   bool foreign = false;  // throw something that is no standard exception
   void ClearPagesOnLoading() override {
     if (failures > 0) {
@@ -201,7 +201,8 @@ TEST_F(SceneSwitch, AFailingPlayFinishStillMarksTheLoadingFinished) {
     errors.clear();
     switcher.EnterScene("Loading");
     ASSERT_TRUE(SwitchDone());
-    EXPECT_TRUE(mv::PlayLoadingHelper::Instance().IsLoadingFinished()) << "the motor and fire button may start";
+    EXPECT_TRUE(mv::PlayLoadingHelper::Instance().IsLoadingFinished())
+        << "the motor and fire button may start";
     EXPECT_TRUE(LoggedError("play loading: the play finish failed"));
   }
 }

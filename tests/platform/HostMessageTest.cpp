@@ -183,10 +183,10 @@ TEST_F(HostMessageTest, UnknownMessagesAndObjectsAreLoggedAndDropped) {
 
 TEST_F(HostMessageTest, HostTextsOfAnyLengthAreCutInTheLog) {
   const std::string huge(1 << 20, 'x');
-  Send(huge, "now");                       // no such message
-  Send("Handle", huge);                    // no lifecycle message
-  Send("PurchaseSuccess", huge);           // no product id
-  Send("GetServerTime", huge);             // no time
+  Send(huge, "now");                      // no such message
+  Send("Handle", huge);                   // no lifecycle message
+  Send("PurchaseSuccess", huge);          // no product id
+  Send("GetServerTime", huge);            // no time
   host->Deliver(huge, "VideoReady", "");  // no such object
   Step();
   std::vector<std::string> lines = warnings;

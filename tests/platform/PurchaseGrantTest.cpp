@@ -144,7 +144,8 @@ TEST_F(PurchaseGrantTest, ThePaidProductIsGrantedAndSavedWhateverTheCallbacksThr
     const int gold = m.Gold();
     Buy(1);
     Reported(1);
-    EXPECT_EQ(m.Gold() - gold, CurrencyPacks::goldNum[1]) << "the model grants for the failed screen";
+    EXPECT_EQ(m.Gold() - gold, CurrencyPacks::goldNum[1])
+        << "the model grants for the failed screen";
     EXPECT_EQ(Pending(1), 0);
     EXPECT_FALSE(prefs->HasUnsavedChanges());
     EXPECT_TRUE(LoggedError("the screen's callback for product 1 failed"));

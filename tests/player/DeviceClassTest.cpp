@@ -5,7 +5,7 @@
 
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/bridge/PlatformSession.h"
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "player/seams/IDeviceClass.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,7 +25,8 @@ TEST_F(DeviceClass, WithoutAServiceTheHostBridgeDecides) {
   for (const Case c : {Case{256, true}, Case{4096, false}, Case{4096, true}}) {
     host->facts.systemMemoryMB = c.memoryMB;
     host->facts.supportsRenderTextures = c.renderTextures;
-    EXPECT_EQ(IDeviceClass::IsGoodPhone(world), BrumblePlatform::IsGoodPhone()) << c.memoryMB << " MB";
+    EXPECT_EQ(IDeviceClass::IsGoodPhone(world), BrumblePlatform::IsGoodPhone())
+        << c.memoryMB << " MB";
   }
   host->facts.systemMemoryMB = 256;
   EXPECT_FALSE(IDeviceClass::IsGoodPhone(world)) << "a weak phone skips blood, decals and shells";

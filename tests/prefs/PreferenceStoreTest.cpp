@@ -344,7 +344,8 @@ TEST(PreferenceStoreRecovery, AnEmptyFileIsReplacedWithAWarning) {
   const auto store = PreferenceStore::Open(file);
   EXPECT_TRUE(store->IsPersistent());
   ASSERT_EQ(log.Warnings().size(), 1u);
-  EXPECT_NE(log.Warnings().front().find("was an empty file"), std::string::npos) << log.Warnings().front();
+  EXPECT_NE(log.Warnings().front().find("was an empty file"), std::string::npos)
+      << log.Warnings().front();
   EXPECT_TRUE(Mentions(log.Warnings(), file));
   store->SetInt("k", 1);
   EXPECT_TRUE(store->Save());
@@ -367,7 +368,8 @@ TEST(PreferenceStoreRecovery, AReadOnlyFileOrFolderIsNamedForWhatItIs) {
     const auto store = PreferenceStore::Open(file);
     EXPECT_EQ(store->GetInt("k", 0), 5);
     EXPECT_TRUE(Mentions(log.Warnings(), file));
-    EXPECT_NE(log.Warnings().empty() ? std::string::npos : log.Warnings().front().find("read-only"), std::string::npos);
+    EXPECT_NE(log.Warnings().empty() ? std::string::npos : log.Warnings().front().find("read-only"),
+              std::string::npos);
   }
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
   fs::remove(fs::path(file.string() + "-wal"));
@@ -376,7 +378,8 @@ TEST(PreferenceStoreRecovery, AReadOnlyFileOrFolderIsNamedForWhatItIs) {
   {
     LogCapture log;
     const auto store = PreferenceStore::Open(file);
-    for (const std::string& line : log.Errors()) EXPECT_EQ(line.find("integrity check failed"), std::string::npos) << line;
+    for (const std::string& line : log.Errors())
+      EXPECT_EQ(line.find("integrity check failed"), std::string::npos) << line;
   }
   fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
 }

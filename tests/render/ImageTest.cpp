@@ -40,12 +40,15 @@ TEST(Image, BadBytesNameTheFile) {
   std::vector<std::uint8_t> truncated = Image(4, 4, Color::White()).EncodePng();
   truncated.resize(40);
   // The end chunk first, with bytes after it that are no chunk.
-  const std::vector<std::uint8_t> endFirst = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'E', 'N', 'D',
-                                              0xC0, 0, 0, 4, 0, 0, 0, 4, 8, 6, 0, 0, 0, 0xA9, 0xF1, 0x9E, 0x7E,
-                                              0, 0, 'I', 0, 'D', 0, 'A', 'T', 0xFF, 0x0F};
-  const std::vector<std::uint8_t> cases[] = {
-      {}, {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3}, truncated,
-      endFirst};
+  const std::vector<std::uint8_t> endFirst = {
+      0x89, 'P',  'N',  'G', '\r', '\n', 0x1A, '\n', 0, 0,   0,   13,   'I', 'E', 'N',
+      'D',  0xC0, 0,    0,   4,    0,    0,    0,    4, 8,   6,   0,    0,   0,   0xA9,
+      0xF1, 0x9E, 0x7E, 0,   0,    'I',  0,    'D',  0, 'A', 'T', 0xFF, 0x0F};
+  const std::vector<std::uint8_t> cases[] = {{},
+                                             {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0},
+                                             {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3},
+                                             truncated,
+                                             endFirst};
   for (const auto& bytes : cases) {
     Image out;
     std::string error;

@@ -211,7 +211,8 @@ TEST_F(ScopeSwitchTest, EachWeaponsScopeGoesToItsOwnHome) {
     eng::Vector3 home;
   };
   for (const Aim& aim : {Aim{first, scope->GetComponent<eng::Camera>(), firstHome},
-                         Aim{&second, &secondCamera, secondHome}, Aim{first, scope->GetComponent<eng::Camera>(), firstHome}}) {
+                         Aim{&second, &secondCamera, secondHome},
+                         Aim{first, scope->GetComponent<eng::Camera>(), firstHome}}) {
     SCOPED_TRACE(aim.weapon == first ? "first weapon" : "second weapon");
     swich->NormalMode();
     decor->currentWeapon = aim.weapon;
