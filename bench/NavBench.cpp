@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavBaseline.h"
+#include "engine/nav/NavBaselineCrowd.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavModule.h"
@@ -187,5 +188,39 @@ void BM_Crowd30Agents(benchmark::State& state) {
   state.counters["arrivals"] = arrivals;
 }
 BENCHMARK(BM_Crowd30Agents)->Unit(benchmark::kMicrosecond);
+
+// Detour's own crowd with the same 30 agents' settings on the same mesh and the same kind of
+// walks: what our step adds is the objects' poses, settings and exact arrival.
+void BM_Crowd30Agents_Detour(benchmark::State& state) {
+  const auto mesh = TownMesh();
+  eng::NavBaselineCrowd crowd(*mesh, eng::NavScene::kMaxAgents);
+  Sequence r;
+  std::vector<Vector3> corners;
+  auto reachableFrom = [&](const Vector3& from) {
+    for (;;)
+      if (const Vector3 p{r.Next(-kHalf + 2, kHalf - 2), 0, r.Next(-kHalf + 2, kHalf - 2)};
+          mesh->FindPath(from, p, corners) == eng::NavPathStatus::Complete)
+        return p;
+  };
+  std::vector<int> agents;
+  while (static_cast<int>(agents.size()) < kAgents) {
+    Vector3 at{r.Next(-kHalf + 2, kHalf - 2), 0, r.Next(-kHalf + 2, kHalf - 2)};
+    if (!mesh->Snap(at, at)) continue;
+    const int agent = crowd.Add(at, 3.5f);
+    crowd.SetTarget(agent, reachableFrom(at));
+    agents.push_back(agent);
+  }
+  int arrivals = 0;
+  for (auto _ : state) {
+    crowd.Update(1.0f / 60.0f);
+    for (int agent : agents)
+      if (crowd.NearTarget(agent)) {
+        ++arrivals;
+        crowd.SetTarget(agent, reachableFrom(crowd.Position(agent)));
+      }
+  }
+  state.counters["arrivals"] = arrivals;
+}
+BENCHMARK(BM_Crowd30Agents_Detour)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/nav/NavScene.h"
 
-#include <DetourCrowd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -12,6 +10,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/detail/CrowdParams.h"
 #include "engine/nav/detail/DetourMesh.h"
 
 namespace eng {
@@ -119,7 +118,7 @@ bool NavScene::Join(NavAgent& agent) {
     agent.warnedOffMesh_ = true;
     return false;
   }
-  dtCrowdAgentParams params{};
+  dtCrowdAgentParams params{};  // the rest of the settings follow in PushParameters
   params.radius = Clean(agent.radius_, 0.0f, kMaxAgentRadius);
   const int index = crowd_->crowd->addAgent(detail::Raw(onMesh), &params);
   if (index < 0) {
@@ -142,16 +141,9 @@ void NavScene::Drop(NavAgent& agent) {
 }
 
 void NavScene::PushParameters(NavAgent& agent) {
-  dtCrowdAgentParams params{};
-  params.radius = Clean(agent.radius_, 0.0f, kMaxAgentRadius);
-  params.height = Clean(agent.height_, 0.01f, 100.0f);
-  params.maxAcceleration = Clean(agent.acceleration_, 0.0f, 1e4f);
-  params.maxSpeed = Clean(agent.speed_, 0.0f, 1e3f);
-  params.collisionQueryRange = std::max(params.radius * 12.0f, 0.1f);
-  params.pathOptimizationRange = std::max(params.radius * 30.0f, 0.1f);
-  params.separationWeight = 2.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                       DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  const dtCrowdAgentParams params =
+      detail::CrowdParams(Clean(agent.radius_, 0.0f, kMaxAgentRadius), Clean(agent.height_, 0.01f, 100.0f),
+                          Clean(agent.acceleration_, 0.0f, 1e4f), Clean(agent.speed_, 0.0f, 1e3f));
   crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
 }
 
