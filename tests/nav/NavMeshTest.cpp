@@ -52,6 +52,8 @@ TEST(NavMeshSettings, BrokenGeometryOrSettingsAreRefusedWithTheReason) {
   zeroCell.cellSize = 0;
   NavBuildSettings badSlope;
   badSlope.agentMaxSlope = 120;
+  NavBuildSettings giant;  // wider than any map: every floor is too narrow
+  giant.agentRadius = 3e38f;
   const struct {
     const char* name;
     const NavGeometry& geometry;
@@ -63,6 +65,7 @@ TEST(NavMeshSettings, BrokenGeometryOrSettingsAreRefusedWithTheReason) {
       {"no floor", wall, {}, "no floor"},
       {"zero cell", floor, zeroCell, "cellSize"},
       {"steep slope", floor, badSlope, "agentMaxSlope"},
+      {"giant agent", floor, giant, "no floor"},
   };
   for (const auto& c : cases) {
     std::string error;

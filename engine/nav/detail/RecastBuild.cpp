@@ -3,6 +3,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -30,6 +31,14 @@ struct Intermediates {
 
 bool Positive(float v) { return std::isfinite(v) && v > 0.0f; }
 
+// A length in whole cells (rounded up or down), within what Recast's grids can hold.
+int Cells(float length, float cell, bool up) {
+  const float cells = std::clamp(std::max(0.0f, length) / cell, 0.0f, 60000.0f);  // NaN gives 0
+  return static_cast<int>(up ? std::ceil(cells) : std::floor(cells));
+}
+// A count of cells or a factor, finite and within [0, hi].
+float Within(float value, float hi) { return std::isfinite(value) ? std::clamp(value, 0.0f, hi) : 0.0f; }
+
 // Why the settings cannot build a mesh, or empty.
 std::string SettingsProblem(const NavBuildSettings& s) {
   if (!Positive(s.cellSize) || !Positive(s.cellHeight)) return "cellSize and cellHeight must be positive";
@@ -50,18 +59,19 @@ rcConfig MakeConfig(const NavBuildSettings& s, const float* bmin, const float* b
   rcVcopy(cfg.bmin, bmin);
   rcVcopy(cfg.bmax, bmax);
   cfg.walkableSlopeAngle = s.agentMaxSlope;
-  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
-  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
-  cfg.maxEdgeLen = static_cast<int>(std::max(0.0f, s.edgeMaxLength) / s.cellSize);
-  cfg.maxSimplificationError = std::max(0.0f, s.edgeMaxError);
-  const float minCells = std::max(0.0f, s.regionMinSize) / s.cellSize;
-  const float mergeCells = std::max(0.0f, s.regionMergeSize) / s.cellSize;
-  cfg.minRegionArea = static_cast<int>(std::min(minCells * minCells, 1e8f));
-  cfg.mergeRegionArea = static_cast<int>(std::min(mergeCells * mergeCells, 1e8f));
+  cfg.walkableHeight = Cells(s.agentHeight, s.cellHeight, true);
+  cfg.walkableClimb = Cells(s.agentMaxClimb, s.cellHeight, false);
+  cfg.walkableRadius = Cells(s.agentRadius, s.cellSize, true);
+  cfg.maxEdgeLen = Cells(s.edgeMaxLength, s.cellSize, false);
+  cfg.maxSimplificationError = Within(s.edgeMaxError, 1000.0f);
+  const int minCells = Cells(s.regionMinSize, s.cellSize, true);
+  const int mergeCells = Cells(s.regionMergeSize, s.cellSize, true);
+  cfg.minRegionArea = static_cast<int>(std::min(1LL * minCells * minCells, 100000000LL));
+  cfg.mergeRegionArea = static_cast<int>(std::min(1LL * mergeCells * mergeCells, 100000000LL));
   cfg.maxVertsPerPoly = s.vertsPerPoly;
-  cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.0f : s.cellSize * s.detailSampleDistance;
-  cfg.detailSampleMaxError = s.cellHeight * std::max(0.0f, s.detailSampleMaxError);
+  const float samples = Within(s.detailSampleDistance, 1000.0f);
+  cfg.detailSampleDist = samples < 0.9f ? 0.0f : s.cellSize * samples;
+  cfg.detailSampleMaxError = s.cellHeight * Within(s.detailSampleMaxError, 1000.0f);
   return cfg;
 }
 
