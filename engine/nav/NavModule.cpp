@@ -19,6 +19,10 @@ NavScene& InstallNavigation(World& world) {
   return *s;
 }
 
+bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask) {
+  return InstallNavigation(world).BuildOrReuse(mapKey, layerMask);
+}
+
 void RegisterNavComponents(ComponentRegistry& registry) { registry.Register<NavAgent>(); }
 
 }  // namespace eng

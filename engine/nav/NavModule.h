@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 
 namespace eng {
 
@@ -10,6 +12,13 @@ class World;
 // a frame at FramePhase::Navigation with the frame's game delta. Agents enabled before the call
 // join at once. Calling it again returns the same scene.
 NavScene& InstallNavigation(World& world);
+
+// The level build's one call, once the map's static geometry stands in the scene: the navmesh
+// of the map `mapKey` from the static colliders on the layers of `layerMask`, built the first
+// time and reused by every later build of that key (a retry), and walked by the scene's agents.
+// False, with the reason logged once, when the map has nothing walkable. Installs navigation
+// when the world has none. See NavScene::BuildOrReuse.
+bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask);
 
 // Names the navigation component for templates and scenes: NavAgent.
 void RegisterNavComponents(ComponentRegistry& registry);

@@ -25,9 +25,9 @@ struct CrowdState;
 // routines and late-frame hooks), so a destination set in a per-frame hook moves its agent in
 // the same frame, and cameras and animations see where the agents went.
 //
-// The level build makes one call, BuildOrReuse(map key, layers), once the map's static geometry
-// stands. Meshes are kept per map key for the world's life, so a retry or a replay of the same
-// map reuses its mesh instead of building it again.
+// The level build makes one call once the map's static geometry stands: BuildOrReuseNavMesh
+// (NavModule.h), which is BuildOrReuse below. Meshes are kept per map key for the world's life,
+// so a retry or a replay of the same map reuses its mesh instead of building it again.
 class NavScene {
  public:
   explicit NavScene(World& world);

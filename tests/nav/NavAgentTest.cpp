@@ -38,13 +38,13 @@ TEST_F(NavAgents, ArriveWithinACentimetreOfReachablePointsRoundTheWall) {
   const struct {
     const char* name;
     Vector3 from, to;
-    float stoppingDistance;
+    float snap;  // how far the destination read back may lie from the point asked for
   } cases[] = {
-      {"across the room", {-5, 0, -5}, {3, 0, -8}, 0},
-      {"into the other room", {-5, 0, -5}, {-5, 0, 5}, 0},
-      {"back again, fast", {-6, 0, 6}, {-2, 0, -3}, 0},
-      {"a point inside a wall snaps beside it", {-5, 0, -5}, {-5, 1, 0}, 0},
-      {"under the platform", {3, 0, -3}, kPlatform - Vector3{0, 2.7f, 0}, 0},
+      {"across the room", {-5, 0, -5}, {3, 0, -8}, 1e-3f},
+      {"into the other room", {-5, 0, -5}, {-5, 0, 5}, 1e-3f},
+      {"back again, fast", {-6, 0, 6}, {-2, 0, -3}, 1e-3f},
+      {"a point inside a wall snaps beside it", {-5, 0, -5}, {-5, 1, 0}, 0.7f},
+      {"under the platform", {3, 0, -3}, kPlatform - Vector3{0, 2.7f, 0}, 1e-3f},
   };
   for (const auto& c : cases) {
     NavAgent& agent = Agent(c.name, c.from);
@@ -52,7 +52,7 @@ TEST_F(NavAgents, ArriveWithinACentimetreOfReachablePointsRoundTheWall) {
     ASSERT_TRUE(agent.SetDestination(c.to)) << c.name;
     EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
     // The destination reads back as the point the agent will really stand on.
-    EXPECT_LT(Ground(agent.Destination(), c.to), 0.7f) << c.name;
+    EXPECT_LT(Ground(agent.Destination(), c.to), c.snap) << c.name;
     EXPECT_TRUE(WalkUntilArrived(agent)) << c.name << " stopped at " << agent.Owner().Position().x << ", "
                                          << agent.Owner().Position().z;
     Step(30);

@@ -40,7 +40,7 @@ class NavYard : public EngineTest {
     o.AddComponent<BoxCollider>().SetSize(size);
     return o;
   }
-  bool BuildYard(const std::string& key = "yard") { return nav.BuildOrReuse(key, 1u << 0); }
+  bool BuildYard(const std::string& key = "yard") { return BuildOrReuseNavMesh(world, key, 1u << 0); }
 
   NavAgent& Agent(const char* name, const Vector3& at) {
     SceneObject& o = world.CreateObject(name);
