@@ -20,6 +20,7 @@
 #include "engine/nav/NavScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void BM_NavMeshBuild_Map(benchmark::State& state) {
   state.SetLabel(map);
   eng::World world;
   eng::RegisterPhysicsComponents(world.Registry());
+  eng::RegisterRenderComponents(world.Registry());  // the maps are drawn too
   world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
   auto asset = world.GetResources().Load<eng::TemplateAsset>(map);
   if (!asset) {

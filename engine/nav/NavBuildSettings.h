@@ -14,7 +14,7 @@ struct NavBuildSettings {
   float agentMaxSlope = 45.0f;  // steepest floor still walkable (the player's slope limit)
 
   // --- the voxel grid the geometry is sampled on
-  float cellSize = 0.15f;       // horizontal cell edge: about a third of the radius
+  float cellSize = 0.2f;        // horizontal cell edge: half the radius
   float cellHeight = 0.1f;      // vertical cell edge: a third of the climb
 
   // --- the polygons made from the walkable cells

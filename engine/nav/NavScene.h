@@ -40,7 +40,8 @@ class NavScene {
   World& GetWorld() const { return world_; }
 
   // --- the navmesh
-  // The build settings used from the next build on (the defaults fit the game's soldiers).
+  // The build settings used from the next build on (the defaults fit the game's soldiers);
+  // meshes already kept for a map key stay as they were built.
   NavBuildSettings& Settings() { return settings_; }
   // Makes the navmesh of the map `mapKey` the scene's: reused when one was built for that key
   // before, otherwise built from the static colliders of the world's active objects on the
