@@ -17,7 +17,9 @@ NavScene& InstallNavigation(World& world);
 // of the map `mapKey` from the static colliders on the layers of `layerMask`, built the first
 // time and reused by every later build of that key (a retry), and walked by the scene's agents.
 // False, with the reason logged once, when the map has nothing walkable. Installs navigation
-// when the world has none. See NavScene::BuildOrReuse.
+// when the world has none. See NavScene::BuildOrReuse. Call it when the map has been placed and
+// before the level's own things (crates, soldiers, spawn-point markers) are: the mesh is kept for
+// every level on that map, so it must hold the map alone.
 bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask);
 
 // Names the navigation component for templates and scenes: NavAgent.
