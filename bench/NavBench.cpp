@@ -95,8 +95,8 @@ void BM_NavMeshBuild_Map(benchmark::State& state) {
     state.SkipWithError("the map's template is not in the content yet");
     return;
   }
-  world.Instantiate(asset->Root());
-  const eng::NavGeometry geometry = eng::NavGeometry::FromColliders(world, eng::Layers::kDefaultRaycast);
+  const eng::SceneObject& placed = world.Instantiate(asset->Root());
+  const eng::NavGeometry geometry = eng::NavGeometry::FromColliders(placed, 1u << eng::Layers::kDefault);
   for (auto _ : state) {
     std::string error;
     auto mesh = eng::NavMesh::Build(geometry, {}, error);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -29,14 +30,23 @@ bool IsStatic(const Collider& collider) {
 
 NavGeometry NavGeometry::FromColliders(const World& world, uint32_t layerMask) {
   NavGeometry geometry;
-  for (Collider* collider : world.FindComponents<Collider>()) {
-    const int layer = collider->Owner().Layer();
-    if (layer < 0 || layer > 31 || !(layerMask & (1u << layer)) || !IsStatic(*collider)) continue;
-    PhysicsPose pose;
-    const ColliderShape shape = collider->PlacedShape(pose);
-    geometry.AddShape(shape, pose.position, pose.rotation.Normalized());
-  }
+  for (const Collider* collider : world.FindComponents<Collider>()) geometry.AddCollider(*collider, layerMask);
   return geometry;
+}
+
+NavGeometry NavGeometry::FromColliders(const SceneObject& root, uint32_t layerMask) {
+  NavGeometry geometry;
+  for (const Collider* collider : root.GetComponentsInChildren<Collider>())
+    if (collider->IsActiveAndEnabled()) geometry.AddCollider(*collider, layerMask);
+  return geometry;
+}
+
+void NavGeometry::AddCollider(const Collider& collider, uint32_t layerMask) {
+  const int layer = collider.Owner().Layer();
+  if (layer < 0 || layer > 31 || !(layerMask & (1u << layer)) || !IsStatic(collider)) return;
+  PhysicsPose pose;
+  const ColliderShape shape = collider.PlacedShape(pose);
+  AddShape(shape, pose.position, pose.rotation.Normalized());
 }
 
 int NavGeometry::AddVertex(const Vector3& v) {

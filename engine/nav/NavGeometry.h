@@ -8,7 +8,9 @@
 
 namespace eng {
 
+class Collider;
 struct ColliderShape;
+class SceneObject;
 class World;
 
 // The triangles a navmesh is built from, in world space. Each triangle's front is the side from
@@ -20,6 +22,8 @@ class NavGeometry {
   // not triggers, not character controllers and not riding a dynamic rigid body (those move).
   // Spheres and capsules enter as the eight-sided prisms around them.
   static NavGeometry FromColliders(const World& world, uint32_t layerMask);
+  // The same, only of the root and the objects below it (a placed map).
+  static NavGeometry FromColliders(const SceneObject& root, uint32_t layerMask);
 
   void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c);
   // A shape placed at a pose, as a collider's shape is (sizes already scaled).
@@ -33,6 +37,7 @@ class NavGeometry {
   bool Empty() const { return indices_.empty(); }
 
  private:
+  void AddCollider(const Collider& collider, uint32_t layerMask);
   int AddVertex(const Vector3& v);
   void AddPrism(const Vector3& centre, const Quaternion& rotation, float radius, float height);
 

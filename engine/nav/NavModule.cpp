@@ -19,8 +19,8 @@ NavScene& InstallNavigation(World& world) {
   return *s;
 }
 
-bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask) {
-  return InstallNavigation(world).BuildOrReuse(mapKey, layerMask);
+bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask, const SceneObject* map) {
+  return InstallNavigation(world).BuildOrReuse(mapKey, layerMask, map);
 }
 
 void RegisterNavComponents(ComponentRegistry& registry) { registry.Register<NavAgent>(); }

@@ -6,6 +6,7 @@ namespace eng {
 
 class ComponentRegistry;
 class NavScene;
+class SceneObject;
 class World;
 
 // Gives the world its navigation: one NavScene (the navmesh in use and its crowd), stepped once
@@ -13,14 +14,16 @@ class World;
 // join at once. Calling it again returns the same scene.
 NavScene& InstallNavigation(World& world);
 
-// The level build's one call, once the map's static geometry stands in the scene: the navmesh
-// of the map `mapKey` from the static colliders on the layers of `layerMask`, built the first
-// time and reused by every later build of that key (a retry), and walked by the scene's agents.
-// False, with the reason logged once, when the map has nothing walkable. Installs navigation
-// when the world has none. See NavScene::BuildOrReuse. Call it when the map has been placed and
-// before the level's own things (crates, soldiers, spawn-point markers) are: the mesh is kept for
-// every level on that map, so it must hold the map alone.
-bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask);
+// The level build's one call, once the map stands in the scene: the navmesh of the map
+// `mapKey` from the static colliders on the layers of `layerMask` at and below `map` (the
+// placed map's root; null: every active object), built the first time and reused by every later
+// build of that key (a retry), and walked by the scene's agents. False, with the reason logged
+// once, when the map has nothing walkable. Installs navigation when the world has none. The mesh
+// is kept for every level on that map, so give it the map alone: its root, or call it before the
+// level's own things (crates, soldiers, spawn-point markers) are placed. See
+// NavScene::BuildOrReuse.
+bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask,
+                         const SceneObject* map = nullptr);
 
 // Names the navigation component for templates and scenes: NavAgent.
 void RegisterNavComponents(ComponentRegistry& registry);

@@ -56,12 +56,13 @@ NavScene::~NavScene() {
 
 // ---------------------------------------------------------------- the navmesh
 
-bool NavScene::BuildOrReuse(const std::string& mapKey, uint32_t layerMask) {
+bool NavScene::BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const SceneObject* map) {
   if (auto it = meshes_.find(mapKey); it != meshes_.end()) {
     Use(it->second);
     return true;
   }
-  const NavGeometry geometry = NavGeometry::FromColliders(world_, layerMask);
+  const NavGeometry geometry =
+      map ? NavGeometry::FromColliders(*map, layerMask) : NavGeometry::FromColliders(world_, layerMask);
   std::string error;
   std::shared_ptr<NavMesh> mesh = NavMesh::Build(geometry, settings_, error);
   if (!mesh) {

@@ -14,6 +14,7 @@ namespace eng {
 
 class NavAgent;
 class NavMesh;
+class SceneObject;
 class World;
 namespace detail {
 struct CrowdState;
@@ -44,11 +45,12 @@ class NavScene {
   // meshes already kept for a map key stay as they were built.
   NavBuildSettings& Settings() { return settings_; }
   // Makes the navmesh of the map `mapKey` the scene's: reused when one was built for that key
-  // before, otherwise built from the static colliders of the world's active objects on the
-  // layers of `layerMask` (see NavGeometry::FromColliders) and kept. Enabled agents join it.
-  // False when nothing walkable can be built: the reason is logged once, naming the map, and
-  // the scene is left without a mesh (its agents stand still).
-  bool BuildOrReuse(const std::string& mapKey, uint32_t layerMask);
+  // before, otherwise built from the static colliders on the layers of `layerMask` (see
+  // NavGeometry::FromColliders) of the objects at and below `map`, or of every active object
+  // when `map` is null, and kept. Enabled agents join it. False when nothing walkable can be
+  // built: the reason is logged once, naming the map, and the scene is left without a mesh (its
+  // agents stand still).
+  bool BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const SceneObject* map = nullptr);
   // Walks on a mesh built elsewhere (tests, tools); null leaves the scene without one.
   void Use(std::shared_ptr<NavMesh> mesh);
   NavMesh* Mesh() const { return mesh_.get(); }

@@ -33,9 +33,9 @@ TEST_P(NavOnGameMaps, EverySoldierSpawnPointWalksToThePlayer) {
   auto map = world.GetResources().Load<TemplateAsset>(GetParam().map);
   auto spawns = world.GetResources().Load<TemplateAsset>(GetParam().spawnPoints);
   if (!map || !spawns) GTEST_SKIP() << "the map is not in the content yet";
-  world.Instantiate(map->Root());
+  const SceneObject& placed = world.Instantiate(map->Root());
   SceneObject& points = world.Instantiate(spawns->Root());
-  ASSERT_TRUE(BuildOrReuseNavMesh(world, GetParam().map, 1u << Layers::kDefault));
+  ASSERT_TRUE(BuildOrReuseNavMesh(world, GetParam().map, 1u << Layers::kDefault, &placed));
   SceneObject* player = points.FindChild("player/1");
   SceneObject* enemies = points.FindChild("enemy");
   ASSERT_TRUE(player && enemies);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -132,6 +133,27 @@ TEST_F(NavMeshBuild, OnlyStaticSolidCollidersOfTheChosenLayersCount) {
   EXPECT_EQ(corners.size(), 2u);
   // A kinematic body stays where it is put, so the gate blocks.
   ASSERT_EQ(nav.Mesh()->FindPath({-3, 0, 7.5f}, {3, 0, 7.5f}, corners), NavPathStatus::Complete);
+  EXPECT_GT(corners.size(), 2u);
+}
+
+// The level build places its crates and soldiers beside the map; the mesh it keeps for the map
+// must hold the map alone.
+TEST(NavMeshOfAMap, OnlyTheObjectsUnderTheMapsRootCountWhenItIsGiven) {
+  World world;
+  NavScene& nav = InstallNavigation(world);
+  SceneObject& map = world.CreateObject("Map");
+  SceneObject& floor = world.CreateObject("Ground", &map);
+  floor.SetPosition({0, -0.5f, 0});
+  floor.AddComponent<BoxCollider>().SetSize({12, 1, 12});
+  SceneObject& crate = world.CreateObject("Crate");  // a level's own thing, beside the map
+  crate.SetPosition({0, 1, 0});
+  crate.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+  std::vector<Vector3> corners;
+  ASSERT_TRUE(nav.BuildOrReuse("map alone", Layers::kAll, &map));
+  ASSERT_EQ(nav.Mesh()->FindPath({-4, 0, 0}, {4, 0, 0}, corners), NavPathStatus::Complete);
+  EXPECT_EQ(corners.size(), 2u);
+  ASSERT_TRUE(nav.BuildOrReuse("whole scene", Layers::kAll));
+  ASSERT_EQ(nav.Mesh()->FindPath({-4, 0, 0}, {4, 0, 0}, corners), NavPathStatus::Complete);
   EXPECT_GT(corners.size(), 2u);
 }
 
