@@ -90,7 +90,8 @@ void NavGeometry::AddShape(const ColliderShape& shape, const Vector3& position, 
       const auto& idx = shape.mesh->indices;
       for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
         if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
-        AddTriangle(position + rotation * v[idx[i]], position + rotation * v[idx[i + 1]], position + rotation * v[idx[i + 2]]);
+        const auto place = [&](uint32_t k) { return position + rotation * v[k]; };
+        AddTriangle(place(idx[i]), place(idx[i + 1]), place(idx[i + 2]));
       }
       break;
     }

@@ -98,7 +98,8 @@ void NavScene::Use(std::shared_ptr<NavMesh> mesh) {
 
 void NavScene::Enter(NavAgent& agent) {
   agent.scene_ = this;
-  if (std::find(agents_.begin(), agents_.end(), Handle<NavAgent>(&agent)) == agents_.end()) agents_.emplace_back(&agent);
+  if (std::find(agents_.begin(), agents_.end(), Handle<NavAgent>(&agent)) == agents_.end())
+    agents_.emplace_back(&agent);
   Join(agent);
 }
 
@@ -235,10 +236,11 @@ void NavScene::Finish(NavAgent& agent, float dt) {
     // The straight stretch to the goal itself (not to the end of a path cut short).
     const bool lastLeg = ag->ncorners == 1 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END) &&
                          GroundDistance(detail::FromRaw(ag->cornerVerts), agent.destination_) <= kNearGoal;
+    const bool finalStretch = (lastLeg || left <= kNearGoal) && GroundDistance(from, agent.destination_) <= slowDown + 1e-4f;
     if (stopping > 0.0f && left <= stopping) {
       agent.moving_ = false;
       Halt(agent);
-    } else if (stopping <= 0.0f && (lastLeg || left <= kNearGoal) && GroundDistance(from, agent.destination_) <= slowDown + 1e-4f) {
+    } else if (stopping <= 0.0f && finalStretch) {
       // The crowd eases in forever near the goal; the last stretch runs at full speed and ends
       // exactly on the point, so callers see a ground distance of zero.
       const float step = ag->params.maxSpeed * dt;
