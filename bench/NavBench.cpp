@@ -39,7 +39,8 @@ struct Block {
 std::vector<Block> TownBlocks() {
   std::vector<Block> blocks{{{0, -0.5f, 0}, {2 * kHalf, 1, 2 * kHalf}}};
   for (float z : {-20.0f, 0.0f, 20.0f})
-    for (float x = -kHalf + 4; x < kHalf - 4; x += 12) blocks.push_back({{x, 1.5f, z}, {8, 3, 0.4f}});
+    for (float x = -kHalf + 4; x < kHalf - 4; x += 12)
+      blocks.push_back({{x, 1.5f, z}, {8, 3, 0.4f}});
   Sequence r;
   for (int i = 0; i < 80; ++i)
     blocks.push_back({{r.Next(-kHalf + 3, kHalf - 3), 0.0f, r.Next(-kHalf + 3, kHalf - 3)},
@@ -65,7 +66,8 @@ std::vector<std::pair<Vector3, Vector3>> Pairs() {
   Sequence r;
   std::vector<std::pair<Vector3, Vector3>> pairs;
   for (int i = 0; i < kPairs; ++i)
-    pairs.push_back({{r.Next(-kHalf, kHalf), 0, r.Next(-kHalf, kHalf)}, {r.Next(-kHalf, kHalf), 0, r.Next(-kHalf, kHalf)}});
+    pairs.push_back({{r.Next(-kHalf, kHalf), 0, r.Next(-kHalf, kHalf)},
+                     {r.Next(-kHalf, kHalf), 0, r.Next(-kHalf, kHalf)}});
   return pairs;
 }
 
@@ -96,7 +98,8 @@ void BM_NavMeshBuild_Map(benchmark::State& state) {
     return;
   }
   const eng::SceneObject& placed = world.Instantiate(asset->Root());
-  const eng::NavGeometry geometry = eng::NavGeometry::FromColliders(placed, 1u << eng::Layers::kDefault);
+  const eng::NavGeometry geometry =
+      eng::NavGeometry::FromColliders(placed, 1u << eng::Layers::kDefault);
   for (auto _ : state) {
     std::string error;
     auto mesh = eng::NavMesh::Build(geometry, {}, error);
@@ -109,8 +112,9 @@ BENCHMARK(BM_NavMeshBuild_Map)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void ReportPaths(benchmark::State& state, int corners) {
   state.SetItemsProcessed(state.iterations() * kPairs);
-  state.counters["time_per_path"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPairs,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_path"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kPairs,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["corners_per_path"] = static_cast<double>(corners) / kPairs;
 }
 
@@ -139,7 +143,8 @@ void BM_PathQuery_Detour(benchmark::State& state) {
   int total = 0;
   for (auto _ : state) {
     total = 0;
-    for (const auto& [from, to] : pairs) total += eng::NavBaseline::NativePath(*mesh, from, to, corners);
+    for (const auto& [from, to] : pairs)
+      total += eng::NavBaseline::NativePath(*mesh, from, to, corners);
   }
   ReportPaths(state, total);
 }
@@ -156,13 +161,16 @@ void BM_Crowd30Agents(benchmark::State& state) {
   }
   nav.BuildOrReuse("town", eng::Layers::kAll);
   Sequence r;
-  auto somewhere = [&] { return Vector3{r.Next(-kHalf + 2, kHalf - 2), 0, r.Next(-kHalf + 2, kHalf - 2)}; };
+  auto somewhere = [&] {
+    return Vector3{r.Next(-kHalf + 2, kHalf - 2), 0, r.Next(-kHalf + 2, kHalf - 2)};
+  };
   // Points on crate tops cannot be walked to; the agents are sent only where they can go.
   std::vector<Vector3> corners;
   auto reachableFrom = [&](const eng::NavAgent& agent) {
     for (;;)
-      if (const Vector3 p = somewhere(); nav.Mesh()->FindPath(agent.Owner().Position(), p, corners) ==
-                                         eng::NavPathStatus::Complete)
+      if (const Vector3 p = somewhere();
+          nav.Mesh()->FindPath(agent.Owner().Position(), p, corners) ==
+          eng::NavPathStatus::Complete)
         return p;
   };
   std::vector<eng::NavAgent*> agents;

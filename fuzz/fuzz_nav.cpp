@@ -40,7 +40,8 @@ void AddCollider(eng::World& world, FuzzedDataProvider& in) {
   o.SetLocalScale({Number(in, -2, 3), Number(in, -2, 3), Number(in, -2, 3)});
   switch (in.ConsumeIntegralInRange<int>(0, 3)) {
     case 0:
-      o.AddComponent<eng::BoxCollider>().SetSize({Number(in, 0, 20), Number(in, 0, 4), Number(in, 0, 20)});
+      o.AddComponent<eng::BoxCollider>().SetSize(
+          {Number(in, 0, 20), Number(in, 0, 4), Number(in, 0, 20)});
       break;
     case 1:
       o.AddComponent<eng::SphereCollider>().SetRadius(Number(in, 0, 3));
@@ -53,7 +54,8 @@ void AddCollider(eng::World& world, FuzzedDataProvider& in) {
       const int count = in.ConsumeIntegralInRange<int>(0, 12);
       for (int i = 0; i < count; ++i) mesh.vertices.push_back(Point(in, 10));
       const int indices = in.ConsumeIntegralInRange<int>(0, 24);
-      for (int i = 0; i < indices; ++i) mesh.indices.push_back(in.ConsumeIntegralInRange<uint32_t>(0, 14));
+      for (int i = 0; i < indices; ++i)
+        mesh.indices.push_back(in.ConsumeIntegralInRange<uint32_t>(0, 14));
       o.AddComponent<eng::MeshCollider>().SetMesh(std::move(mesh));
     }
   }
@@ -61,18 +63,38 @@ void AddCollider(eng::World& world, FuzzedDataProvider& in) {
 
 void Move(eng::NavAgent& agent, FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange<int>(0, 7)) {
-    case 0: agent.SetDestination(Point(in, 25)); break;
-    case 1: agent.SetStopped(in.ConsumeBool()); break;
-    case 2: agent.SetVelocity(Point(in, 10)); break;
-    case 3: agent.SetSpeed(Number(in, 0, 8)); agent.SetAcceleration(Number(in, 0, 20)); break;
-    case 4: agent.SetEnabled(!agent.Enabled()); break;
-    case 5: agent.Owner().SetPosition(Point(in, 25)); break;
-    case 6: agent.SetUpdateRotation(in.ConsumeBool()); agent.SetAngularSpeed(Number(in, 0, 720)); break;
-    default: agent.SetStoppingDistance(Number(in, 0, 2)); break;
+    case 0:
+      agent.SetDestination(Point(in, 25));
+      break;
+    case 1:
+      agent.SetStopped(in.ConsumeBool());
+      break;
+    case 2:
+      agent.SetVelocity(Point(in, 10));
+      break;
+    case 3:
+      agent.SetSpeed(Number(in, 0, 8));
+      agent.SetAcceleration(Number(in, 0, 20));
+      break;
+    case 4:
+      agent.SetEnabled(!agent.Enabled());
+      break;
+    case 5:
+      agent.Owner().SetPosition(Point(in, 25));
+      break;
+    case 6:
+      agent.SetUpdateRotation(in.ConsumeBool());
+      agent.SetAngularSpeed(Number(in, 0, 720));
+      break;
+    default:
+      agent.SetStoppingDistance(Number(in, 0, 2));
+      break;
   }
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -97,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   nav.BuildOrReuse("fuzz", 0xFFFFFFFFu);
   for (int frame = 0; frame < 60 && in.remaining_bytes() > 0; ++frame) {
-    if (!agents.empty()) Move(*agents[in.ConsumeIntegralInRange<std::size_t>(0, agents.size() - 1)], in);
+    if (!agents.empty())
+      Move(*agents[in.ConsumeIntegralInRange<std::size_t>(0, agents.size() - 1)], in);
     world.RunFrame({1.0f / 30.0f, 1.0f / 30.0f});
     for (eng::NavAgent* agent : agents)
       if (agent->IsOnNavMesh() && !Finite(agent->Owner().Position())) std::abort();

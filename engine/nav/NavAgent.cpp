@@ -27,7 +27,8 @@ void NavAgent::OnRemove() {
 
 bool NavAgent::SetDestination(const Vector3& point) {
   if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
-    Log::Warning("NavAgent on '", Owner().Name(), "': the destination is not a number; it stands still");
+    Log::Warning("NavAgent on '", Owner().Name(),
+                 "': the destination is not a number; it stands still");
     status_ = NavPathStatus::Invalid;
     moving_ = false;
     if (scene_ && crowdIndex_ >= 0) scene_->Halt(*this);

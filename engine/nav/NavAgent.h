@@ -25,18 +25,18 @@ class NavScene;
 class NavAgent : public Component {
  public:
   // --- movement settings (apply from the next step)
-  float Speed() const { return speed_; }                    // top speed, units per second
+  float Speed() const { return speed_; }  // top speed, units per second
   void SetSpeed(float speed) { speed_ = speed; }
-  float Acceleration() const { return acceleration_; }      // units per second squared
+  float Acceleration() const { return acceleration_; }  // units per second squared
   void SetAcceleration(float acceleration) { acceleration_ = acceleration; }
-  float AngularSpeed() const { return angularSpeed_; }      // degrees per second of turning
+  float AngularSpeed() const { return angularSpeed_; }  // degrees per second of turning
   void SetAngularSpeed(float degrees) { angularSpeed_ = degrees; }
   float StoppingDistance() const { return stoppingDistance_; }
   void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
   // Turns the object to face where it walks (off while an actor aims elsewhere).
   bool UpdateRotation() const { return updateRotation_; }
   void SetUpdateRotation(bool update) { updateRotation_ = update; }
-  float Radius() const { return radius_; }                  // how wide other agents pass it
+  float Radius() const { return radius_; }  // how wide other agents pass it
   float Height() const { return height_; }
 
   // --- moving
@@ -62,7 +62,8 @@ class NavAgent : public Component {
   template <class S>
   static void Describe(S& s) {
     s.Field("speed", &NavAgent::speed_).Field("acceleration", &NavAgent::acceleration_);
-    s.Field("angularSpeed", &NavAgent::angularSpeed_).Field("stoppingDistance", &NavAgent::stoppingDistance_);
+    s.Field("angularSpeed", &NavAgent::angularSpeed_)
+        .Field("stoppingDistance", &NavAgent::stoppingDistance_);
     s.Field("updateRotation", &NavAgent::updateRotation_);
     s.Field("radius", &NavAgent::radius_).Field("height", &NavAgent::height_);
   }
@@ -87,13 +88,13 @@ class NavAgent : public Component {
   // Run-time state: reset when the component is made, kept while it lives.
   Vector3 destination_;
   NavPathStatus status_ = NavPathStatus::Complete;
-  bool moving_ = false;            // a destination waits to be reached
+  bool moving_ = false;  // a destination waits to be reached
   bool stopped_ = false;
-  bool warned_ = false;            // the unreachable destination has been reported
-  bool warnedOffMesh_ = false;     // standing off the mesh has been reported
-  NavScene* scene_ = nullptr;      // the world's navigation; it outlives its agents
-  int crowdIndex_ = -1;            // slot in the crowd, -1 when out of it
-  Vector3 placed_;                 // the position last written to the object
+  bool warned_ = false;         // the unreachable destination has been reported
+  bool warnedOffMesh_ = false;  // standing off the mesh has been reported
+  NavScene* scene_ = nullptr;   // the world's navigation; it outlives its agents
+  int crowdIndex_ = -1;         // slot in the crowd, -1 when out of it
+  Vector3 placed_;              // the position last written to the object
 };
 
 }  // namespace eng

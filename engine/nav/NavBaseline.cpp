@@ -5,7 +5,8 @@
 
 namespace eng {
 
-int NavBaseline::NativePath(const NavMesh& mesh, const Vector3& from, const Vector3& to, std::vector<float>& corners) {
+int NavBaseline::NativePath(const NavMesh& mesh, const Vector3& from, const Vector3& to,
+                            std::vector<float>& corners) {
   constexpr int kMax = 512;
   detail::DetourMesh& d = mesh.Detour();
   dtPolyRef start = 0, end = 0;
@@ -18,7 +19,8 @@ int NavBaseline::NativePath(const NavMesh& mesh, const Vector3& from, const Vect
   corners.resize(kMax * 3);
   int straight = 0;
   if (count > 0)
-    d.query->findStraightPath(startPos, endPos, path, count, corners.data(), nullptr, nullptr, &straight, kMax);
+    d.query->findStraightPath(startPos, endPos, path, count, corners.data(), nullptr, nullptr,
+                              &straight, kMax);
   return straight;
 }
 

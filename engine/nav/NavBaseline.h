@@ -12,7 +12,8 @@ class NavMesh;
 class NavBaseline {
  public:
   // Nearest polygons, the polygon path and its straight corners; the number of corners.
-  static int NativePath(const NavMesh& mesh, const Vector3& from, const Vector3& to, std::vector<float>& corners);
+  static int NativePath(const NavMesh& mesh, const Vector3& from, const Vector3& to,
+                        std::vector<float>& corners);
 };
 
 }  // namespace eng

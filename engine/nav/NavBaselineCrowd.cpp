@@ -14,7 +14,8 @@ struct NavBaselineCrowd::Native {
   ~Native() { dtFreeCrowd(crowd); }
 };
 
-NavBaselineCrowd::NavBaselineCrowd(const NavMesh& mesh, int maxAgents) : native_(std::make_unique<Native>()) {
+NavBaselineCrowd::NavBaselineCrowd(const NavMesh& mesh, int maxAgents)
+    : native_(std::make_unique<Native>()) {
   native_->mesh = &mesh.Detour();
   native_->crowd->init(maxAgents, 2.0f, mesh.Detour().mesh);
   native_->crowd->getEditableFilter(0)->setIncludeFlags(detail::kWalkableFlag);
@@ -40,7 +41,9 @@ bool NavBaselineCrowd::NearTarget(int agent) const {
   return std::hypot(a->npos[0] - a->targetPos[0], a->npos[2] - a->targetPos[2]) < 0.1f;
 }
 
-Vector3 NavBaselineCrowd::Position(int agent) const { return detail::FromRaw(native_->crowd->getAgent(agent)->npos); }
+Vector3 NavBaselineCrowd::Position(int agent) const {
+  return detail::FromRaw(native_->crowd->getAgent(agent)->npos);
+}
 
 void NavBaselineCrowd::Update(float dt) { native_->crowd->update(dt, nullptr); }
 

@@ -14,17 +14,17 @@ struct NavBuildSettings {
   float agentMaxSlope = 45.0f;  // steepest floor still walkable (the player's slope limit)
 
   // --- the voxel grid the geometry is sampled on
-  float cellSize = 0.2f;        // horizontal cell edge: half the radius
-  float cellHeight = 0.1f;      // vertical cell edge: a third of the climb
+  float cellSize = 0.2f;    // horizontal cell edge: half the radius
+  float cellHeight = 0.1f;  // vertical cell edge: a third of the climb
 
   // --- the polygons made from the walkable cells
-  float regionMinSize = 2.0f;     // islands smaller than this many metres across are dropped
-  float regionMergeSize = 6.0f;   // regions smaller than this are merged into neighbours
-  float edgeMaxLength = 12.0f;    // long border edges are split at this length
-  float edgeMaxError = 1.3f;      // how far (in cells) simplified borders may stray
-  int vertsPerPoly = 6;           // polygon corners, at most 6
-  float detailSampleDistance = 6.0f;   // height samples every this many cells (0: none)
-  float detailSampleMaxError = 1.0f;   // heights may differ from the floor by this many cells
+  float regionMinSize = 2.0f;         // islands smaller than this many metres across are dropped
+  float regionMergeSize = 6.0f;       // regions smaller than this are merged into neighbours
+  float edgeMaxLength = 12.0f;        // long border edges are split at this length
+  float edgeMaxError = 1.3f;          // how far (in cells) simplified borders may stray
+  int vertsPerPoly = 6;               // polygon corners, at most 6
+  float detailSampleDistance = 6.0f;  // height samples every this many cells (0: none)
+  float detailSampleMaxError = 1.0f;  // heights may differ from the floor by this many cells
 
   // --- queries
   // How far from a point (half sizes of a box around it) a destination or an agent's position

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kPrismSides = 8;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // A collider that stays where the map put it.
 bool IsStatic(const Collider& collider) {
@@ -30,7 +32,8 @@ bool IsStatic(const Collider& collider) {
 
 NavGeometry NavGeometry::FromColliders(const World& world, uint32_t layerMask) {
   NavGeometry geometry;
-  for (const Collider* collider : world.FindComponents<Collider>()) geometry.AddCollider(*collider, layerMask);
+  for (const Collider* collider : world.FindComponents<Collider>())
+    geometry.AddCollider(*collider, layerMask);
   return geometry;
 }
 
@@ -59,20 +62,23 @@ void NavGeometry::AddTriangle(const Vector3& a, const Vector3& b, const Vector3&
   indices_.insert(indices_.end(), {AddVertex(a), AddVertex(b), AddVertex(c)});
 }
 
-void NavGeometry::AddShape(const ColliderShape& shape, const Vector3& position, const Quaternion& rotation) {
+void NavGeometry::AddShape(const ColliderShape& shape, const Vector3& position,
+                           const Quaternion& rotation) {
   const Vector3 centre = position + rotation * shape.centre;
   switch (shape.kind) {
     case ShapeKind::Box: {
       const Vector3 h = shape.size * 0.5f;
       std::array<Vector3, 8> c;
       for (int i = 0; i < 8; ++i)
-        c[i] = centre + rotation * Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+        c[i] = centre +
+               rotation * Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
       // Each face as four corners in order round its rim, turned so its front faces out.
       constexpr std::array<std::array<int, 4>, 6> faces{
           {{2, 3, 7, 6}, {0, 4, 5, 1}, {1, 5, 7, 3}, {0, 2, 6, 4}, {4, 6, 7, 5}, {0, 1, 3, 2}}};
       for (auto f : faces) {
         const Vector3 out = (c[f[0]] + c[f[2]]) * 0.5f - centre;
-        if (Vector3::Dot(Vector3::Cross(c[f[1]] - c[f[0]], c[f[2]] - c[f[0]]), out) < 0.0f) std::swap(f[1], f[3]);
+        if (Vector3::Dot(Vector3::Cross(c[f[1]] - c[f[0]], c[f[2]] - c[f[0]]), out) < 0.0f)
+          std::swap(f[1], f[3]);
         AddTriangle(c[f[0]], c[f[1]], c[f[2]]);
         AddTriangle(c[f[0]], c[f[2]], c[f[3]]);
       }
@@ -102,7 +108,8 @@ void NavGeometry::AddBox(const Vector3& centre, const Vector3& size) {
   AddShape(ColliderShape::Box({}, size), centre, Quaternion::Identity());
 }
 
-void NavGeometry::AddPrism(const Vector3& centre, const Quaternion& rotation, float radius, float height) {
+void NavGeometry::AddPrism(const Vector3& centre, const Quaternion& rotation, float radius,
+                           float height) {
   // The polygon's edges touch the circle, so the prism holds the round shape whole.
   const float r = radius / std::cos(std::numbers::pi_v<float> / kPrismSides);
   const float h = height * 0.5f;

@@ -12,19 +12,23 @@ namespace {
 
 constexpr int kMaxPathPolygons = 512;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
-NavMesh::NavMesh(NavBuildSettings settings, std::unique_ptr<detail::DetourMesh> detour, int polygons)
+NavMesh::NavMesh(NavBuildSettings settings, std::unique_ptr<detail::DetourMesh> detour,
+                 int polygons)
     : settings_(std::move(settings)), detour_(std::move(detour)), polygons_(polygons) {}
 
 NavMesh::~NavMesh() = default;
 
-std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings,
-                                        std::string& error) {
+std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry,
+                                        const NavBuildSettings& settings, std::string& error) {
   int polygons = 0;
-  std::unique_ptr<detail::DetourMesh> detour = detail::BuildDetourMesh(geometry, settings, polygons, error);
+  std::unique_ptr<detail::DetourMesh> detour =
+      detail::BuildDetourMesh(geometry, settings, polygons, error);
   if (!detour) return nullptr;
   return std::shared_ptr<NavMesh>(new NavMesh(settings, std::move(detour), polygons));
 }
@@ -33,15 +37,16 @@ bool NavMesh::Snap(const Vector3& point, Vector3& onMesh) const {
   if (!Finite(point)) return false;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(detour_->query->findNearestPoly(detail::Raw(point), detour_->halfExtents, &detour_->filter, &ref,
-                                                     nearest)) ||
+  if (dtStatusFailed(detour_->query->findNearestPoly(detail::Raw(point), detour_->halfExtents,
+                                                     &detour_->filter, &ref, nearest)) ||
       !ref)
     return false;
   onMesh = detail::FromRaw(nearest);
   return true;
 }
 
-NavPathStatus NavMesh::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const {
+NavPathStatus NavMesh::FindPath(const Vector3& from, const Vector3& to,
+                                std::vector<Vector3>& corners) const {
   corners.clear();
   if (!Finite(from) || !Finite(to)) return NavPathStatus::Invalid;
   dtNavMeshQuery& q = *detour_->query;
@@ -52,7 +57,8 @@ NavPathStatus NavMesh::FindPath(const Vector3& from, const Vector3& to, std::vec
   if (!start || !end) return NavPathStatus::Invalid;
   dtPolyRef path[kMaxPathPolygons];
   int count = 0;
-  if (dtStatusFailed(q.findPath(start, end, startPos, endPos, &detour_->filter, path, &count, kMaxPathPolygons)) ||
+  if (dtStatusFailed(q.findPath(start, end, startPos, endPos, &detour_->filter, path, &count,
+                                kMaxPathPolygons)) ||
       count == 0)
     return NavPathStatus::Invalid;
   const bool complete = path[count - 1] == end;
@@ -64,7 +70,8 @@ NavPathStatus NavMesh::FindPath(const Vector3& from, const Vector3& to, std::vec
     return NavPathStatus::Invalid;
   float straight[kMaxPathPolygons * 3];
   int straightCount = 0;
-  q.findStraightPath(startPos, goal, path, count, straight, nullptr, nullptr, &straightCount, kMaxPathPolygons);
+  q.findStraightPath(startPos, goal, path, count, straight, nullptr, nullptr, &straightCount,
+                     kMaxPathPolygons);
   corners.reserve(static_cast<std::size_t>(straightCount));
   for (int i = 0; i < straightCount; ++i) corners.push_back(detail::FromRaw(straight + 3 * i));
   return complete ? NavPathStatus::Complete : NavPathStatus::Partial;

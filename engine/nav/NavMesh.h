@@ -21,8 +21,8 @@ class NavMesh {
  public:
   // Builds from world-space triangles. None, with `error` saying why, when the geometry holds
   // no walkable floor, is larger than settings.maxGridCells, or the settings are unusable.
-  static std::shared_ptr<NavMesh> Build(const NavGeometry& geometry, const NavBuildSettings& settings,
-                                        std::string& error);
+  static std::shared_ptr<NavMesh> Build(const NavGeometry& geometry,
+                                        const NavBuildSettings& settings, std::string& error);
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
@@ -35,7 +35,8 @@ class NavMesh {
   bool Snap(const Vector3& point, Vector3& onMesh) const;
   // The corners of the shortest path between two points (each snapped first; the first corner
   // is the start, the last the end or, for a partial path, the nearest reachable point to it).
-  NavPathStatus FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const;
+  NavPathStatus FindPath(const Vector3& from, const Vector3& to,
+                         std::vector<Vector3>& corners) const;
 
   detail::DetourMesh& Detour() const { return *detour_; }
 

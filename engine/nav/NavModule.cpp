@@ -14,12 +14,14 @@ NavScene& InstallNavigation(World& world) {
   auto scene = std::make_shared<NavScene>(world);
   world.SetService<NavScene>(scene);
   NavScene* s = scene.get();
-  s->systemId_ = world.AddSystem(FramePhase::Navigation, [s] { s->Step(s->GetWorld().GetTime().DeltaTime()); });
+  s->systemId_ = world.AddSystem(FramePhase::Navigation,
+                                 [s] { s->Step(s->GetWorld().GetTime().DeltaTime()); });
   for (NavAgent* agent : world.FindComponents<NavAgent>()) s->Enter(*agent);
   return *s;
 }
 
-bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask, const SceneObject* map) {
+bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask,
+                         const SceneObject* map) {
   return InstallNavigation(world).BuildOrReuse(mapKey, layerMask, map);
 }
 

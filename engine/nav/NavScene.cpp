@@ -35,11 +35,14 @@ constexpr float kNearGoal = 0.05f;
 // Slower than this, the agent keeps its heading.
 constexpr float kTurnSpeed = 1e-3f;
 
-float GroundDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float GroundDistance(const Vector3& a, const Vector3& b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 // A setting from content or code as the crowd can use it: finite and within [lo, hi].
-float Clean(float value, float lo, float hi) { return std::isfinite(value) ? std::clamp(value, lo, hi) : lo; }
-
+float Clean(float value, float lo, float hi) {
+  return std::isfinite(value) ? std::clamp(value, lo, hi) : lo;
+}
 
 }  // namespace
 
@@ -61,12 +64,13 @@ bool NavScene::BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const
     Use(it->second);
     return true;
   }
-  const NavGeometry geometry =
-      map ? NavGeometry::FromColliders(*map, layerMask) : NavGeometry::FromColliders(world_, layerMask);
+  const NavGeometry geometry = map ? NavGeometry::FromColliders(*map, layerMask)
+                                   : NavGeometry::FromColliders(world_, layerMask);
   std::string error;
   std::shared_ptr<NavMesh> mesh = NavMesh::Build(geometry, settings_, error);
   if (!mesh) {
-    if (!failed_[mapKey]) Log::Error("navmesh of map '", mapKey, "': ", error, "; its agents will stand still");
+    if (!failed_[mapKey])
+      Log::Error("navmesh of map '", mapKey, "': ", error, "; its agents will stand still");
     failed_[mapKey] = true;
     Use(nullptr);
     return false;
@@ -115,8 +119,8 @@ bool NavScene::Join(NavAgent& agent) {
   Vector3 onMesh;
   if (!mesh_->Snap(at, onMesh)) {
     if (!agent.warnedOffMesh_)
-      Log::Warning("NavAgent on '", agent.Owner().Name(), "': no navmesh near (", at.x, ", ", at.y, ", ", at.z,
-                   "); it stands still");
+      Log::Warning("NavAgent on '", agent.Owner().Name(), "': no navmesh near (", at.x, ", ", at.y,
+                   ", ", at.z, "); it stands still");
     agent.warnedOffMesh_ = true;
     return false;
   }
@@ -124,7 +128,8 @@ bool NavScene::Join(NavAgent& agent) {
   params.radius = Clean(agent.radius_, 0.0f, kMaxAgentRadius);
   const int index = crowd_->crowd->addAgent(detail::Raw(onMesh), &params);
   if (index < 0) {
-    if (!agent.warnedOffMesh_) Log::Warning("NavAgent on '", agent.Owner().Name(), "': the crowd is full");
+    if (!agent.warnedOffMesh_)
+      Log::Warning("NavAgent on '", agent.Owner().Name(), "': the crowd is full");
     agent.warnedOffMesh_ = true;
     return false;
   }
@@ -143,9 +148,9 @@ void NavScene::Drop(NavAgent& agent) {
 }
 
 void NavScene::PushParameters(NavAgent& agent) {
-  const dtCrowdAgentParams params =
-      detail::CrowdParams(Clean(agent.radius_, 0.0f, kMaxAgentRadius), Clean(agent.height_, 0.01f, 100.0f),
-                          Clean(agent.acceleration_, 0.0f, 1e4f), Clean(agent.speed_, 0.0f, 1e3f));
+  const dtCrowdAgentParams params = detail::CrowdParams(
+      Clean(agent.radius_, 0.0f, kMaxAgentRadius), Clean(agent.height_, 0.01f, 100.0f),
+      Clean(agent.acceleration_, 0.0f, 1e4f), Clean(agent.speed_, 0.0f, 1e3f));
   crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
 }
 
@@ -157,10 +162,11 @@ bool NavScene::Request(NavAgent& agent) {
   agent.status_ = mesh_->FindPath(detail::FromRaw(ag->npos), agent.destination_, corners);
   if (agent.status_ != NavPathStatus::Complete) {
     if (!agent.warned_)
-      Log::Warning("NavAgent on '", agent.Owner().Name(), "': cannot reach (", agent.destination_.x, ", ",
-                   agent.destination_.y, ", ", agent.destination_.z, ")",
-                   agent.status_ == NavPathStatus::Partial ? " (no way there)" : " (no navmesh there)",
-                   "; it stands still");
+      Log::Warning(
+          "NavAgent on '", agent.Owner().Name(), "': cannot reach (", agent.destination_.x, ", ",
+          agent.destination_.y, ", ", agent.destination_.z, ")",
+          agent.status_ == NavPathStatus::Partial ? " (no way there)" : " (no navmesh there)",
+          "; it stands still");
     agent.warned_ = true;
     agent.moving_ = false;
     Halt(agent);
@@ -175,7 +181,8 @@ bool NavScene::Request(NavAgent& agent) {
   const detail::DetourMesh& d = mesh_->Detour();
   dtPolyRef ref = 0;
   float nearest[3];
-  d.query->findNearestPoly(detail::Raw(agent.destination_), d.halfExtents, &d.filter, &ref, nearest);
+  d.query->findNearestPoly(detail::Raw(agent.destination_), d.halfExtents, &d.filter, &ref,
+                           nearest);
   crowd_->crowd->requestMoveTarget(agent.crowdIndex_, ref, detail::Raw(agent.destination_));
   return true;
 }
@@ -196,7 +203,8 @@ Vector3 NavScene::VelocityOf(const NavAgent& agent) const {
 
 void NavScene::SetVelocityOf(const NavAgent& agent, const Vector3& velocity) {
   if (agent.crowdIndex_ < 0 || !crowd_) return;
-  const Vector3 v{Clean(velocity.x, -1e3f, 1e3f), Clean(velocity.y, -1e3f, 1e3f), Clean(velocity.z, -1e3f, 1e3f)};
+  const Vector3 v{Clean(velocity.x, -1e3f, 1e3f), Clean(velocity.y, -1e3f, 1e3f),
+                  Clean(velocity.z, -1e3f, 1e3f)};
   dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(agent.crowdIndex_);
   dtVcopy(ag->vel, detail::Raw(v));
   dtVcopy(ag->nvel, detail::Raw(v));
@@ -205,8 +213,9 @@ void NavScene::SetVelocityOf(const NavAgent& agent, const Vector3& velocity) {
 // ---------------------------------------------------------------- the step
 
 int NavScene::AgentCount() const {
-  return static_cast<int>(std::count_if(agents_.begin(), agents_.end(),
-                                        [](const Handle<NavAgent>& a) { return a && a->crowdIndex_ >= 0; }));
+  return static_cast<int>(
+      std::count_if(agents_.begin(), agents_.end(),
+                    [](const Handle<NavAgent>& a) { return a && a->crowdIndex_ >= 0; }));
 }
 
 void NavScene::Step(float dt) {
@@ -216,7 +225,8 @@ void NavScene::Step(float dt) {
   for (const Handle<NavAgent>& a : agents) {
     if (!a) continue;
     NavAgent& agent = *a;
-    if (agent.crowdIndex_ >= 0 && Vector3::Distance(agent.Owner().Position(), agent.placed_) > kWarpDistance) {
+    if (agent.crowdIndex_ >= 0 &&
+        Vector3::Distance(agent.Owner().Position(), agent.placed_) > kWarpDistance) {
       Drop(agent);  // moved by hand: rejoin where it now stands
     }
     if (Join(agent)) PushParameters(agent);
@@ -234,9 +244,11 @@ void NavScene::Finish(NavAgent& agent, float dt) {
     const float stopping = Clean(agent.stoppingDistance_, 0.0f, 1e3f);
     const float slowDown = 2.0f * ag->params.radius;
     // The straight stretch to the goal itself (not to the end of a path cut short).
-    const bool lastLeg = ag->ncorners == 1 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END) &&
-                         GroundDistance(detail::FromRaw(ag->cornerVerts), agent.destination_) <= kNearGoal;
-    const bool finalStretch = (lastLeg || left <= kNearGoal) && GroundDistance(from, agent.destination_) <= slowDown + 1e-4f;
+    const bool lastLeg =
+        ag->ncorners == 1 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END) &&
+        GroundDistance(detail::FromRaw(ag->cornerVerts), agent.destination_) <= kNearGoal;
+    const bool finalStretch = (lastLeg || left <= kNearGoal) &&
+                              GroundDistance(from, agent.destination_) <= slowDown + 1e-4f;
     if (stopping > 0.0f && left <= stopping) {
       agent.moving_ = false;
       Halt(agent);
@@ -262,7 +274,8 @@ void NavScene::Finish(NavAgent& agent, float dt) {
   const Vector3 flat{ag->vel[0], 0.0f, ag->vel[2]};
   if (agent.updateRotation_ && dt > 0.0f && flat.Length() > kTurnSpeed) {
     const float turn = Clean(agent.angularSpeed_, 0.0f, 1e5f) * dt;
-    owner.SetRotation(Quaternion::RotateTowards(owner.Rotation(), Quaternion::LookRotation(flat), turn));
+    owner.SetRotation(
+        Quaternion::RotateTowards(owner.Rotation(), Quaternion::LookRotation(flat), turn));
   }
 }
 

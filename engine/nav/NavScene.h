@@ -50,7 +50,8 @@ class NavScene {
   // when `map` is null, and kept. Enabled agents join it. False when nothing walkable can be
   // built: the reason is logged once, naming the map, and the scene is left without a mesh (its
   // agents stand still).
-  bool BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const SceneObject* map = nullptr);
+  bool BuildOrReuse(const std::string& mapKey, uint32_t layerMask,
+                    const SceneObject* map = nullptr);
   // Walks on a mesh built elsewhere (tests, tools); null leaves the scene without one.
   void Use(std::shared_ptr<NavMesh> mesh);
   NavMesh* Mesh() const { return mesh_.get(); }
@@ -85,7 +86,7 @@ class NavScene {
   World& world_;
   NavBuildSettings settings_;
   std::map<std::string, std::shared_ptr<NavMesh>> meshes_;  // by map key
-  std::map<std::string, bool> failed_;                      // map keys whose build failed (said once)
+  std::map<std::string, bool> failed_;  // map keys whose build failed (said once)
   std::shared_ptr<NavMesh> mesh_;
   std::unique_ptr<detail::CrowdState> crowd_;
   std::vector<Handle<NavAgent>> agents_;  // enabled agents, in the order they were enabled

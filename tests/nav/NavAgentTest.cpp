@@ -28,9 +28,9 @@ class NavAgents : public NavYard {
         maxFrames);
   }
   int WarningsAbout(const std::string& fragment) const {
-    return static_cast<int>(std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) {
-      return w.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(warnings.begin(), warnings.end(),
+                      [&](const std::string& w) { return w.find(fragment) != std::string::npos; }));
   }
 };
 
@@ -53,8 +53,8 @@ TEST_F(NavAgents, ArriveWithinACentimetreOfReachablePointsRoundTheWall) {
     EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
     // The destination reads back as the point the agent will really stand on.
     EXPECT_LT(Ground(agent.Destination(), c.to), c.snap) << c.name;
-    EXPECT_TRUE(WalkUntilArrived(agent)) << c.name << " stopped at " << agent.Owner().Position().x << ", "
-                                         << agent.Owner().Position().z;
+    EXPECT_TRUE(WalkUntilArrived(agent)) << c.name << " stopped at " << agent.Owner().Position().x
+                                         << ", " << agent.Owner().Position().z;
     Step(30);
     EXPECT_LT(Ground(agent.Owner().Position(), agent.Destination()), 0.01f) << c.name << " drifted";
     EXPECT_NEAR(agent.Owner().Position().y, 0.0f, 0.05f) << c.name;
@@ -120,7 +120,8 @@ TEST_F(NavAgents, AStaggerSavesAndRestoresSpeedAccelerationAndVelocity) {
   agent.SetVelocity(velocity);
   agent.Resume();
   Step();
-  EXPECT_GT(Ground(agent.Owner().Position(), held), 0.9f * speed / 60.0f);  // off at the old pace at once
+  EXPECT_GT(Ground(agent.Owner().Position(), held),
+            0.9f * speed / 60.0f);  // off at the old pace at once
   EXPECT_TRUE(WalkUntilArrived(agent));
 }
 
@@ -233,6 +234,7 @@ TEST_F(NavAgents, AgentsWaitForTheMeshAndJoinWhenItIsBuilt) {
 class PositionProbe : public Component {
  public:
   std::vector<Vector3> seen;
+
  protected:
   void OnFrame() override { seen.push_back(Owner().Position()); }
   void OnLateFrame() override { seen.push_back(Owner().Position()); }
@@ -253,7 +255,8 @@ TEST_F(NavAgents, TheCrowdMovesAgentsBetweenTheFrameAndLateFrameHooks) {
 
 TEST_F(NavAgents, TemplatesCarryTheAgentWithItsSettings) {
   RegisterNavComponents(world.Registry());
-  const auto root = std::filesystem::temp_directory_path() / ("nav-template-" + std::to_string(::getpid()));
+  const auto root =
+      std::filesystem::temp_directory_path() / ("nav-template-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Prefabs");
   std::ofstream(root / "Prefabs/Walker.tpl.json") << R"({ "name": "Walker", "components": [
       { "type": "NavAgent", "speed": 1.7, "acceleration": 4, "angularSpeed": 90,

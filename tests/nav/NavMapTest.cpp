@@ -14,8 +14,8 @@ namespace eng::test {
 namespace {
 
 struct GameMap {
-  const char* map;         // the map's template
-  const char* spawnPoints; // its spawn-point set
+  const char* map;          // the map's template
+  const char* spawnPoints;  // its spawn-point set
 };
 
 class NavOnGameMaps : public EngineTest, public ::testing::WithParamInterface<GameMap> {

@@ -37,7 +37,9 @@ TEST_F(NavMeshBuild, AMapWithNothingWalkableIsReportedOnceAndLeavesNoMesh) {
   EXPECT_FALSE(nav.BuildOrReuse("empty", kNoLayer));
   EXPECT_EQ(nav.Mesh(), nullptr);
   EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                          [](const std::string& e) { return e.find("navmesh of map 'empty'") != std::string::npos; }),
+                          [](const std::string& e) {
+                            return e.find("navmesh of map 'empty'") != std::string::npos;
+                          }),
             1);
 }
 
@@ -83,11 +85,16 @@ TEST_F(NavMeshBuild, PathsGoThroughTheDoorwayAndSayWhenTheyCannotArrive) {
     const char* name;
     Vector3 from, to;
     NavPathStatus status;
-    bool viaDoor;     // the path crosses z = 0 in the doorway
+    bool viaDoor;  // the path crosses z = 0 in the doorway
     int maxCorners;
   } cases[] = {
       {"same room", {-5, 0, -3}, {3, 0, -8}, NavPathStatus::Complete, false, 2},
-      {"through the pillar of an unused layer", {-3, 0, -5}, {3, 0, -5}, NavPathStatus::Complete, false, 2},
+      {"through the pillar of an unused layer",
+       {-3, 0, -5},
+       {3, 0, -5},
+       NavPathStatus::Complete,
+       false,
+       2},
       {"other room", {-5, 0, -5}, {-5, 0, 5}, NavPathStatus::Complete, true, 6},
       {"onto the platform", {-5, 0, -5}, kPlatform, NavPathStatus::Partial, true, 8},
       {"off the map", {-5, 0, -5}, {60, 0, 60}, NavPathStatus::Invalid, false, 0},

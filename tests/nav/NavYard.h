@@ -40,14 +40,18 @@ class NavYard : public EngineTest {
     o.AddComponent<BoxCollider>().SetSize(size);
     return o;
   }
-  bool BuildYard(const std::string& key = "yard") { return BuildOrReuseNavMesh(world, key, 1u << 0); }
+  bool BuildYard(const std::string& key = "yard") {
+    return BuildOrReuseNavMesh(world, key, 1u << 0);
+  }
 
   NavAgent& Agent(const char* name, const Vector3& at) {
     SceneObject& o = world.CreateObject(name);
     o.SetPosition(at);
     return o.AddComponent<NavAgent>();
   }
-  static float Ground(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+  static float Ground(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+  }
   // Inside the middle wall's band, away from the doorway (the agent's body would be in the wall).
   static bool InMiddleWall(const Vector3& p) {
     return std::fabs(p.z) < kWallHalf && (p.x < kDoorMinX || p.x > kDoorMaxX);

@@ -17,8 +17,8 @@ inline dtCrowdAgentParams CrowdParams(float radius, float height, float accelera
   params.collisionQueryRange = std::max(radius * 12.0f, 0.1f);
   params.pathOptimizationRange = std::max(radius * 30.0f, 0.1f);
   params.separationWeight = 2.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                       DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   return params;
 }
 

@@ -21,10 +21,10 @@ struct DetourMesh {
     dtFreeNavMesh(mesh);
   }
 
-  dtNavMesh* mesh = nullptr;        // owns the tile data
-  dtNavMeshQuery* query = nullptr;  // for one caller at a time (the main thread)
-  dtQueryFilter filter;             // walkable polygons, every area at cost 1
-  float halfExtents[3] = {2, 3, 2}; // the snap box around a point
+  dtNavMesh* mesh = nullptr;         // owns the tile data
+  dtNavMeshQuery* query = nullptr;   // for one caller at a time (the main thread)
+  dtQueryFilter filter;              // walkable polygons, every area at cost 1
+  float halfExtents[3] = {2, 3, 2};  // the snap box around a point
 };
 
 inline const float* Raw(const Vector3& v) { return &v.x; }

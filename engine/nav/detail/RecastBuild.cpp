@@ -37,20 +37,27 @@ int Cells(float length, float cell, bool up) {
   return static_cast<int>(up ? std::ceil(cells) : std::floor(cells));
 }
 // A count of cells or a factor, finite and within [0, hi].
-float Within(float value, float hi) { return std::isfinite(value) ? std::clamp(value, 0.0f, hi) : 0.0f; }
+float Within(float value, float hi) {
+  return std::isfinite(value) ? std::clamp(value, 0.0f, hi) : 0.0f;
+}
 
 // Why the settings cannot build a mesh, or empty.
 std::string SettingsProblem(const NavBuildSettings& s) {
-  if (!Positive(s.cellSize) || !Positive(s.cellHeight)) return "cellSize and cellHeight must be positive";
+  if (!Positive(s.cellSize) || !Positive(s.cellHeight))
+    return "cellSize and cellHeight must be positive";
   if (!Positive(s.agentHeight) || !(s.agentRadius >= 0.0f) || !(s.agentMaxClimb >= 0.0f))
     return "the agent's height must be positive, its radius and climb not negative";
-  if (!(s.agentMaxSlope >= 0.0f && s.agentMaxSlope < 90.0f)) return "agentMaxSlope must lie in [0, 90)";
-  if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) return "vertsPerPoly must lie in [3, 6]";
-  if (!Positive(s.snapHorizontal) || !Positive(s.snapVertical)) return "the snap box must be positive";
+  if (!(s.agentMaxSlope >= 0.0f && s.agentMaxSlope < 90.0f))
+    return "agentMaxSlope must lie in [0, 90)";
+  if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON)
+    return "vertsPerPoly must lie in [3, 6]";
+  if (!Positive(s.snapHorizontal) || !Positive(s.snapVertical))
+    return "the snap box must be positive";
   return {};
 }
 
-rcConfig MakeConfig(const NavBuildSettings& s, const float* bmin, const float* bmax, int width, int height) {
+rcConfig MakeConfig(const NavBuildSettings& s, const float* bmin, const float* bmax, int width,
+                    int height) {
   rcConfig cfg{};
   cfg.cs = s.cellSize;
   cfg.ch = s.cellHeight;
@@ -77,8 +84,9 @@ rcConfig MakeConfig(const NavBuildSettings& s, const float* bmin, const float* b
 
 }  // namespace
 
-std::unique_ptr<DetourMesh> BuildDetourMesh(const NavGeometry& geometry, const NavBuildSettings& settings,
-                                            int& polygons, std::string& error) {
+std::unique_ptr<DetourMesh> BuildDetourMesh(const NavGeometry& geometry,
+                                            const NavBuildSettings& settings, int& polygons,
+                                            std::string& error) {
   if (error = SettingsProblem(settings); !error.empty()) return nullptr;
   if (geometry.Empty()) {
     error = "no geometry on the chosen layers";
@@ -109,21 +117,27 @@ std::unique_ptr<DetourMesh> BuildDetourMesh(const NavGeometry& geometry, const N
   Intermediates r;
   std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), RC_NULL_AREA);
   bool ok = r.solid && r.compact && r.contours && r.polys && r.detail &&
-            rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+            rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
+                                cfg.ch);
   if (ok) {
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, tris, ntris, areas.data());
-    ok = rcRasterizeTriangles(&ctx, verts, nverts, tris, areas.data(), ntris, *r.solid, cfg.walkableClimb);
+    ok = rcRasterizeTriangles(&ctx, verts, nverts, tris, areas.data(), ntris, *r.solid,
+                              cfg.walkableClimb);
   }
   if (ok) {
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
-    ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact) &&
-         rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) && rcBuildDistanceField(&ctx, *r.compact) &&
+    ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid,
+                                   *r.compact) &&
+         rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) &&
+         rcBuildDistanceField(&ctx, *r.compact) &&
          rcBuildRegions(&ctx, *r.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-         rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) &&
+         rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen,
+                         *r.contours) &&
          rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys) &&
-         rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *r.detail);
+         rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist,
+                               cfg.detailSampleMaxError, *r.detail);
   }
   if (!ok) {
     error = "the navmesh library could not build the mesh";
@@ -142,7 +156,8 @@ std::unique_ptr<DetourMesh> BuildDetourMesh(const NavGeometry& geometry, const N
   r.polys->bmin[1] -= cfg.ch;
   r.polys->bmax[1] -= cfg.ch;
   for (int i = 0; i < r.detail->nverts; ++i) r.detail->verts[3 * i + 1] -= cfg.ch;
-  for (int i = 0; i < r.polys->npolys; ++i) r.polys->flags[i] = r.polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+  for (int i = 0; i < r.polys->npolys; ++i)
+    r.polys->flags[i] = r.polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
 
   dtNavMeshCreateParams params{};
   params.verts = r.polys->verts;

@@ -14,7 +14,8 @@ struct DetourMesh;
 
 // Recast's pipeline from triangles to one Detour tile: voxelise, keep the floors the agent fits
 // on, cut them into regions and polygons, add height detail. None, with `error`, on failure.
-std::unique_ptr<DetourMesh> BuildDetourMesh(const NavGeometry& geometry, const NavBuildSettings& settings,
-                                            int& polygons, std::string& error);
+std::unique_ptr<DetourMesh> BuildDetourMesh(const NavGeometry& geometry,
+                                            const NavBuildSettings& settings, int& polygons,
+                                            std::string& error);
 
 }  // namespace eng::detail
