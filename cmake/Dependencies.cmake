@@ -11,6 +11,17 @@ if(GAME_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
+# The content-update client's downloads, XML lists and unpackers (engine/net, xml, codec).
+find_package(CURL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(LibLZMA REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(BZip2 REQUIRED)
+# The tests' loopback HTTP server. Debian builds it as a library; its flags pull in what it needs.
+if(GAME_TESTS)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+endif()
+
 # Recast/Detour (librecast-dev) ships neither a pkg-config nor a CMake file: find the headers
 # and the libraries by name and wrap each library as an imported target. Only engine/nav links
 # them, privately.
