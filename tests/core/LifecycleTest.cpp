@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "tests/core/Recorder.h"
 #include "tests/support/EngineTest.h"
@@ -33,17 +35,17 @@ TEST_F(Lifecycle, OneFrameRunsTheHooksInTheDocumentedOrder) {
 TEST_F(Lifecycle, EngineSystemsRunAtTheirPointsOfTheFrame) {
   world.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
   Make("a");
-  const std::pair<FramePhase, const char*> points[] = {{FramePhase::Render, "render"},
-                                                       {FramePhase::Input, "input"},
-                                                       {FramePhase::LateFrame, "late-systems"},
-                                                       {FramePhase::PhysicsSimulate, "simulate"},
-                                                       {FramePhase::Frame, "frame-systems"}};
+  const std::pair<FramePhase, const char*> points[] = {
+      {FramePhase::Render, "render"},          {FramePhase::Input, "input"},
+      {FramePhase::LateFrame, "late-systems"}, {FramePhase::PhysicsSimulate, "simulate"},
+      {FramePhase::Frame, "frame-systems"},    {FramePhase::Navigation, "navigation"}};
   for (const auto& [phase, name] : points) world.AddSystem(phase, [this, n = name] { journal.push_back(n); });
   Step();
   journal.clear();
   Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.physics", "simulate", "a.frame", "frame-systems",
-                                               "a.late", "late-systems", "render"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"input", "a.physics", "simulate", "a.frame", "navigation",
+                                      "frame-systems", "a.late", "late-systems", "render"}));
 }
 
 TEST_F(Lifecycle, ComponentsOfOnePhaseRunInCreationOrder) {
@@ -150,6 +152,35 @@ TEST_F(Lifecycle, HookExceptionsAreLoggedAndTheFrameGoesOn) {
   Step(2);
   EXPECT_TRUE(LoggedError("boom"));
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.frame"), 2);
+}
+
+// The current world is always a live one, whatever order worlds go in.
+TEST(CurrentWorld, IsTheNewestLiveWorldAfterAnyDestruction) {
+  struct Case {
+    const char* what;
+    bool firstGoesFirst;
+  };
+  for (const Case& c : {Case{"A then B", true}, Case{"B then A", false}}) {
+    SCOPED_TRACE(c.what);
+    auto a = std::make_unique<World>();
+    auto b = std::make_unique<World>();
+    EXPECT_EQ(World::Current(), b.get());
+    std::unique_ptr<World>& first = c.firstGoesFirst ? a : b;
+    std::unique_ptr<World>& second = c.firstGoesFirst ? b : a;
+    first.reset();
+    EXPECT_EQ(World::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(World::Current(), nullptr);
+  }
+}
+
+TEST_F(Lifecycle, ASystemThrowingAnythingIsLoggedAndTheFrameGoesOn) {
+  int ran = 0;
+  world.AddSystem(FramePhase::Frame, [] { throw 7; });
+  world.AddSystem(FramePhase::Frame, [&] { ++ran; });
+  Step();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(LoggedError("engine system failed"));
 }
 
 }  // namespace
