@@ -4,17 +4,23 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "level/LevelLoader.h"
+#include "level/LevelLoaderAccess.h"
+#include "level/LevelMissionManager.h"
+#include "level/PlaceholderActor.h"
+#include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
-#include "level/TestLevelLoader.h"
-#include "level/TestSoldier.h"
 
 namespace qJ {
 
 void RegisterLevelComponents(eng::ComponentRegistry& registry) {
-  registry.Register<TestSoldier>();
+  registry.Register<LevelLoader>();
+  registry.Register<LevelMissionManager>();
+  registry.Register<ScoreManager>();
+  registry.Register<PlaceholderActor>();
   registry.Register<TestLevelKeys>();
 }
 
-void InstallLevel(eng::World& world) { world.SetService<ILevelLoader>(std::make_shared<TestLevelLoader>()); }
+void InstallLevel(eng::World& world) { world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>()); }
 
 }  // namespace qJ

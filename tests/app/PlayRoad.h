@@ -13,10 +13,11 @@
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "level/LevelLoader.h"
+#include "level/LevelMissionManager.h"
 #include "level/TestLevelEntry.h"
-#include "level/TestLevelLoader.h"
-#include "level/TestLevelMission.h"
 #include "platform/controller/GXController.h"
+#include "player/seams/ILevelLoader.h"
 #include "player/seams/IUIManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -94,8 +95,14 @@ class PlayRoad : public eng::test::EngineTest {
     if (!TestLevelEntry::Enter(world, levelId)) return false;
     return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
   }
-  TestLevelLoader& Level() { return dynamic_cast<TestLevelLoader&>(ILevelLoader::Of(world)); }
-  TestLevelMission& Mission() { return *TestLevelMission::Of(world); }
+  LevelLoader& Level() { return LevelLoader::Instance(); }
+  LevelMissionManager& Mission() { return *LevelMissionManager::Instance(); }
+  // The level's must-kill riflemen, as the builder registered them.
+  std::vector<eng::SceneObject*> Soldiers() {
+    std::vector<eng::SceneObject*> out = Level().GetEntities(EntityType::EnemySoldier);
+    for (eng::SceneObject* s : Level().GetEntities(EntityType::EnemySoldier2)) out.push_back(s);
+    return out;
+  }
   Database::GXModel& Model() { return *Database::GXController::Instance().model; }
   const Database::PMConfig::LevelBean& Row(int levelId) {
     return *Database::PMConfig::PMConfigReader::Instance().level.GetLevel(levelId);
