@@ -26,6 +26,7 @@
 #include "framework/scene/ResourcesLoadProcess.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
+#include "framework/scene/WeightedStep.h"
 #include "level/LevelMissionManager.h"
 #include "level/file/GxEvent.h"
 #include "level/PlaceholderActor.h"
@@ -424,10 +425,12 @@ void LevelLoader::ScaleStrength(eng::SceneObject& object, JsonLevelEntity& entit
 // --- loading steps ---
 
 std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
+  // Without a row there is no level to place it in: the build says why.
+  if (!LevelBean()) return std::make_shared<mv::scene::WeightedStep>(kSceneMapWeight, nullptr);
   eng::Handle<LevelLoader> self(this);
   const std::string name = SceneName();
   return std::make_shared<mv::scene::ResourcesLoadProcess>(
-      20, name, eng::Vector3{}, [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
+      kSceneMapWeight, name, eng::Vector3{}, [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
         if (loaded) {
           eng::World::Current()->Instantiate(loaded->Root());
         } else if (self) {
@@ -437,7 +440,8 @@ std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
 }
 
 std::shared_ptr<mv::IProcess> LevelLoader::LoadLightMap() {
-  return std::make_shared<mv::scene::ResourcesLoadProcess>(10, kLightMapFolder + SceneName(), eng::Vector3{},
+  if (!LevelBean()) return std::make_shared<mv::scene::WeightedStep>(kLightMapWeight, nullptr);
+  return std::make_shared<mv::scene::ResourcesLoadProcess>(kLightMapWeight, kLightMapFolder + SceneName(), eng::Vector3{},
                                                            [](std::shared_ptr<eng::TemplateAsset>, const eng::Vector3&) {});
 }
 
@@ -510,11 +514,11 @@ eng::Routine LevelLoader::AmbientC() {
 eng::Routine LevelLoader::ReturnToMenusC() {
   // The scene switch that brought us here has to end before another may begin.
   while (GameLoop::Busy()) co_yield nullptr;
-  const Database::PMConfig::LevelBean* row = LevelBean();
-  const int levelId = row ? row->LevelID : 0;
+  const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
+  const int levelId = param ? param->levelId : Level::kTutorialLevelID;
   int energy = 0;
   int gold = 0;
-  if (auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play)) {
+  if (param) {
     // Handed back once: a second failed build of the same parameter refunds nothing.
     energy = std::exchange(param->chargedEnergy, 0);
     gold = std::exchange(param->chargedGold, 0);

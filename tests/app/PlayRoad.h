@@ -12,6 +12,9 @@
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/PlayLoadingHelper.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "level/LevelLoader.h"
 #include "level/LevelMissionManager.h"
@@ -93,6 +96,12 @@ class PlayRoad : public eng::test::EngineTest {
   // From the menus into the level, until play has started.
   bool EnterLevel(int levelId) {
     if (!TestLevelEntry::Enter(world, levelId)) return false;
+    return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
+  }
+  // Into the level without the menus' charge (for tests that enter many levels in a row).
+  bool EnterFree(int levelId) {
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(levelId, false));
+    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
     return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
   }
   LevelLoader& Level() { return LevelLoader::Instance(); }
