@@ -4,7 +4,6 @@
 // the map's ground, and the soldiers' walks do not run through buildings.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -228,13 +227,35 @@ std::vector<LevelRow> ScriptedRows() {
   world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
   std::vector<LevelRow> out;
   for (const LevelRow& row : LevelRows(world))
-    if (row.Scripted() && std::find(kBuiltMaps.begin(), kBuiltMaps.end(), row.map) != kBuiltMaps.end())
-      out.push_back(row);
+    if (row.Scripted()) out.push_back(row);
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripted, LevelFilesTest, ::testing::ValuesIn(ScriptedRows()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.id); });
+
+// Across the files every kind of entity and every kind of script step is played somewhere.
+TEST(LevelFilesTogether, EveryEntityKindAndStepKindIsUsed) {
+  eng::World world;
+  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+  std::set<int> entities;
+  std::set<int> steps;
+  int files = 0;
+  for (const LevelRow& row : ScriptedRows()) {
+    auto text = world.GetResources().LoadText("Level/" + std::to_string(row.id));
+    auto json = text ? eng::JsonValue::Parse(*text) : std::nullopt;
+    if (!json) continue;
+    ++files;
+    const eng::JsonValue list = (*json)["entities"];
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+      entities.insert(static_cast<int>(list[i]["type"].AsInt()));
+      ForEachStep(list[i]["events"], [&](const eng::JsonValue& s, bool) { steps.insert(static_cast<int>(s["eventType"].AsInt())); });
+    }
+  }
+  EXPECT_EQ(files, 17);
+  for (int k = 0; k < kEntityKinds; ++k) { EXPECT_TRUE(entities.count(k)) << "no level places entity kind " << k; }
+  for (int k = 0; k < kStepKinds; ++k) { EXPECT_TRUE(steps.count(k)) << "no script uses step kind " << k; }
+}
 
 }  // namespace
 }  // namespace qJ::test

@@ -96,7 +96,15 @@ TEST_P(MapTemplatesTest, CoverIsLowEnoughToShootOver) {
   EXPECT_GE(pieces, 10) << "cover to fight from";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapTemplatesTest, ::testing::ValuesIn(kBuiltMaps),
+// An unknown map name would quietly build the desert map.
+TEST(MapNamesTest, EveryRowPlaysOnAKnownMap) {
+  eng::World world;
+  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+  for (const LevelRow& row : LevelRows(world))
+    EXPECT_NE(std::find(kTableMaps.begin(), kTableMaps.end(), row.map), kTableMaps.end()) << "level " << row.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapTemplatesTest, ::testing::ValuesIn(kTableMaps),
                          [](const auto& info) { return info.param.substr(2); });
 
 }  // namespace
