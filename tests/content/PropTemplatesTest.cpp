@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/particles/ParticleSystem.h"
@@ -68,6 +69,9 @@ const std::vector<Prop> kProps = {
      [](eng::SceneObject& heli) {
        HitPartsReachTheRoot(heli, "Helicopter");
        EXPECT_TRUE(heli.GetComponent<HelicopterHealth>());
+       // The hit points start the rotor clip at half speed a moment after the helicopter appears.
+       ASSERT_TRUE(heli.GetComponent<eng::Animation>());
+       EXPECT_TRUE(heli.GetComponent<eng::Animation>()->State("Enemy_helicopter_01")) << "the rotor clip";
        EXPECT_TRUE(In<eng::AudioSource>(heli, "Container/FireSound"));
        EXPECT_FALSE(heli.FindChild("Container/FireEffects")->GetComponentsInChildren<eng::ParticleSystem>().empty());
        EXPECT_FALSE(heli.FindChild("Container/zhishengfeiji_cash")->ActiveSelf()) << "the wreck shows at death";

@@ -114,7 +114,10 @@ def enemy_helicopter():
             "components": [{"type": "HelicopterHealth"},
                            {"type": "Rigidbody", "mass": 2000, "isKinematic": True, "useGravity": False},
                            {"type": "AudioSource", "clip": "Sound/fx_engine_helicopter", "loop": True,
-                            "playOnAwake": False}],
+                            "playOnAwake": False},
+                           # the hover: the body bobs and rolls a little on its way
+                           {"type": "Animation", "defaultClip": "Anim/Vehicle/Enemy_helicopter_01",
+                            "playAutomatically": True}],
             "children": [{"name": "Container", "children": [
                 {"name": "Hull", "tag": "Helicopter", "components": [
                     {"type": "BoxCollider", "centre": [0, 0, 0], "size": [2.0, 2.0, 7.0]},
