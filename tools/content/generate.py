@@ -17,6 +17,7 @@ import levels_city  # noqa: E402
 import levels_dust  # noqa: E402
 import levels_war  # noqa: E402
 import maps  # noqa: E402
+import textures  # noqa: E402
 import vehicles  # noqa: E402
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
@@ -26,6 +27,7 @@ def main():
     templates = {**characters.templates(), **maps.maps(), **vehicles.templates()}
     for path, node in templates.items():
         jsonfmt.write(CONTENT / (path + ".tpl.json"), node)
+    textures.write_all(CONTENT)
     levels = levels_city.LEVELS + levels_dust.LEVELS + levels_war.LEVELS
     for make in levels:
         data = make()

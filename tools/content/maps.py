@@ -14,14 +14,14 @@ from mapkit import (barrier, building, car_wreck, group, palm, sandbags, solid, 
 EYE = 1.6  # the player's camera above his feet: the local height of "SceneCameraContainer"
 
 
-def ground(size, colour, edge_colour, wall_height=6.0):
+def ground(size, colour, edge_colour, wall_height, floor_texture, wall_texture):
     half = size / 2
-    floor = solid("Ground", 0, 0, size, 1.0, size, colour, y=-1.0)
+    floor = solid("Ground", 0, 0, size, 1.0, size, colour, y=-1.0, texture=floor_texture, tile=4.0)
     walls = group("Walls", [
-        solid("North", 0, half - 1, size, wall_height, 2, edge_colour),
-        solid("South", 0, -half + 1, size, wall_height, 2, edge_colour),
-        solid("East", half - 1, 0, 2, wall_height, size - 4, edge_colour),
-        solid("West", -half + 1, 0, 2, wall_height, size - 4, edge_colour),
+        solid("North", 0, half - 1, size, wall_height, 2, edge_colour, texture=wall_texture),
+        solid("South", 0, -half + 1, size, wall_height, 2, edge_colour, texture=wall_texture),
+        solid("East", half - 1, 0, 2, wall_height, size - 4, edge_colour, texture=wall_texture),
+        solid("West", -half + 1, 0, 2, wall_height, size - 4, edge_colour, texture=wall_texture),
     ])
     return floor, walls
 
@@ -62,13 +62,13 @@ WHITE = (0.84, 0.82, 0.77)
 
 
 def city():
-    floor, walls = ground(CITY_SIZE, (0.23, 0.23, 0.25), (0.42, 0.25, 0.2), wall_height=9.0)
+    floor, walls = ground(CITY_SIZE, (0.23, 0.23, 0.25), (0.42, 0.25, 0.2), 9.0, "asphalt", "brick")
     pavement = (0.55, 0.54, 0.5)
     streets = [
-        trim("PavementSW", -33, 0.005, -33, 50, 0.01, 50, pavement),
-        trim("PavementSE", 33, 0.005, -33, 50, 0.01, 50, pavement),
-        trim("PavementNW", -33, 0.005, 33, 50, 0.01, 50, pavement),
-        trim("PavementNE", 33, 0.005, 33, 50, 0.01, 50, pavement),
+        trim("PavementSW", -33, 0.005, -33, 50, 0.01, 50, pavement, texture="tiles", tiling=(25, 25)),
+        trim("PavementSE", 33, 0.005, -33, 50, 0.01, 50, pavement, texture="tiles", tiling=(25, 25)),
+        trim("PavementNW", -33, 0.005, 33, 50, 0.01, 50, pavement, texture="tiles", tiling=(25, 25)),
+        trim("PavementNE", 33, 0.005, 33, 50, 0.01, 50, pavement, texture="tiles", tiling=(25, 25)),
     ]
     for i, z in enumerate(range(-54, 56, 8)):
         if abs(z) > 9:
@@ -80,15 +80,15 @@ def city():
         streets.append(trim(f"CrossingS{i}", x, 0.012, -10, 1.0, 0.01, 3.0, (0.9, 0.9, 0.88)))
         streets.append(trim(f"CrossingN{i}", x, 0.012, 10, 1.0, 0.01, 3.0, (0.9, 0.9, 0.88)))
     buildings = [
-        building("ApartmentSW", -36, -42, 22, 18, 15, BRICK, door_side="E"),
+        building("ApartmentSW", -36, -42, 22, 18, 15, BRICK, door_side="E", texture="brick"),
         building("ShopSW", -18, -20, 14, 10, 5, WHITE, roof=(0.3, 0.3, 0.32), door_side="E"),
-        building("WarehouseSE", 38, -40, 28, 22, 8, SLATE, floor=4.0, door_side="N"),
+        building("WarehouseSE", 38, -40, 28, 22, 8, SLATE, floor=4.0, door_side="N", texture="concrete"),
         building("GarageSE", 16, -44, 10, 12, 5, BEIGE, door_side="W"),
-        building("TowerNW", -38, 38, 20, 20, 24, SLATE, door_side="S"),
+        building("TowerNW", -38, 38, 20, 20, 24, SLATE, door_side="S", texture="concrete"),
         building("CafeNW", -17, 18, 10, 12, 5, BEIGE, roof=(0.55, 0.2, 0.15), door_side="E"),
         building("HotelNE", 40, 50, 30, 10, 16, BEIGE, door_side="S"),
         building("BankNE", 50, 22, 12, 18, 10, WHITE, floor=5.0, door_side="W"),
-        building("KioskNE", 14, 50, 6, 6, 4, BRICK, door_side="S"),
+        building("KioskNE", 14, 50, 6, 6, 4, BRICK, door_side="S", texture="brick"),
         solid("ContainerSE1", 24, -17, 6, 2.6, 2.5, (0.2, 0.35, 0.55)),
         solid("ContainerSE2", 44, -15, 6, 2.6, 2.5, (0.6, 0.22, 0.15), yaw=90),
     ]
@@ -183,7 +183,7 @@ def stall(name, x, z, awning):
 
 
 def sand():
-    floor, walls = ground(SAND_SIZE, (0.78, 0.68, 0.47), (0.55, 0.42, 0.3), wall_height=10.0)
+    floor, walls = ground(SAND_SIZE, (0.78, 0.68, 0.47), (0.55, 0.42, 0.3), 10.0, "sand", "mud")
     road = [trim("Road", 0, 0.005, 0, 10, 0.01, SAND_SIZE - 4, (0.64, 0.55, 0.4)),
             trim("Track", -40, 0.005, 10, 70, 0.01, 6, (0.66, 0.57, 0.41))]
     for i, z in enumerate(range(-70, 75, 12)):
@@ -212,8 +212,9 @@ def sand():
         mud_wall("WallMarket", -28, -2, 8), mud_wall("WallOasis", 24, 20, 6, yaw=30),
         sandbags("CheckpointW", -3.5, -50), sandbags("CheckpointE", 3.5, -50),
         sandbags("DepotBags1", 40, 46, yaw=0), sandbags("DepotBags2", 34, 50, yaw=90),
-        solid("DuneW", -45, -20, 12, 1.0, 2.5, DUNE), solid("DuneE", 38, -5, 10, 1.0, 2.5, DUNE, yaw=20),
-        solid("DuneS", -30, -45, 9, 0.9, 2.0, DUNE, yaw=-15),
+        solid("DuneW", -45, -20, 12, 1.0, 2.5, DUNE, texture="sand"),
+        solid("DuneE", 38, -5, 10, 1.0, 2.5, DUNE, yaw=20, texture="sand"),
+        solid("DuneS", -30, -45, 9, 0.9, 2.0, DUNE, yaw=-15, texture="sand"),
         solid("RockA", -50, 30, 2.4, 1.3, 2.0, (0.55, 0.45, 0.35), mesh="sphere"),
         solid("RockB", 52, 10, 2.0, 1.2, 2.4, (0.52, 0.42, 0.33), mesh="sphere"),
         solid("RockC", 25, -52, 2.6, 1.3, 2.2, (0.55, 0.45, 0.35), mesh="sphere"),
@@ -260,7 +261,7 @@ BAGS = (0.5, 0.46, 0.32)
 
 def bunker(name, x, z, yaw=0.0):
     return group(name, [
-        solid("Shell", 0, 0, 6, 2.5, 5, CONCRETE_OLD),
+        solid("Shell", 0, 0, 6, 2.5, 5, CONCRETE_OLD, texture="concrete"),
         trim("Slit", 0, 1.7, -2.53, 4.0, 0.3, 0.08, (0.05, 0.05, 0.05)),
         trim("Roof", 0, 2.6, 0, 6.6, 0.25, 5.6, (0.42, 0.42, 0.38)),
     ], x, z, yaw)
@@ -287,7 +288,7 @@ def tower(name, x, z):
 
 
 def war():
-    floor, walls = ground(WAR_SIZE, MUDDY, (0.3, 0.27, 0.2), wall_height=5.0)
+    floor, walls = ground(WAR_SIZE, MUDDY, (0.3, 0.27, 0.2), 5.0, "mud", "mud")
     marks = [trim("Road", 0, 0.005, 0, WAR_SIZE - 4, 0.01, 9, (0.42, 0.38, 0.3))]
     for i, (x, z, size) in enumerate([(-30, -20, 6), (25, -25, 8), (-55, 15, 5), (55, 40, 7), (10, 55, 6),
                                       (-20, 60, 5), (40, -60, 6), (-60, -60, 7), (65, -15, 5)]):
@@ -295,12 +296,12 @@ def war():
     buildings = [
         bunker("BunkerW", -40, -52), bunker("BunkerE", 40, -52), bunker("EnemyBunkerW", -35, 40, 180),
         bunker("EnemyBunkerE", 35, 40, 180),
-        solid("ChurchNave", -15, 20, 10, 6, 16, RUIN), trim("ChurchBroken", -15, 6.6, 16, 10.2, 1.2, 7.8, RUIN),
-        solid("ChurchTower", -15, 31, 4, 12, 4, RUIN),
-        solid("RuinA", 12, 16, 8, 4, 6, RUIN), solid("RuinB", 22, 24, 6, 3, 8, (0.52, 0.48, 0.44)),
-        solid("RuinWallA", 5, 26, 8, 2.6, 0.6, RUIN), solid("RuinWallB", -28, 12, 0.6, 3.0, 9, RUIN),
+        solid("ChurchNave", -15, 20, 10, 6, 16, RUIN, texture="brick"), trim("ChurchBroken", -15, 6.6, 16, 10.2, 1.2, 7.8, RUIN),
+        solid("ChurchTower", -15, 31, 4, 12, 4, RUIN, texture="brick"),
+        solid("RuinA", 12, 16, 8, 4, 6, RUIN, texture="brick"), solid("RuinB", 22, 24, 6, 3, 8, (0.52, 0.48, 0.44), texture="brick"),
+        solid("RuinWallA", 5, 26, 8, 2.6, 0.6, RUIN, texture="brick"), solid("RuinWallB", -28, 12, 0.6, 3.0, 9, RUIN, texture="brick"),
         building("Farmhouse", 30, -22, 12, 9, 5, (0.6, 0.52, 0.42), door_side="N"),
-        building("DepotHangar", 0, 72, 24, 10, 8, (0.4, 0.44, 0.36), floor=4.0, door_side="S"),
+        building("DepotHangar", 0, 72, 24, 10, 8, (0.4, 0.44, 0.36), floor=4.0, door_side="S", texture="concrete"),
     ]
     cover = []
     for line, z, gaps in (("Own", -40, (-4, 20)), ("Enemy", 30, (-40, 0, 40))):
@@ -331,7 +332,7 @@ def war():
         [(-50, -5.8), (50, 5.8), (4, 8.5), (-6, 35.6), (18, 6.2), (-8, 61.2), (10, 61.2), (-45, 21.2),
          (45, -6.2), (-25, -10), (58, 15), (-40, -56), (40, -56), (-35, 44), (35, 44), (-60, 44), (24, 63.2),
          (0, -20), (-20, 45), (20, 45)])
-    light = sun(35, 120, (0.95, 0.85, 0.7), 0.85, (0.34, 0.33, 0.32))
+    light = sun(42, 120, (0.98, 0.88, 0.74), 1.0, (0.42, 0.4, 0.38))
     return {"name": "Scene_war", "children": [
         floor, walls, group("Marks", marks), group("Buildings", buildings), group("Cover", cover),
         group("Props", props), hide, light]}
