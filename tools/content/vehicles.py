@@ -230,7 +230,44 @@ def templates():
         "Prefabs/Vehicle/Enemy_helicopter": enemy_helicopter(),
         "Prefabs/Vehicle/TroopCarrier_1": troop_carrier(),
         "Prefabs/Scene/anquanqu": protect_zone(),
+        "Prefabs/Scene/CrateL": crate("CrateL", 1.2, (0.36, 0.4, 0.24), (0.2, 0.22, 0.14), (0.9, 0.85, 0.6)),
+        "Prefabs/Scene/CrateS": crate("CrateS", 0.7, (0.55, 0.4, 0.2), (0.3, 0.22, 0.12), (0.95, 0.9, 0.75)),
+        "Prefabs/Scene/barrel01": barrel(),
         "Scene/Building/tank": tank(),
         "Prefabs/Weapon/EnemyWeapon": rifle,
         "Prefabs/Weapon/WP_RPG_01": launcher,
     }
+
+
+def crate(name, size, colour, band, stencil):
+    """A weapons crate: its box collider on the root (the shot's score lookup walks from there),
+    the box itself as "Model", and drawn bands, stencil and lid."""
+    half = size / 2
+    return {"name": name,
+            "components": [{"type": "BoxCollider", "centre": vec(0, half, 0), "size": vec(size, size, size)}],
+            "children": [
+                {"name": "Model", "position": vec(0, half, 0), "scale": vec(size, size, size),
+                 "components": [{"type": "MeshRenderer", "mesh": "box", "color": list(colour),
+                                 "texture": "Texture/Map/concrete"}]},
+                trim("BandA", 0, half, -size * 0.3, size + 0.02, size + 0.02, 0.08, band),
+                trim("BandB", 0, half, size * 0.3, size + 0.02, size + 0.02, 0.08, band),
+                trim("Lid", 0, size + 0.02, 0, size * 0.9, 0.04, size * 0.9, tuple(c * 0.85 for c in colour)),
+                trim("Stencil", 0, half, -half - 0.012, size * 0.5, size * 0.22, 0.02, stencil),
+                trim("StencilBack", 0, half, half + 0.012, size * 0.5, size * 0.22, 0.02, stencil),
+            ]}
+
+
+def barrel():
+    """An explosive drum: red with hazard bands; its collider and hit points on the root."""
+    red = (0.75, 0.15, 0.1)
+    return {"name": "barrel01", "tag": "Barrel",
+            "components": [{"type": "BoxCollider", "centre": [0, 0.45, 0], "size": [0.6, 0.9, 0.6]},
+                           {"type": "BarrelHealth", "score": 100}],
+            "children": [
+                {"name": "Model", "position": [0, 0.45, 0], "scale": [0.6, 0.45, 0.6],
+                 "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": list(red)}]},
+                trim("RimTop", 0, 0.88, 0, 0.62, 0.04, 0.62, (0.45, 0.1, 0.08), mesh="cylinder"),
+                trim("Hazard", 0, 0.55, 0, 0.615, 0.12, 0.615, (0.95, 0.8, 0.1), mesh="cylinder"),
+                trim("Cap", 0.15, 0.91, 0.1, 0.1, 0.03, 0.1, (0.2, 0.2, 0.2), mesh="cylinder"),
+                point("DeadCamWatchPosition", 0, 1.5, -3),
+            ]}
