@@ -4,6 +4,7 @@
 // the map's ground, and the soldiers' walks do not run through buildings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -103,6 +104,21 @@ void ForEachStep(const eng::JsonValue& events, const std::function<void(const en
   for (std::size_t i = 0; i < events.Size(); ++i) {
     visit(events[i], nested);
     if (events[i]["eventType"].AsInt() == kSubEvent) ForEachStep(events[i]["subEvent"]["events"], visit, true);
+  }
+}
+
+// Two things spawned into each other push apart or fall through: each keeps its own room (the
+// player rides in his vehicle, so he is left out when there is one; a zone is only painted on
+// the ground).
+float Room(std::int64_t kind) {
+  switch (kind) {
+    case kEnemyCar: case kPlayerCar: return 2.4f;
+    case kEnemyHelicopter: case kPlayerHelicopter: return 5.0f;
+    case kTank: return 3.7f;
+    case kCrateL: return 0.9f;
+    case kCrateS: return 0.5f;
+    case kProtectZone: case kPreviewCamera: return 0.0f;
+    default: return 0.4f;  // people, barrels, targets
   }
 }
 
@@ -207,6 +223,15 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
     const std::string name = "entity " + std::to_string(i);
     eng::Vector3 from = Real(entities[i]["spawnPosition"]);
     check(kind, from, name);
+    // Its room is clear of the map too: the ground round it is as high as under it.
+    const float room = Room(kind);
+    if (room > 0.0f && !Flies(kind) && kind != kPlayer) {
+      for (const eng::Vector3& side : {eng::Vector3{room, 0, 0}, eng::Vector3{-room, 0, 0}, eng::Vector3{0, 0, room},
+                                       eng::Vector3{0, 0, -room}}) {
+        const auto ground = SurfaceBelow(from + side + eng::Vector3{0.0f, kSky, 0.0f});
+        EXPECT_TRUE(ground && std::abs(*ground - from.y) < kFlat) << name << " stands against the map";
+      }
+    }
     int n = 0;
     ForEachStep(entities[i]["events"], [&](const eng::JsonValue& step, bool) {
       if (!step.Has("moveTarget")) return;
@@ -220,6 +245,28 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
       from = to;
     });
   }
+}
+
+TEST_P(LevelFilesTest, NoTwoEntitiesStartInsideEachOther) {
+  auto file = File();
+  ASSERT_TRUE(file);
+  const eng::JsonValue entities = (*file)["entities"];
+  bool rides = false;
+  for (std::size_t i = 0; i < entities.Size(); ++i) {
+    const auto kind = entities[i]["type"].AsInt();
+    rides |= kind == kPlayerCar || kind == kPlayerHelicopter;
+  }
+  for (std::size_t i = 0; i < entities.Size(); ++i)
+    for (std::size_t j = i + 1; j < entities.Size(); ++j) {
+      const auto a = entities[i]["type"].AsInt();
+      const auto b = entities[j]["type"].AsInt();
+      if (Room(a) == 0.0f || Room(b) == 0.0f || (rides && (a == kPlayer || b == kPlayer))) continue;
+      eng::Vector3 pa = Real(entities[i]["spawnPosition"]);
+      eng::Vector3 pb = Real(entities[j]["spawnPosition"]);
+      if (a == kPlayer) pa.y -= kEye;
+      if (b == kPlayer) pb.y -= kEye;
+      EXPECT_GE((pa - pb).Length(), Room(a) + Room(b)) << "entities " << i << " and " << j;
+    }
 }
 
 std::vector<LevelRow> ScriptedRows() {

@@ -32,7 +32,7 @@ def level_16():
     return level(16, "EliminateEscapeVehicle", 220, [
         player(-40, -20, 80),
         truck(78, 5),
-        truck(86, 25),
+        truck(84, 25),
         soldier(-50, -6.5, 0, [crouch, wait(), stand, attack], role=UNCARE, score=50),
         soldier(-20, 6, 180, [wait(), attack], role=UNCARE, score=50),
         soldier(45, -7, 0, [wait(), run(40, -12, 200), attack], role=UNCARE, score=50),
