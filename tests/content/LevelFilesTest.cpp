@@ -216,6 +216,14 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
       EXPECT_GE(p.y, *ground) << what;
     else
       EXPECT_NEAR(p.y, *ground, kFlat) << what << " is not on the top surface";
+    // Its room is clear of the map too: the ground round it is as high as under it.
+    const float room = Room(kind);
+    if (room == 0.0f || Flies(kind) || kind == kPlayer) return;
+    for (const eng::Vector3& side : {eng::Vector3{room, 0, 0}, eng::Vector3{-room, 0, 0}, eng::Vector3{0, 0, room},
+                                     eng::Vector3{0, 0, -room}}) {
+      const auto around = SurfaceBelow(p + side + eng::Vector3{0.0f, kSky, 0.0f});
+      EXPECT_TRUE(around && std::abs(*around - p.y) < kFlat) << what << " stands against the map";
+    }
   };
   const eng::JsonValue entities = (*file)["entities"];
   for (std::size_t i = 0; i < entities.Size(); ++i) {
@@ -223,15 +231,6 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
     const std::string name = "entity " + std::to_string(i);
     eng::Vector3 from = Real(entities[i]["spawnPosition"]);
     check(kind, from, name);
-    // Its room is clear of the map too: the ground round it is as high as under it.
-    const float room = Room(kind);
-    if (room > 0.0f && !Flies(kind) && kind != kPlayer) {
-      for (const eng::Vector3& side : {eng::Vector3{room, 0, 0}, eng::Vector3{-room, 0, 0}, eng::Vector3{0, 0, room},
-                                       eng::Vector3{0, 0, -room}}) {
-        const auto ground = SurfaceBelow(from + side + eng::Vector3{0.0f, kSky, 0.0f});
-        EXPECT_TRUE(ground && std::abs(*ground - from.y) < kFlat) << name << " stands against the map";
-      }
-    }
     int n = 0;
     ForEachStep(entities[i]["events"], [&](const eng::JsonValue& step, bool) {
       if (!step.Has("moveTarget")) return;
