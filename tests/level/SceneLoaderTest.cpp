@@ -62,6 +62,7 @@ TEST_F(SceneLoaderTest, DrawnPartsTakeTheirMeshAndShotsHitThem) {
   EXPECT_EQ(lid.GetComponent<eng::MeshCollider>(), nullptr);
   EXPECT_NE(hidden.GetComponent<eng::MeshCollider>(), nullptr);
   EXPECT_TRUE(LoggedError("Mesh/Missing"));
+  EXPECT_EQ(errors.size(), 1u) << errors.back();  // each collider was built whole, once
 
   crate.SetPosition({0.0f, 10.0f, 0.0f});  // the box out of the way: the ray meets the panel first
   Step();
