@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "data/tables/PMConfigReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -30,6 +31,7 @@ struct PlayWorld {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     game::InstallGameModules(world);
     world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+    Database::PMConfig::PMConfigReader::Instance();  // the tables, kept across inputs
     qJ::LevelLoader::Instance();
     world.RunFrame(kFrame);
     for (const eng::SceneObject* root : world.Roots()) base.insert(root);
@@ -49,7 +51,8 @@ void Walk(const std::vector<qJ::GxEvent>& steps, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static PlayWorld play;
+  // Kept for the whole run and never torn down: the engine's handle table goes first at exit.
+  static PlayWorld& play = *new PlayWorld;
   std::vector<std::string> errors;
   const auto level =
       qJ::LevelReader::Read("Level/fuzz", std::string_view(reinterpret_cast<const char*>(data), size), errors);

@@ -10,10 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static eng::World world;
-  static eng::MeshRenderer& renderer = [] () -> eng::MeshRenderer& {
+  // Kept for the whole run and never torn down: the engine's handle table goes first at exit.
+  static eng::MeshRenderer& renderer = []() -> eng::MeshRenderer& {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
-    return world.CreateObject("Part").AddComponent<eng::MeshRenderer>();
+    auto* world = new eng::World;
+    return world->CreateObject("Part").AddComponent<eng::MeshRenderer>();
   }();
   const auto material = eng::MaterialAsset::Read(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
   if (!material) return 0;
