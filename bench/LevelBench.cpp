@@ -76,8 +76,11 @@ void BM_PlayFrameOfABuiltLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameOfABuiltLevel)->Unit(benchmark::kMicrosecond);
 
+// The same engine services and game modules, with nothing in the scene.
 void BM_FrameOfAnEmptyScene(benchmark::State& state) {
   eng::World world;
+  game::InstallGameModules(world);
+  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
   for (auto _ : state) world.RunFrame(kFrame);
 }
 BENCHMARK(BM_FrameOfAnEmptyScene)->Unit(benchmark::kMicrosecond);
