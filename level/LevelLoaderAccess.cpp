@@ -31,4 +31,9 @@ std::shared_ptr<mv::IProcess> LevelLoaderAccess::LoadLightMap() { return LevelLo
 
 void LevelLoaderAccess::StartPlay() { LevelLoader::Instance().StartPlay(); }
 
+bool LevelLoaderAccess::IsBuildFailed() const {
+  const LevelLoader* loader = LevelLoader::Existing();
+  return loader && loader->IsBuildFailed();
+}
+
 }  // namespace qJ

@@ -3,7 +3,10 @@
 // menus and hands back what entering it charged, once.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,6 +134,32 @@ TEST_F(PlayRoad, ALevelThatCannotBeBuiltGoesBackToTheMenusAndRefundsOnce) {
     EXPECT_EQ(Model().Gold(), gold);
   }
   EXPECT_TRUE(LoggedError("level 99 cannot be played: Excel/#Level has no row with LevelID 99"));
+}
+
+// A broken level file in the game's content: entering the level pays its energy, the build
+// refuses the file naming the field, and the way back hands the energy back and leaves the
+// level unplayed.
+TEST_F(PlayRoad, ABrokenLevelFileGoesBackToTheMenusWithTheEnergyRefunded) {
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::temp_directory_path() / ("broken-level-" + std::to_string(::getpid()));
+  fs::copy(GAME_CONTENT_DIR, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::ofstream(copy / "Level" / "4.json") << R"({"type": 0, "entities": [{"type": 4}, {"type": "soldier"}]})";
+  world.GetResources().SetContentRoot(copy);
+  ASSERT_TRUE(ReachMenus());
+  const int energy = Model().Energy();
+  const int star = Model().GetStarOfLevel(Row(4).Order - 1);
+  ASSERT_TRUE(TestLevelEntry::Enter(world, 4));
+  ASSERT_TRUE(Reach("Loading"));
+  EXPECT_EQ(Model().Energy(), energy - Row(4).EnergyCost);
+  ASSERT_TRUE(ReachMenus());
+  EXPECT_EQ(Model().Energy(), energy);
+  EXPECT_EQ(Model().GetStarOfLevel(Row(4).Order - 1), star);
+  EXPECT_EQ(menu->opened.back().levelId, 4);
+  EXPECT_FALSE(play->ShowedResult(true));
+  EXPECT_FALSE(play->ShowedResult(false));
+  EXPECT_TRUE(LoggedError("level file Level/4: entities[1].type: expected a whole number"));
+  EXPECT_TRUE(LoggedError("level 4 cannot be played: its level file Level/4 is missing or broken"));
+  fs::remove_all(copy);
 }
 
 }  // namespace
