@@ -21,6 +21,8 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<TestLevelKeys>();
 }
 
-void InstallLevel(eng::World& world) { world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>()); }
+void InstallLevel(eng::World& world) {
+  world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>());
+}
 
 }  // namespace qJ

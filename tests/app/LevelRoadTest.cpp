@@ -26,22 +26,27 @@
 namespace qJ::test {
 namespace {
 
-bool IsScripted(const Database::PMConfig::LevelBean& row) { return row.MissionType.rfind("Bot", 0) != 0; }
+bool IsScripted(const Database::PMConfig::LevelBean& row) {
+  return row.MissionType.rfind("Bot", 0) != 0;
+}
 
 // The scripted rows whose level file is in the content, in table order.
 std::vector<const Database::PMConfig::LevelBean*> ScriptedRowsWithFiles(eng::World& world) {
   std::vector<const Database::PMConfig::LevelBean*> rows;
   for (const auto& row : Database::PMConfig::PMConfigReader::Instance().level.ListBean())
-    if (IsScripted(row) && world.GetResources().Exists("text", LevelReader::PathOf(row.LevelID))) rows.push_back(&row);
+    if (IsScripted(row) && world.GetResources().Exists("text", LevelReader::PathOf(row.LevelID)))
+      rows.push_back(&row);
   return rows;
 }
 
 // The first scripted level of each mission type the content has.
-std::map<LevelType, int> OneLevelPerType(const std::vector<const Database::PMConfig::LevelBean*>& rows) {
+std::map<LevelType, int> OneLevelPerType(
+    const std::vector<const Database::PMConfig::LevelBean*>& rows) {
   LevelReader reader;
   std::map<LevelType, int> levels;
   for (const auto* row : rows)
-    if (const JsonLevelManager* file = reader.getLevel(row->LevelID)) levels.emplace(file->type, row->LevelID);
+    if (const JsonLevelManager* file = reader.getLevel(row->LevelID))
+      levels.emplace(file->type, row->LevelID);
   return levels;
 }
 
@@ -50,7 +55,8 @@ std::map<LevelType, int> OneLevelPerType(const std::vector<const Database::PMCon
 std::vector<std::string> LevelErrors(const std::vector<std::string>& errors) {
   std::vector<std::string> out;
   for (const std::string& e : errors)
-    if (e.find("UIPanel/") == std::string::npos && e.find("UI/BloodBar") == std::string::npos) out.push_back(e);
+    if (e.find("UIPanel/") == std::string::npos && e.find("UI/BloodBar") == std::string::npos)
+      out.push_back(e);
   return out;
 }
 
@@ -68,7 +74,9 @@ TEST_F(PlayRoad, EveryScriptedLevelWithAFileBuildsAndStarts) {
     // Each entity stands as a root of its own: a shot's lookup never reaches a neighbour.
     for (int t = 0; t < kEntityTypeCount; ++t)
       for (eng::SceneObject* e : Level().GetEntities(static_cast<EntityType>(t))) {
-        if (t == static_cast<int>(EntityType::Player) || t == static_cast<int>(EntityType::PreviewCamera)) continue;
+        if (t == static_cast<int>(EntityType::Player) ||
+            t == static_cast<int>(EntityType::PreviewCamera))
+          continue;
         EXPECT_EQ(e->Parent(), nullptr) << e->Name();
       }
     GameLoop::Instance().Exit();
@@ -142,8 +150,10 @@ TEST_F(PlayRoad, ALevelThatCannotBeBuiltGoesBackToTheMenusAndRefundsOnce) {
 TEST_F(PlayRoad, ABrokenLevelFileGoesBackToTheMenusWithTheEnergyRefunded) {
   namespace fs = std::filesystem;
   const fs::path copy = fs::temp_directory_path() / ("broken-level-" + std::to_string(::getpid()));
-  fs::copy(GAME_CONTENT_DIR, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  std::ofstream(copy / "Level" / "4.json") << R"({"type": 0, "entities": [{"type": 4}, {"type": "soldier"}]})";
+  fs::copy(GAME_CONTENT_DIR, copy,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::ofstream(copy / "Level" / "4.json")
+      << R"({"type": 0, "entities": [{"type": 4}, {"type": "soldier"}]})";
   world.GetResources().SetContentRoot(copy);
   ASSERT_TRUE(ReachMenus());
   const int energy = Model().Energy();
