@@ -57,6 +57,7 @@ void InstallGameModules(eng::World& world) {
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
   qJ::InstallLevel(world);  // the level builder, made by the play scene
+  mv::ui::InstallGameUi(world);  // the play scene's screens
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {

@@ -16,6 +16,8 @@
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "framework/time/TimeCounter.h"
+#include "framework/ui/UIActionHandler.h"
+#include "framework/ui/UIEvent.h"
 
 namespace qJ {
 
@@ -35,6 +37,8 @@ void RegisterFrameworkComponents(eng::ComponentRegistry& registry) {
   registry.Register<DebugConfig>();
   registry.Register<GlobalReference>();
   registry.Register<TimeCounter>();
+  registry.Register<UIEvent>();
+  registry.Register<UIActionHandler>();
 }
 
 }  // namespace qJ

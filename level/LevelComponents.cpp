@@ -8,6 +8,9 @@
 #include "level/LevelLoaderAccess.h"
 #include "level/LevelMissionManager.h"
 #include "level/PlaceholderActor.h"
+#include "level/PlayControllerScreens.h"
+#include "level/PlayingScreens.h"
+#include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
 
@@ -19,10 +22,13 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<ScoreManager>();
   registry.Register<PlaceholderActor>();
   registry.Register<TestLevelKeys>();
+  registry.Register<PlayingUIManager>();
 }
 
 void InstallLevel(eng::World& world) {
   world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>());
+  PlayingScreens::Install(world);
+  PlayControllerScreens::Install(world);
 }
 
 }  // namespace qJ

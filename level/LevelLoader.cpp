@@ -41,7 +41,7 @@
 #include "player/health/ScoreObjectHealth.h"
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/weapon/GunParm.h"
 #include "player/weapon/PlayerDecor.h"
 #include "player/zoom/GunCameraSwich.h"
@@ -489,7 +489,7 @@ void LevelLoader::StartPlay() {
   LevelStartMusic();
   if (LevelMissionManager* mission = LevelMissionManager::Instance()) mission->LevelStart();
   Signal(GxEvent::kBossLevelSignal);
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetTouchable(true);
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->SetTouchable(true);
   if (PlayerDecor* decor = PlayerDecor::Instance()) decor->SwitchDefaultGun();
 }
 

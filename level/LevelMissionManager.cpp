@@ -14,7 +14,7 @@
 #include "level/ScoreManager.h"
 #include "level/WorldSeat.h"
 #include "player/seams/IScoreManager.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
@@ -121,7 +121,7 @@ void LevelMissionManager::OnFrame() { UpdateLeveTime(GetWorld().GetTime().DeltaT
 
 void LevelMissionManager::UpdateLeveTime(float delta) {
   const float limit = currentLevelInfo.levelTime;
-  IUIManager* ui = GetWorld().GetService<IUIManager>();
+  IInLevelUIHelper* ui = GetWorld().GetService<IInLevelUIHelper>();
   if (limit < 0.0f && ui) ui->UpdateRemainTime(0.0f, false);
   if (!isBegin || limit <= 0.0f || isSuccess || isFail) return;
   if (IPlayScreens::Of(GetWorld()).IsPausing()) {

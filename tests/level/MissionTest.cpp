@@ -14,7 +14,7 @@
 #include "framework/time/TimeCounter.h"
 #include "level/LevelMissionManager.h"
 #include "level/ScoreManager.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ {
@@ -23,14 +23,18 @@ namespace {
 // The result screen as the mission opens it: every "won" flag in order.
 struct ResultScreens : IPlayScreens {
   std::vector<bool> results;
-  void Next(const std::string& key, const UIMessages& messages) override {
+  bool paused = false;
+  bool Next(const std::string& key, const UIMessages& messages) override {
     if (key == UI_WIN_LOSE && !messages.empty())
       results.push_back(std::any_cast<bool>(messages.front()));
-    IPlayScreens::Next(key, messages);
+    paused = key == UI_PAUSE;
+    return true;
   }
+  void Last() override { paused = false; }
+  bool IsPausing() const override { return paused; }
 };
 
-struct RemainingTime : IUIManager {
+struct RemainingTime : IInLevelUIHelper {
   std::vector<float> shown;
   void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
   void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
@@ -45,7 +49,7 @@ class MissionTest : public eng::test::EngineTest {
   MissionTest() {
     RegisterFrameworkComponents(world.Registry());  // the debug switches' template
     world.SetService<IPlayScreens>(screens);
-    world.SetService<IUIManager>(ui);
+    world.SetService<IInLevelUIHelper>(ui);
     eng::SceneObject& object = world.CreateObject("Mission");
     mission = &object.AddComponent<LevelMissionManager>();
     scores = &object.AddComponent<ScoreManager>();
