@@ -3,7 +3,7 @@
 #include "data/sound/SoundManager.h"
 #include "engine/core/World.h"
 #include "framework/debug/DebugConfig.h"
-#include "framework/play/GameLoop.h"
+#include "flow/GameLoop.h"
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
