@@ -57,6 +57,7 @@ void InstallGameModules(eng::World& world) {
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
   qJ::InstallLevel(world);  // the test level stands in for the level builder
+  mv::ui::InstallGameUi(world);  // the play scene's screens
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {

@@ -15,7 +15,7 @@
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
@@ -41,7 +41,7 @@ void GameLoop::Lose() {
   IPlayScreens& screens = IPlayScreens::Of(GetWorld());
   screens.Next(IPlayScreens::UI_PLAYING);
   screens.Next(IPlayScreens::UI_WIN_LOSE, {false});
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetTouchable(true);
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->SetTouchable(true);
 }
 
 void GameLoop::Pause() {

@@ -4,21 +4,25 @@
 #include "framework/singleton/WorldServices.h"
 
 namespace qJ {
+namespace {
 
-IPlayScreens& IPlayScreens::Of(eng::World& world) { return WorldServices::Get<IPlayScreens>(world); }
+// A world without the level module has no play screens: a move asked for there is a wiring
+// fault, so it is logged rather than silently dropped.
+class NoPlayScreens : public IPlayScreens {
+ public:
+  bool Next(const std::string& key, const UIMessages&) override {
+    eng::Log::Error("no play-scene screen manager is installed: screen '", key, "' not opened");
+    return false;
+  }
+  void Last() override {
+    eng::Log::Error("no play-scene screen manager is installed: no screen to go back to");
+  }
+};
 
-// Until the play screens exist each screen is a placeholder: its key is printed.
-void IPlayScreens::Next(const std::string& key, const UIMessages&) {
-  if (key == currentKey) return;
-  previousKey = currentKey;
-  currentKey = key;
-  eng::Log::Info("play screen: ", key);
-}
+}  // namespace
 
-void IPlayScreens::Last() {
-  if (previousKey.empty()) return;
-  const std::string back = previousKey;  // Next overwrites it
-  Next(back);
+IPlayScreens& IPlayScreens::Of(eng::World& world) {
+  return WorldServices::Get<IPlayScreens, NoPlayScreens>(world);
 }
 
 }  // namespace qJ

@@ -15,6 +15,8 @@
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "framework/ui/UIActionHandler.h"
+#include "framework/ui/UIEvent.h"
 
 namespace qJ {
 
@@ -33,6 +35,8 @@ void RegisterFrameworkComponents(eng::ComponentRegistry& registry) {
   registry.Register<TempContainer>();
   registry.Register<DebugConfig>();
   registry.Register<GlobalReference>();
+  registry.Register<UIEvent>();
+  registry.Register<UIActionHandler>();
 }
 
 }  // namespace qJ

@@ -1,5 +1,6 @@
 #include "page/KTUIRoot.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -85,6 +86,8 @@ KTUIRoot& KTUIRoot::InitRoot() {
   ui.fixedRoot = subRoot("FixedRoot");
   ui.normalRoot = subRoot("NormalRoot");
   ui.popupRoot = subRoot("PopupRoot");
+  // The pages' own sounds play here; a root that is completed again keeps its one source.
+  object->GetOrAddComponent<eng::AudioSource>();
   return ui;
 }
 

@@ -10,10 +10,10 @@ class Camera;
 namespace mv::ui {
 
 // The root of the page system: the object "UI Root", kept across scene loads on the "UI"
-// layer, with its own orthographic UI camera and three sub-roots that pages go under. Built on
-// first use (an existing "UI Root" is reused and completed); once its component is destroyed,
-// the next Instance builds a new one. The screens of each scene have their own layout and do not
-// use it.
+// layer, with its own orthographic UI camera, an audio source and three sub-roots that pages go
+// under. Built on first use (an existing "UI Root" is reused and completed); once its component
+// is destroyed, the next Instance builds a new one. The screens of each scene have their own layout
+// and do not use it.
 class KTUIRoot : public eng::Component {
  public:
   static constexpr const char* kRootName = "UI Root";

@@ -1,10 +1,74 @@
 #include "ui/GameUiComponents.h"
 
+#include <memory>
+
 #include "engine/core/ComponentRegistry.h"
+#include "level/PlayScreenFactories.h"
+#include "level/PlayingUIManager.h"
 #include "page/KTUIRoot.h"
+#include "ui/AbsDialogState.h"
+#include "ui/AbsPanelState.h"
+#include "ui/ActiveSelf.h"
+#include "ui/BareScreenState.h"
+#include "ui/MvDragScrollView.h"
+#include "ui/MvUITag.h"
+#include "ui/TweenAlphas.h"
+#include "ui/TweenAnchor.h"
+#include "ui/TweenCameraPosition.h"
+#include "ui/TweenCameraScale.h"
+#include "ui/TweenProgress.h"
+#include "ui/TweenSprite.h"
+#include "ui/TweenTextPosition.h"
+#include "ui/TweenWorldPosition.h"
+#include "ui/TweenWorldRotation.h"
+#include "ui/UIAtlasGroup.h"
+#include "ui/UIHandler.h"
+#include "ui/ZeddoClick.h"
+#include "ui/ZeddoFps.h"
+#include "ui/ZeddoToggle.h"
+#include "ui/ZeddoToggleGroup.h"
+#include "ui/qJUITag.h"
 
 namespace mv::ui {
 
-void RegisterGameUiComponents(eng::ComponentRegistry& registry) { registry.Register<KTUIRoot>(); }
+void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
+  registry.Register<KTUIRoot>();
+  // The widget helpers that layouts place.
+  registry.Register<ZeddoClick>();
+  registry.Register<UIHandler>();
+  registry.Register<ZeddoToggle>();
+  registry.Register<ZeddoToggleGroup>();
+  registry.Register<MvUITag>();
+  registry.Register<qJUITag>();
+  registry.Register<MvDragScrollView>();
+  registry.Register<UIAtlasGroup>();
+  registry.Register<ZeddoFps>();
+  registry.Register<ActiveSelf>();
+  // The game's tweens.
+  registry.Register<TweenAlphas>();
+  registry.Register<TweenAnchor>();
+  registry.Register<TweenCameraPosition>();
+  registry.Register<TweenCameraScale>();
+  registry.Register<TweenProgress>();
+  registry.Register<TweenSprite>();
+  registry.Register<TweenTextPosition>();
+  registry.Register<TweenWorldPosition>();
+  registry.Register<TweenWorldRotation>();
+}
+
+void InstallGameUi(eng::World& world) {
+  qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
+  for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
+    if (screen.isDialog) {
+      factories.Set(screen.key, [](const std::string& key, bool hasTopBar) {
+        return std::make_shared<BareScreenState<AbsDialogState>>(key, hasTopBar);
+      });
+    } else {
+      factories.Set(screen.key, [](const std::string& key, bool hasTopBar) {
+        return std::make_shared<BareScreenState<AbsPanelState>>(key, hasTopBar);
+      });
+    }
+  }
+}
 
 }  // namespace mv::ui

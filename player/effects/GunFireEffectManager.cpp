@@ -19,8 +19,8 @@
 #include "player/effects/GunFeel.h"
 #include "player/effects/GunFireEffectService.h"
 #include "player/seams/IDeviceClass.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IUIManager.h"
 #include "player/shot/BallisticController.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
@@ -40,7 +40,7 @@ void GunFireEffectManager::OnCreate() {
 void GunFireEffectManager::LoadFinished() {
   eng::World& world = GetWorld();
   if (GlobalReference* refs = GlobalReference::Instance()) sceneCamera = refs->camScene;
-  if (auto* ui = world.GetService<IUIManager>()) aimPointCross = ui->AimPointCross();
+  if (auto* ui = world.GetService<IInLevelUIHelper>()) aimPointCross = ui->AimPointCross();
   aimCrossEffect = aimPointCross ? aimPointCross->GetComponent<AimCrossEffect>() : AimCrossEffect::Instance();
   if (sceneCamera) camShake = &sceneCamera->GetOrAddComponent<CameraFireShake>();
   if (auto flash = TemplateManager::Instance().Get(kGunFirePath)) {

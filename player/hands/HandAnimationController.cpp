@@ -11,8 +11,8 @@
 #include "framework/debug/GlobalReference.h"
 #include "framework/routine/Handler.h"
 #include "player/motor/PlayerMotor.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IUIManager.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/GunParm.h"
 #include "player/zoom/GunCameraSwich.h"
@@ -249,7 +249,7 @@ void HandAnimationController::Reload() {
   if (!parm->reloadSound.empty())
     if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->PlayFitted(parm->reloadSound, seconds);
   isReloading = true;
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->HideAimCrossAndCircle();
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->HideAimCrossAndCircle();
 
   eng::SceneObject* magazine = parm->Owner().FindChild(kWeaponClip);
   clip = eng::Handle<eng::SceneObject>(magazine);
@@ -265,7 +265,7 @@ void HandAnimationController::Reload() {
   const eng::Handle<HandAnimationController> self(this);
   Play(group, 0.0f, seconds, [self] {
     if (!self) return;
-    if (auto* ui = self->GetWorld().GetService<IUIManager>()) ui->ShowNormalAimCross();
+    if (auto* ui = self->GetWorld().GetService<IInLevelUIHelper>()) ui->ShowNormalAimCross();
     self->isReloading = false;
     self->Idle();
   });
@@ -276,7 +276,7 @@ void HandAnimationController::AimReload() {
   GunParm* parm = CurrentParm();
   if (!parm) return;
   isReloading = true;
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->HideAimCrossAndCircle();
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->HideAimCrossAndCircle();
   if (GunCameraSwich* zoom = GunCameraSwich::Existing()) zoom->NormalMode();
   if (!parm->reloadSound.empty())
     if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->PlayOneShot(parm->reloadSound);

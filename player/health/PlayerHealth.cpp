@@ -17,9 +17,9 @@
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/seams/IGunFireEffectManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IUIManager.h"
 
 namespace qJ {
 namespace {
@@ -100,7 +100,7 @@ void PlayerHealth::Dead(const HitParam* parm) {
 }
 
 void PlayerHealth::OnCurrentBloodChange() {
-  if (auto* ui = GetWorld().GetService<IUIManager>())
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>())
     ui->SetDangerWarn(PlayerBloodBarManager::IsRed(currentHealth, totalHealth));
   // A heal that lifts the points out of danger ends the danger loop; only death did before.
   if (isDangerSoundOn && !InDanger()) TurnDangerSound(false);
@@ -114,7 +114,7 @@ void PlayerHealth::DeadAnimation() {
   weapons.AimNormalMode();
   if (PlayerMotor* motor = PlayerMotor::Instance()) motor->SetEnabled(false);
   PlaySound(kDeadSound);
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetTouchable(false);
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->SetTouchable(false);
   StartRoutine(CamDead());
 }
 

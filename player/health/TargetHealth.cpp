@@ -6,8 +6,8 @@
 #include "engine/ui/TweenRotation.h"
 #include "framework/cache/MvObjectPool.h"
 #include "framework/cache/TemplateURI.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
-#include "player/seams/IUIManager.h"
 
 namespace qJ {
 namespace {
@@ -35,7 +35,7 @@ void TargetHealth::DeadExec(const HitParam* parm) {
   if (hitNum == 1) {
     if (mission) mission->AddOneShotKill();
     eng::SceneObject* head = Owner().FindChild("EnemyStaticTarget/headcollider");
-    auto* ui = world.GetService<IUIManager>();
+    auto* ui = world.GetService<IInLevelUIHelper>();
     if (head && ui)
       ui->PopScore(*head, Database::PMConfig::PMConfigReader::Instance().exGlobal.OneShotKillScore(),
                    eng::Color::Green());

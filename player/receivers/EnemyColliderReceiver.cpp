@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "player/health/DamageScale.h"
 #include "player/health/EnemyHealth.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 
 namespace qJ {
 
@@ -25,13 +25,14 @@ void EnemyColliderReceiver::Damage(int damage, const HitParam* parm) {
   soldier->Damage(DamageScale::Apply(factor, damage), parm);
   const bool killed = !wasDead && soldier->IsDead();
   if (!killed && organ != Database::GlobalConfig::BodyOrgan::Head) return;
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->PopEnemyDamage(Owner(), organ);
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->PopEnemyDamage(Owner(), organ);
 }
 
 void EnemyColliderReceiver::ExploreDamage() {
   EnemyHealth* soldier = Soldier();
   if (!soldier || soldier->IsDead()) return;
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->PopText(Owner(), "EXPLOSIVE KILL", eng::Color::Red());
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>())
+    ui->PopText(Owner(), "EXPLOSIVE KILL", eng::Color::Red());
   soldier->Damage(kExplosionDamage, nullptr);
 }
 

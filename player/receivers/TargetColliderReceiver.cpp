@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "player/health/DamageScale.h"
 #include "player/health/TargetHealth.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 
 namespace qJ {
 
@@ -26,7 +26,7 @@ void TargetColliderReceiver::Damage(int damage, const HitParam* parm) {
   const bool wasDead = t->IsDead();
   t->Damage(DamageScale::Apply(damageFactor, damage), parm);
   if (wasDead || !t->IsDead()) return;
-  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->PopEnemyDamage(Owner(), organ);
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->PopEnemyDamage(Owner(), organ);
 }
 
 bool TargetColliderReceiver::IsDead() {

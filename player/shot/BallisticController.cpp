@@ -32,9 +32,9 @@
 #include "player/receivers/TargetColliderReceiver.h"
 #include "player/receivers/VitalDamageReceiver.h"
 #include "player/seams/IDeviceClass.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IUIManager.h"
 #include "player/weapon/PlayerDecor.h"
 
 namespace qJ {
@@ -105,7 +105,7 @@ void BallisticController::LoadFinished() {
     bulletTrack = track.get();
   }
   if (eng::Camera* camera = SceneCamera()) initFov = camera->fieldOfView;
-  if (auto* ui = GetWorld().GetService<IUIManager>()) {
+  if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) {
     if (eng::SceneObject* cross = ui->AimPointCross()) aimCross = cross->GetComponent<eng::UISprite>();
   }
 }
@@ -185,7 +185,7 @@ BallisticController::ShotOutcome BallisticController::Dispatch(const eng::Collid
   const bool head = target->organ == Organ::Head;
   const auto& global = Database::PMConfig::PMConfigReader::Instance().exGlobal;
   if (mission) head ? mission->AddHeadHitNum() : mission->AddBodyHitNum();
-  if (auto* ui = world.GetService<IUIManager>()) {
+  if (auto* ui = world.GetService<IInLevelUIHelper>()) {
     ui->PopScore(target->Owner(), head ? global.HeadshotScore() : global.BodyshotScore(),
                  head ? kYellow : eng::Color::White());
   }

@@ -11,9 +11,9 @@
 #include "player/hooks/IPlayingTutorial.h"
 #include "player/hooks/IWeaponModel.h"
 #include "player/motor/PlayGate.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelLoader.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IUIManager.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/GunParm.h"
 #include "player/weapon/PlayerDecor.h"
@@ -27,7 +27,7 @@ void Queue(eng::World& world, std::string_view clip) {
 }
 
 void FollowCamera(eng::World& world, bool follow) {
-  if (auto* ui = world.GetService<IUIManager>()) ui->SetAimCrossFollowCamera(follow);
+  if (auto* ui = world.GetService<IInLevelUIHelper>()) ui->SetAimCrossFollowCamera(follow);
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void FireButtonHandler::PullGrenade() {
       eng::Log::Error("FireButtonHandler: the item table has no grenade row");
       return;
     }
-    if (auto* ui = world.GetService<IUIManager>()) ui->Next(kBuyBoosterPanel, *item);
+    if (auto* ui = world.GetService<IInLevelUIHelper>()) ui->Next(kBuyBoosterPanel, *item);
     return;
   }
   Queue(world, "fx_grenade_pull");
@@ -225,13 +225,13 @@ void FireButtonHandler::TriggerAim() {
   eng::World& world = GetWorld();
   GunCameraSwich::Instance().NormalMode();
   Queue(world, "fx_assualt_aim");
-  if (auto* ui = world.GetService<IUIManager>()) ui->HideAimCrossAndCircle();
+  if (auto* ui = world.GetService<IInLevelUIHelper>()) ui->HideAimCrossAndCircle();
   HandAnimationController* hands = handController();
   if (!hands) return;
   const eng::Handle<FireButtonHandler> self(this);
   hands->Aim([self] {
     if (!self) return;
-    if (auto* ui = self->GetWorld().GetService<IUIManager>()) ui->ShowAimCircle();
+    if (auto* ui = self->GetWorld().GetService<IInLevelUIHelper>()) ui->ShowAimCircle();
     GunCameraSwich::Instance().AimMode();
   });
 }

@@ -13,11 +13,13 @@
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "level/PlayingScreens.h"
+#include "level/PlayingUIManager.h"
 #include "level/TestLevelEntry.h"
 #include "level/TestLevelLoader.h"
 #include "level/TestLevelMission.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/IUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -31,8 +33,8 @@ struct RecordingMenuScreens : IMenuScreens {
 };
 
 // The play screens, written down: each key asked for with its first message (the result's
-// "won" flag), and the touch switch.
-struct RecordingPlayScreens : IPlayScreens {
+// "won" flag), each passed on to the play scene's real screen manager.
+struct RecordingPlayScreens : PlayingScreens {
   struct Move {
     std::string key;
     std::any first;  // the first message, when there was one
@@ -40,9 +42,14 @@ struct RecordingPlayScreens : IPlayScreens {
   std::vector<Move> moves;
   bool firstWin = false;
   int resultLockClears = 0;
-  void Next(const std::string& key, const UIMessages& messages) override {
+  bool Next(const std::string& key, const UIMessages& messages) override {
     moves.push_back({key, messages.empty() ? std::any{} : messages.front()});
-    IPlayScreens::Next(key, messages);
+    return PlayingScreens::Next(key, messages);
+  }
+  // The screen the play scene's manager has current; "" without a manager or a screen.
+  static std::string CurrentKey() {
+    PlayingUIManager* manager = PlayingUIManager::Existing();
+    return manager ? manager->CurrentStateKey() : std::string();
   }
   bool IsFirstWin() const override { return firstWin; }
   void ClearResultLock() override { ++resultLockClears; }
@@ -55,7 +62,7 @@ struct RecordingPlayScreens : IPlayScreens {
 };
 
 // The play scene's UI helper, written down: its input switch.
-struct RecordingUIHelper : IUIManager {
+struct RecordingUIHelper : IInLevelUIHelper {
   bool touchable = false;
   void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
   void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
@@ -80,7 +87,7 @@ class PlayRoad : public eng::test::EngineTest {
     world.SetService<IMenuScreens>(menu);
     world.SetService<IPlayScreens>(play);
     world.SetService<mv::ILoadingHooks>(hooks);
-    world.SetService<IUIManager>(uiHelper);
+    world.SetService<IInLevelUIHelper>(uiHelper);
   }
 
   bool Switching() const { return mv::SceneSwitcher::Instance().IsSwitching(); }

@@ -35,6 +35,7 @@ TEST_F(PlayRoad, TheSoldierDiesTheLevelIsWonAndTheMenusOpenTheLevelChoice) {
   ASSERT_EQ(Level().Soldiers().size(), 1u);
   ASSERT_FALSE(play->moves.empty());
   EXPECT_EQ(play->moves.front().key, IPlayScreens::UI_PLAYING);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_PLAYING);  // the real manager opened the HUD
   EXPECT_EQ(play->resultLockClears, 1);
   EXPECT_TRUE(Mission().IsBegin());
   EXPECT_EQ(Model().GetStarOfLevel(0), GameLoadingHooks::kStarted);
@@ -66,7 +67,7 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   TestLevelKeys::KillPlayer();  // the player's death fails the mission after its death camera
   ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
   EXPECT_TRUE(play->ShowedResult(false));
-  EXPECT_EQ(play->currentKey, IPlayScreens::UI_WIN_LOSE);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_WIN_LOSE);
   EXPECT_TRUE(uiHelper->touchable);
   Mission().MissionFail("TimesUp");  // the mission has ended: the first reason stays
   EXPECT_EQ(Mission().failInfo, "PlayerDead");
@@ -93,6 +94,28 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A payment that fails during play opens its dialog over the HUD on the play scene's manager;
+// closing it leaves the HUD as it was.
+TEST_F(PlayRoad, AFailedEnergyPaymentInPlayShowsTheEnergyDialogOverTheHud) {
+  ASSERT_TRUE(ReachMenus());
+  Database::GXController& controller = Database::GXController::Instance();
+  controller.freeHPUpdate.Add(&controller, [] {});  // the store's clock, left set in the menus
+  ASSERT_TRUE(EnterLevel(kFirstLevel));
+  EXPECT_FALSE(controller.freeHPUpdate.IsSet());  // the play screens cleared it
+  Step(2);
+  PlayingUIManager& screens = *PlayingUIManager::Existing();
+  EXPECT_FALSE(Database::GXController::Instance().ChangeEnergy(-Model().Energy() - 1));
+  EXPECT_EQ(screens.CurrentStateKey(), PlayingUIManager::UI_ENERGY);
+  Step(2);
+  EXPECT_TRUE(screens.Owner().FindChild(PlayingUIManager::UI_PLAYING)->ActiveSelf());
+  EXPECT_TRUE(screens.Owner().FindChild(PlayingUIManager::UI_ENERGY)->ActiveSelf());
+  screens.Last();
+  Step(2);
+  EXPECT_EQ(screens.CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+  EXPECT_FALSE(screens.Owner().FindChild(PlayingUIManager::UI_ENERGY)->ActiveSelf());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // Leaving from the pause screen: the fade runs on real time and ends although game time stands
 // still, and the menus run at time scale 1.
 TEST_F(PlayRoad, ExitFromThePauseScreenFadesAtTimeScaleZero) {
@@ -100,10 +123,11 @@ TEST_F(PlayRoad, ExitFromThePauseScreenFadesAtTimeScaleZero) {
   ASSERT_TRUE(EnterLevel(kFirstLevel));
   GameLoop::Instance().Pause();
   EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
-  EXPECT_EQ(play->currentKey, IPlayScreens::UI_PAUSE);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_PAUSE);
+  Step(2, 1.0f / 60.0f, 1.0f / 60.0f);  // the pause screen has opened and knows the screen below
   GameLoop::Instance().Resume();
   EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
-  EXPECT_EQ(play->currentKey, IPlayScreens::UI_PLAYING);
+  EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_PLAYING);
 
   GameLoop::Instance().Pause();
   GameLoop::Instance().Exit();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
@@ -59,6 +60,7 @@ TEST_F(PageManager, TheUIRootIsBuiltOnceWithItsCameraAndSubRoots) {
   EXPECT_EQ(root.root->Layer(), eng::Layers::kUI);
   ASSERT_NE(root.root->GetComponent<eng::UIRoot>(), nullptr);
   EXPECT_EQ(root.root->GetComponent<eng::UIRoot>()->manualHeight, 720);
+  EXPECT_EQ(root.root->GetComponents<eng::AudioSource>().size(), 1u);
   std::vector<std::string> children;
   for (eng::SceneObject* child : root.root->Children()) children.push_back(child->Name());
   EXPECT_EQ(children, (std::vector<std::string>{"Camera", "FixedRoot", "NormalRoot", "PopupRoot"}));

@@ -12,12 +12,12 @@
 #include "player/seams/IFreeAIManager.h"
 #include "player/seams/IGunFireEffectManager.h"
 #include "player/seams/IHelicWeapons.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IMapSystem.h"
 #include "player/seams/IRPGAI.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IUIManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
 
 namespace qJ::test {
@@ -52,7 +52,7 @@ inline std::string Where(const eng::SceneObject& target) {
   return root == &target ? target.Name() : root->Name() + "/" + target.Name();
 }
 
-struct FakeUI : IUIManager {
+struct FakeUI : IInLevelUIHelper {
   CallLog* log = nullptr;
   void PopEnemyDamage(const eng::SceneObject& target, Database::GlobalConfig::BodyOrgan organ) override {
     log->push_back("ui.PopEnemyDamage " + Where(target) + " " + std::to_string(static_cast<int>(organ)));

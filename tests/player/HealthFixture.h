@@ -50,7 +50,7 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     world.SetService<IDeviceClass>(device);
     world.SetService<ILevelMissionManager>(mission);
     world.SetService<IScoreManager>(scores);
-    world.SetService<IUIManager>(ui);
+    world.SetService<IInLevelUIHelper>(ui);
     world.SetService<IWorldObjectUIManager>(hud);
     world.SetService<ISoundManager>(sounds);
     world.SetService<IGunFireEffectManager>(fire);

@@ -74,7 +74,7 @@ class PlayerHealthTest : public HealthFixture {
     weapons->log = &log;
     world.SetService<ILevelMissionManager>(failing);
     world.SetService<ISoundManager>(dangerSounds);
-    world.SetService<IUIManager>(warningUi);
+    world.SetService<IInLevelUIHelper>(warningUi);
     world.SetService<IGunFireEffectManager>(jolt);
     world.SetService<IWeaponHooks>(weapons);
     world.SetService<IPlayerSettings>(settings);

@@ -112,7 +112,7 @@ TEST_F(HandsTest, TheScopeAimFliesTheScopeCameraIn) {
     void ShowAimCircle() override { ++circles; }
   };
   auto aimUi = std::make_shared<AimUI>();
-  world.SetService<IUIManager>(aimUi);
+  world.SetService<IInLevelUIHelper>(aimUi);
   WeaponHooks::Install(world);
   Build();
   eng::SceneObject& normalAim = world.CreateObject("NormalAimCamera");

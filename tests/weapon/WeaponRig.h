@@ -21,9 +21,9 @@
 #include "player/hands/HandAnimationController.h"
 #include "player/hooks/IPlayingTutorial.h"
 #include "player/hooks/MemoryWeaponModel.h"
+#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelLoader.h"
 #include "player/seams/ISoundManager.h"
-#include "player/seams/IUIManager.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/GunParm.h"
@@ -49,7 +49,7 @@ struct RecordingSounds : ISoundManager {
 };
 
 // Writes down the dialogs asked for.
-struct RecordingUI : IUIManager {
+struct RecordingUI : IInLevelUIHelper {
   std::vector<std::string> opened;  // "key:item"
   void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
   void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
@@ -92,7 +92,7 @@ class WeaponRig : public eng::test::EngineTest {
     input = &eng::Input::Install(world);
     world.SetService<IWeaponModel>(model);
     world.SetService<ISoundManager>(sounds);
-    world.SetService<IUIManager>(ui);
+    world.SetService<IInLevelUIHelper>(ui);
     world.SetService<IPlayingTutorial>(tutorial);
     mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
   }

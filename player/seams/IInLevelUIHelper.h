@@ -18,16 +18,19 @@ namespace qJ {
 // switch, the HUD's low-health warning, the crosshair and the dialogs. The play scene's UI
 // helper installs it as a world service; without one, no text floats, nothing is switched and
 // no dialog opens.
-class IUIManager {
+class IInLevelUIHelper {
  public:
-  virtual ~IUIManager() = default;
+  virtual ~IInLevelUIHelper() = default;
   // The hit text of a body part at the object: the head-shot text, "BODY SHOT" or "LEG SHOT".
-  virtual void PopEnemyDamage(const eng::SceneObject& target, Database::GlobalConfig::BodyOrgan organ) = 0;
+  virtual void PopEnemyDamage(const eng::SceneObject& target,
+                              Database::GlobalConfig::BodyOrgan organ) = 0;
   // A text in that colour floating up from the object.
-  virtual void PopText(const eng::SceneObject& target, std::string_view text, const eng::Color& color) = 0;
+  virtual void PopText(const eng::SceneObject& target, std::string_view text,
+                       const eng::Color& color) = 0;
   // "+" and the score in that colour floating from near the object.
   virtual void PopScore(const eng::SceneObject& target, int score, const eng::Color& color) = 0;
-  // Touch, mouse, keyboard and controller input of the UI camera on or off (UIManager::SetTouchable).
+  // Touch, mouse, keyboard and controller input of the UI camera on or off
+  // (UIManager::SetTouchable).
   virtual void SetTouchable(bool /*on*/) {}
   // The red low-health overlay, the low-HP sound and the med-kit blink on or off
   // (UIDangerWarn::SetBlood).

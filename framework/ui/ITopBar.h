@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qJ {
+
+// The currency top bar as the screens switch it: installed as a world service while a scene has
+// a top bar, so a scene without one leaves the screens' top-bar rule without effect.
+class ITopBar {
+ public:
+  virtual ~ITopBar() = default;
+  virtual void Show() = 0;
+  virtual void Close() = 0;
+};
+
+}  // namespace qJ

@@ -1,0 +1,132 @@
+// The play scene's screen manager on the game's own pages: the nine screens it builds and
+// prepares, the moves between them, and each page against what its screen binds.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/ui/PageContract.h"
+#include "engine/ui/UILabel.h"
+#include "framework/ui/IUIManager.h"
+#include "level/PlayingUIManager.h"
+#include "player/seams/IInLevelUIHelper.h"  // beside the UI-state manager's interface: no clash
+#include "tests/screens/ScreenFixture.h"
+#include "ui/AbsDialogState.h"
+#include "ui/AbsPanelState.h"
+
+namespace mv::ui::test {
+namespace {
+
+using qJ::PlayingUIManager;
+
+// The in-level UI helper's seam and the UI-state manager's interface are told apart as services.
+struct SilentUIHelper : qJ::IInLevelUIHelper {
+  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
+  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
+  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
+};
+
+class PlayScreens : public ScreenTest {
+ protected:
+  PlayScreens() {
+    InstallTopBar();
+    auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
+    EXPECT_TRUE(screens);
+    if (screens) world.Instantiate(screens->Root());
+    manager = &PlayingUIManager::Instance();
+    Frames();  // the manager's first frame
+  }
+  eng::SceneObject& PanelOf(const std::string& key) { return *manager->Owner().FindChild(key); }
+  std::string Shown() {
+    std::string out;
+    for (const PlayingUIManager::Screen& s : PlayingUIManager::Screens())
+      if (PanelOf(s.key).ActiveSelf()) out.append(out.empty() ? "" : " ").append(s.key);
+    return out;
+  }
+  void Go(const std::string& key) {
+    EXPECT_TRUE(manager->Next(key)) << key;
+    Frames(2);
+  }
+
+  PlayingUIManager* manager = nullptr;
+};
+
+TEST_F(PlayScreens, TheFirstFrameBuildsEveryScreenHiddenWithNoneCurrent) {
+  std::vector<std::string> keys;
+  for (const PlayingUIManager::Screen& s : PlayingUIManager::Screens()) {
+    SCOPED_TRACE(s.key);
+    keys.emplace_back(s.key);
+    auto* screen = manager->GetState<AbsBrumbleGameUIState>(s.key);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->IsDialog(), s.isDialog);
+    EXPECT_EQ(screen->hasTopBar, s.hasTopBar);
+    EXPECT_FALSE(PanelOf(s.key).ActiveSelf());
+  }
+  EXPECT_EQ(manager->Order(), keys);
+  EXPECT_EQ(keys, (std::vector<std::string>{"winlosepanel", "buyboosterpanel", "pausepanel",
+                                            "gameplaypanel", "energypanel", "nocurrencypanel",
+                                            "currencyspanel", "customizehudpanel", "ratepanel"}));
+  EXPECT_EQ(manager->CurrentState(), nullptr);
+  EXPECT_EQ(journal.Take(), std::vector<std::string>{"topbar close"});
+  EXPECT_EQ(tutorials->playingHidden, 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+
+  world.SetService<qJ::IInLevelUIHelper>(std::make_shared<SilentUIHelper>());
+  EXPECT_EQ(world.GetService<qJ::IUIManager>(), nullptr);
+}
+
+TEST_F(PlayScreens, TheHudOpensThenDialogsOverItAndPanelsInsteadOfIt) {
+  Go(PlayingUIManager::UI_PLAYING);
+  EXPECT_EQ(Shown(), "gameplaypanel");
+  // A failed energy payment during play shows the energy dialog over the HUD; back closes it.
+  Go(PlayingUIManager::UI_ENERGY);
+  EXPECT_EQ(Shown(), "gameplaypanel energypanel");
+  manager->Last();
+  Frames(2);
+  EXPECT_EQ(Shown(), "gameplaypanel");
+  EXPECT_EQ(manager->CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+  Go(PlayingUIManager::UI_PAUSE);
+  EXPECT_EQ(Shown(), "pausepanel");
+  manager->Last();
+  Frames(2);
+  EXPECT_EQ(Shown(), "gameplaypanel");
+  // The shop is the one play screen with the top bar.
+  journal.Take();
+  Go(PlayingUIManager::UI_CURRENCY);
+  Go(PlayingUIManager::UI_WIN_LOSE);
+  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"topbar show", "topbar close"}));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// What every play screen binds on its page: a root named by its key with a panel, and for now
+// the background and title that players see until the screen's own widgets arrive.
+eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
+  eng::PageContract c(std::string("UIPage/") + screen.key);
+  const std::string key = screen.key;
+  c.Require<eng::UIPanel>("");
+  if (screen.isDialog)
+    c.Require<eng::UISprite>("bg").Require<eng::UIBoxCollider>("bg").Require<eng::UILabel>(
+        "window/title");
+  else if (key == PlayingUIManager::UI_PLAYING)
+    c.Require<eng::UIWidget>("");  // the HUD keeps the game in view
+  else
+    c.Require<eng::UILabel>("title");
+  return c;
+}
+
+TEST_F(ScreenTest, EveryPlayScreenPageHoldsItsContract) {
+  for (const PlayingUIManager::Screen& screen : PlayingUIManager::Screens()) {
+    const eng::PageContract contract = ContractOf(screen);
+    EXPECT_EQ(contract.CheckTemplate(world.GetResources()), std::vector<std::string>{});
+    auto page = world.GetResources().Load<eng::TemplateAsset>(contract.Page());
+    ASSERT_TRUE(page) << contract.Page();
+    EXPECT_EQ(page->Root().Name(), screen.key);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace mv::ui::test
