@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,10 +50,11 @@ bool PlainEnemy(eng::SceneObject& o) { return Has<EnemyHealth>(o) && !Has<RPGHea
 const std::vector<Character>& Soldiers() {
   static const std::vector<Character> all = [] {
     std::vector<Character> v;
-    for (const char* path : {"Prefabs/Character/Enemy0", "Prefabs/Character/Enemy1", "Prefabs/Character/Enemy2",
-                             "Prefabs/Character/Enemy3", "Prefabs/Character/Enemy0_Y", "Prefabs/Character/Enemy1_Y",
-                             "Prefabs/Character/Enemy2_Y", "Prefabs/Character/Enemy3_Y",
-                             "Prefabs/Character/EnemySoldier"})
+    for (const char* path :
+         {"Prefabs/Character/Enemy0", "Prefabs/Character/Enemy1", "Prefabs/Character/Enemy2",
+          "Prefabs/Character/Enemy3", "Prefabs/Character/Enemy0_Y", "Prefabs/Character/Enemy1_Y",
+          "Prefabs/Character/Enemy2_Y", "Prefabs/Character/Enemy3_Y",
+          "Prefabs/Character/EnemySoldier"})
       v.push_back({path, "EnemySoldier", "", PlainEnemy});
     v.push_back({"Prefabs/Character/Enemy_RPG", "EnemySoldier", "", Has<RPGHealth>});
     v.push_back({"Prefabs/Character/Friend", "Friend", "friend", PlainEnemy});
@@ -61,7 +63,8 @@ const std::vector<Character>& Soldiers() {
   return all;
 }
 
-class CharacterTemplatesTest : public ContentTest, public ::testing::WithParamInterface<Character> {};
+class CharacterTemplatesTest : public ContentTest,
+                               public ::testing::WithParamInterface<Character> {};
 
 TEST_P(CharacterTemplatesTest, ASoldierHasItsBonesBodyPartsAndHitPoints) {
   const Character& c = GetParam();
@@ -72,7 +75,9 @@ TEST_P(CharacterTemplatesTest, ASoldierHasItsBonesBodyPartsAndHitPoints) {
   eng::SceneObject* model = soldier->FindChild("enemy");
   ASSERT_TRUE(model) << c.path;
   EXPECT_TRUE(model->GetComponent<eng::Animation>()) << "the clips play on the model child";
-  for (const std::string& bone : kContractBones) { EXPECT_TRUE(soldier->FindChild(bone)) << c.path << ": " << bone; }
+  for (const std::string& bone : kContractBones) {
+    EXPECT_TRUE(soldier->FindChild(bone)) << c.path << ": " << bone;
+  }
   // The collider manager has built every body part, each bound to this soldier.
   for (const EnemyColliderManager::Part& part : EnemyColliderManager::kParts) {
     eng::SceneObject* bone = soldier->FindChild(part.bone);
@@ -80,7 +85,35 @@ TEST_P(CharacterTemplatesTest, ASoldierHasItsBonesBodyPartsAndHitPoints) {
     auto* receiver = bone->GetComponent<EnemyColliderReceiver>();
     ASSERT_TRUE(receiver && bone->GetComponent<eng::BoxCollider>()) << c.path << ": " << part.bone;
     EXPECT_EQ(receiver->enemy.Get(), soldier);
-    if (*c.bodyPartTag) { EXPECT_EQ(bone->Tag(), c.bodyPartTag) << part.bone; }
+    if (*c.bodyPartTag) {
+      EXPECT_EQ(bone->Tag(), c.bodyPartTag) << part.bone;
+    }
+  }
+}
+
+// A shot at what the player sees must land on a body part: the segment drawn on each hit bone
+// has its middle inside that bone's box.
+TEST_P(CharacterTemplatesTest, TheBodyPartsCoverTheSegmentsTheyStandFor) {
+  eng::SceneObject* soldier = Make(GetParam().path);
+  ASSERT_TRUE(soldier);
+  for (const EnemyColliderManager::Part& part : EnemyColliderManager::kParts) {
+    eng::SceneObject* bone = soldier->FindChild(part.bone);
+    ASSERT_TRUE(bone);
+    auto* box = bone->GetComponent<eng::BoxCollider>();
+    ASSERT_TRUE(box);
+    int segments = 0;
+    for (eng::SceneObject* child : bone->Children()) {
+      if (!child->GetComponent<eng::MeshRenderer>() || child->Children().size() ||
+          !child->ActiveSelf())
+        continue;
+      if (child->LocalScale().x < 0.15f) continue;  // trim and gear, not the limb itself
+      ++segments;
+      const eng::Vector3 offset = child->LocalPosition() - box->Centre();
+      for (float axis :
+           {offset.x / box->Size().x, offset.y / box->Size().y, offset.z / box->Size().z})
+        EXPECT_LE(std::abs(axis), 0.5f) << part.bone << "/" << child->Name();
+    }
+    EXPECT_GE(segments, 1) << part.bone << " draws nothing";
   }
 }
 
@@ -96,7 +129,9 @@ TEST_P(CharacterTemplatesTest, ASoldierStandsOnItsFeetFacingForward) {
     if (r->Owner().Name() == "Eyes") front = r->Owner().Position().z;
   }
   EXPECT_NEAR(lowest, 0.0f, 0.06f) << "the boots touch the ground";
-  if (front > -10.0f) { EXPECT_GT(front, 0.05f) << "the face looks along +Z"; }
+  if (front > -10.0f) {
+    EXPECT_GT(front, 0.05f) << "the face looks along +Z";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Soldiers, CharacterTemplatesTest, ::testing::ValuesIn(Soldiers()),
@@ -126,7 +161,9 @@ TEST_F(CharacterLooksTest, TheFourLooksWearDifferentShirts) {
     ASSERT_TRUE(s);
     auto* chest = s->FindChild(std::string(kSpine1) + "/Chest")->GetComponent<eng::MeshRenderer>();
     for (const eng::Color& other : shirts)
-      EXPECT_FALSE(other.r == chest->color.r && other.g == chest->color.g && other.b == chest->color.b) << i;
+      EXPECT_FALSE(other.r == chest->color.r && other.g == chest->color.g &&
+                   other.b == chest->color.b)
+          << i;
     shirts.push_back(chest->color);
   }
 }
@@ -137,8 +174,10 @@ TEST_F(CharacterLooksTest, TheHostageIsShotAndHurtAsOneBody) {
   EXPECT_TRUE(errors.empty()) << Errors();
   EXPECT_TRUE(hostage->GetComponent<HostageHealth>());
   EXPECT_TRUE(hostage->GetComponent<eng::CapsuleCollider>());
-  EXPECT_FALSE(hostage->GetComponentInChildren<EnemyColliderReceiver>()) << "no soldier parts on a civilian";
-  EXPECT_TRUE(hostage->FindChild("hostage/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head"));
+  EXPECT_FALSE(hostage->GetComponentInChildren<EnemyColliderReceiver>())
+      << "no soldier parts on a civilian";
+  EXPECT_TRUE(hostage->FindChild(
+      "hostage/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head"));
 }
 
 }  // namespace

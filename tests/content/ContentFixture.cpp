@@ -53,7 +53,8 @@ std::optional<float> ContentTest::SurfaceBelow(const eng::Vector3& from) {
 ContentTest::Span ContentTest::HeightSpan(const eng::SceneObject& object) {
   Span span{1e9f, -1e9f};
   for (int corner = 0; corner < 8; ++corner) {
-    const eng::Vector3 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+    const eng::Vector3 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                             corner & 4 ? 0.5f : -0.5f};
     const float y = object.TransformPoint(local).y;
     span.low = std::min(span.low, y);
     span.high = std::max(span.high, y);
@@ -88,9 +89,10 @@ std::vector<LevelRow> LevelRows(eng::World& world) {
   if (!json) return rows;
   for (std::size_t i = 0; i < json->Size(); ++i) {
     const eng::JsonValue r = (*json)[i];
-    rows.push_back({static_cast<int>(r["LevelID"].AsInt()), r["Map"].AsString(), r["MissionType"].AsString(),
-                    static_cast<int>(r["PlayerPos"].AsInt()), Numbers(r["EnemyPos"].AsString(), ",|"),
-                    Numbers(r["EnemyNum"].AsString(), ","), static_cast<int>(r["Star1Kill"].AsInt())});
+    rows.push_back({static_cast<int>(r["LevelID"].AsInt()), r["Map"].AsString(),
+                    r["MissionType"].AsString(), static_cast<int>(r["PlayerPos"].AsInt()),
+                    Numbers(r["EnemyPos"].AsString(), ",|"), Numbers(r["EnemyNum"].AsString(), ","),
+                    static_cast<int>(r["Star1Kill"].AsInt())});
   }
   return rows;
 }

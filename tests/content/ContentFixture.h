@@ -50,9 +50,9 @@ struct LevelRow {
   std::string map;
   std::string missionType;
   int playerPos = 0;
-  std::vector<int> enemyPos;       // every spawn number of every wave (or of the range)
-  std::vector<int> waveCounts;     // enemies per wave ("3,4")
-  int mustKill = 0;                // the first star's target: the must-kill count of the level
+  std::vector<int> enemyPos;    // every spawn number of every wave (or of the range)
+  std::vector<int> waveCounts;  // enemies per wave ("3,4")
+  int mustKill = 0;             // the first star's target: the must-kill count of the level
   bool Scripted() const { return missionType.rfind("Bot", 0) != 0; }
   friend void PrintTo(const LevelRow& row, std::ostream* os) { *os << "level " << row.id; }
 };

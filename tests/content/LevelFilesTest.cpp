@@ -20,52 +20,105 @@ namespace {
 // --- the format -----------------------------------------------------------------------------
 enum class Kind { Int, Number, Bool, Text, Vector, Transform, Entities, Events, SubEvent, Boss };
 using Keys = std::map<std::string, Kind>;
-const Keys kRootKeys = {{"no", Kind::Int},          {"type", Kind::Int},        {"levelTime", Kind::Number},
-                        {"targetScore", Kind::Int}, {"entities", Kind::Entities}, {"stageZones", Kind::Text},
-                        {"bossLevel", Kind::Boss}};
-const Keys kEntityKeys = {
-    {"type", Kind::Int},           {"targetMission", Kind::Int},    {"attackTarget", Kind::Int},
-    {"events", Kind::Events},      {"eventLoop", Kind::Bool},       {"spawnPosition", Kind::Vector},
-    {"spawnRotation", Kind::Vector}, {"spawnScale", Kind::Vector},  {"score", Kind::Int},
-    {"hp", Kind::Int},             {"attackDamage", Kind::Int},     {"speedFactor", Kind::Number},
-    {"hitRate", Kind::Number},     {"log", Kind::Bool}};
-const Keys kEventKeys = {{"eventType", Kind::Int},        {"subEvent", Kind::SubEvent}, {"moveTarget", Kind::Transform},
-                         {"delaySeconds", Kind::Number}, {"waitSignal", Kind::Text},   {"speedFactor", Kind::Number}};
-const Keys kSubEventKeys = {{"loopTime", Kind::Int}, {"terminalSignal", Kind::Text}, {"events", Kind::Events}};
+const Keys kRootKeys = {
+    {"no", Kind::Int},          {"type", Kind::Int},          {"levelTime", Kind::Number},
+    {"targetScore", Kind::Int}, {"entities", Kind::Entities}, {"stageZones", Kind::Text},
+    {"bossLevel", Kind::Boss}};
+const Keys kEntityKeys = {{"type", Kind::Int},
+                          {"targetMission", Kind::Int},
+                          {"attackTarget", Kind::Int},
+                          {"events", Kind::Events},
+                          {"eventLoop", Kind::Bool},
+                          {"spawnPosition", Kind::Vector},
+                          {"spawnRotation", Kind::Vector},
+                          {"spawnScale", Kind::Vector},
+                          {"score", Kind::Int},
+                          {"hp", Kind::Int},
+                          {"attackDamage", Kind::Int},
+                          {"speedFactor", Kind::Number},
+                          {"hitRate", Kind::Number},
+                          {"log", Kind::Bool}};
+const Keys kEventKeys = {{"eventType", Kind::Int},        {"subEvent", Kind::SubEvent},
+                         {"moveTarget", Kind::Transform}, {"delaySeconds", Kind::Number},
+                         {"waitSignal", Kind::Text},      {"speedFactor", Kind::Number}};
+const Keys kSubEventKeys = {
+    {"loopTime", Kind::Int}, {"terminalSignal", Kind::Text}, {"events", Kind::Events}};
 const Keys kTransformKeys = {{"position", Kind::Vector}, {"rotation", Kind::Vector}};
 const Keys kVectorKeys = {{"x", Kind::Int}, {"y", Kind::Int}, {"z", Kind::Int}};
-const Keys kBossKeys = {{"type", Kind::Int}, {"levelTime", Kind::Number}, {"entities", Kind::Entities}};
+const Keys kBossKeys = {
+    {"type", Kind::Int}, {"levelTime", Kind::Number}, {"entities", Kind::Entities}};
 
-enum Entity { kEnemySoldier, kEnemyHelicopter, kEnemyCar, kEnemyRPG, kPlayer, kPlayerCar, kPlayerHelicopter,
-              kHostage, kFriend, kBarrel, kProtectZone, kCrateL, kCrateS, kTank, kPreviewCamera, kEnemySoldier2,
-              kTarget, kEntityKinds };
-enum Step { kWalk, kRun, kAttack, kDelay, kWaitSignal, kAim, kRunAndAttack, kMissionFail, kMissileAttack, kCrouch,
-            kStand, kSubEvent, kTransformTo, kStopAttack, kCrouchHide, kWalkAndAttack, kStepKinds };
+enum Entity {
+  kEnemySoldier,
+  kEnemyHelicopter,
+  kEnemyCar,
+  kEnemyRPG,
+  kPlayer,
+  kPlayerCar,
+  kPlayerHelicopter,
+  kHostage,
+  kFriend,
+  kBarrel,
+  kProtectZone,
+  kCrateL,
+  kCrateS,
+  kTank,
+  kPreviewCamera,
+  kEnemySoldier2,
+  kTarget,
+  kEntityKinds
+};
+enum Step {
+  kWalk,
+  kRun,
+  kAttack,
+  kDelay,
+  kWaitSignal,
+  kAim,
+  kRunAndAttack,
+  kMissionFail,
+  kMissileAttack,
+  kCrouch,
+  kStand,
+  kSubEvent,
+  kTransformTo,
+  kStopAttack,
+  kCrouchHide,
+  kWalkAndAttack,
+  kStepKinds
+};
 constexpr int kRoles = 4;
-const std::map<std::string, int> kLevelType = {
-    {"KillAllEnemy", 0}, {"KillSpecificEnemy", 1}, {"EliminateEscapeVehicle", 2}, {"EliminateAttackVehicle", 3},
-    {"ProtectAndKillAllEnemy", 4}, {"ProtectVehicle", 5}, {"StopEnemy", 6}, {"DestroyCrates", 7}};
+const std::map<std::string, int> kLevelType = {{"KillAllEnemy", 0},
+                                               {"KillSpecificEnemy", 1},
+                                               {"EliminateEscapeVehicle", 2},
+                                               {"EliminateAttackVehicle", 3},
+                                               {"ProtectAndKillAllEnemy", 4},
+                                               {"ProtectVehicle", 5},
+                                               {"StopEnemy", 6},
+                                               {"DestroyCrates", 7}};
 
-constexpr float kEye = 1.6f;        // the file keeps the player's eye; the builder lowers him to his feet
+constexpr float kEye = 1.6f;  // the file keeps the player's eye; the builder lowers him to his feet
 constexpr float kFlat = 0.05f;
 constexpr float kSky = 80.0f;
 constexpr float kFlyingClearance = 5.0f;
-constexpr float kHeadHeight = 1.9f;  // a walk must pass over cover but not through houses
+constexpr float kHeadHeight = 1.9f;   // a walk must pass over cover but not through houses
 constexpr float kWheelHeight = 0.5f;  // a drive must pass round cover as well
 
 bool IsMove(int step) {
-  return step == kWalk || step == kRun || step == kRunAndAttack || step == kWalkAndAttack || step == kTransformTo;
+  return step == kWalk || step == kRun || step == kRunAndAttack || step == kWalkAndAttack ||
+         step == kTransformTo;
 }
 bool Flies(int entity) { return entity == kEnemyHelicopter || entity == kPlayerHelicopter; }
 bool Drives(int entity) { return entity == kEnemyCar || entity == kPlayerCar; }
 bool MustKill(int entity, int role) {
-  static const std::set<int> kinds = {kEnemySoldier, kEnemyHelicopter, kEnemyCar, kEnemyRPG, kCrateL, kCrateS,
-                                      kEnemySoldier2};
+  static const std::set<int> kinds = {kEnemySoldier, kEnemyHelicopter, kEnemyCar,     kEnemyRPG,
+                                      kCrateL,       kCrateS,          kEnemySoldier2};
   return role == 0 && kinds.count(entity);
 }
 
 eng::Vector3 Real(const eng::JsonValue& v) {
-  return {static_cast<float>(v["x"].AsInt()) / 1000.0f, static_cast<float>(v["y"].AsInt()) / 1000.0f,
+  return {static_cast<float>(v["x"].AsInt()) / 1000.0f,
+          static_cast<float>(v["y"].AsInt()) / 1000.0f,
           static_cast<float>(v["z"].AsInt()) / 1000.0f};
 }
 
@@ -81,29 +134,52 @@ void CheckKeys(const eng::JsonValue& object, const Keys& keys, const std::string
     }
     auto each = [&](const Keys& inner) {
       EXPECT_TRUE(value.IsArray()) << at;
-      for (std::size_t i = 0; i < value.Size(); ++i) CheckKeys(value[i], inner, at + "[" + std::to_string(i) + "]");
+      for (std::size_t i = 0; i < value.Size(); ++i)
+        CheckKeys(value[i], inner, at + "[" + std::to_string(i) + "]");
     };
     switch (k->second) {
-      case Kind::Int: EXPECT_TRUE(value.IsIntegral() && value.Dump().find('.') == std::string::npos) << at; break;
-      case Kind::Number: EXPECT_TRUE(value.IsNumber()) << at; break;
-      case Kind::Bool: EXPECT_TRUE(value.IsBool()) << at; break;
-      case Kind::Text: EXPECT_TRUE(value.IsString()) << at; break;
-      case Kind::Vector: CheckKeys(value, kVectorKeys, at); break;
-      case Kind::Transform: CheckKeys(value, kTransformKeys, at); break;
-      case Kind::SubEvent: CheckKeys(value, kSubEventKeys, at); break;
-      case Kind::Boss: CheckKeys(value, kBossKeys, at); break;
-      case Kind::Entities: each(kEntityKeys); break;
-      case Kind::Events: each(kEventKeys); break;
+      case Kind::Int:
+        EXPECT_TRUE(value.IsIntegral() && value.Dump().find('.') == std::string::npos) << at;
+        break;
+      case Kind::Number:
+        EXPECT_TRUE(value.IsNumber()) << at;
+        break;
+      case Kind::Bool:
+        EXPECT_TRUE(value.IsBool()) << at;
+        break;
+      case Kind::Text:
+        EXPECT_TRUE(value.IsString()) << at;
+        break;
+      case Kind::Vector:
+        CheckKeys(value, kVectorKeys, at);
+        break;
+      case Kind::Transform:
+        CheckKeys(value, kTransformKeys, at);
+        break;
+      case Kind::SubEvent:
+        CheckKeys(value, kSubEventKeys, at);
+        break;
+      case Kind::Boss:
+        CheckKeys(value, kBossKeys, at);
+        break;
+      case Kind::Entities:
+        each(kEntityKeys);
+        break;
+      case Kind::Events:
+        each(kEventKeys);
+        break;
     }
   });
 }
 
 // Every step of a script in the order it runs, the steps of a repeated part once.
-void ForEachStep(const eng::JsonValue& events, const std::function<void(const eng::JsonValue&, bool nested)>& visit,
+void ForEachStep(const eng::JsonValue& events,
+                 const std::function<void(const eng::JsonValue&, bool nested)>& visit,
                  bool nested = false) {
   for (std::size_t i = 0; i < events.Size(); ++i) {
     visit(events[i], nested);
-    if (events[i]["eventType"].AsInt() == kSubEvent) ForEachStep(events[i]["subEvent"]["events"], visit, true);
+    if (events[i]["eventType"].AsInt() == kSubEvent)
+      ForEachStep(events[i]["subEvent"]["events"], visit, true);
   }
 }
 
@@ -112,19 +188,31 @@ void ForEachStep(const eng::JsonValue& events, const std::function<void(const en
 // the ground).
 float Room(std::int64_t kind) {
   switch (kind) {
-    case kEnemyCar: case kPlayerCar: return 2.4f;
-    case kEnemyHelicopter: case kPlayerHelicopter: return 5.0f;
-    case kTank: return 3.7f;
-    case kCrateL: return 0.9f;
-    case kCrateS: return 0.5f;
-    case kProtectZone: case kPreviewCamera: return 0.0f;
-    default: return 0.4f;  // people, barrels, targets
+    case kEnemyCar:
+    case kPlayerCar:
+      return 2.4f;
+    case kEnemyHelicopter:
+    case kPlayerHelicopter:
+      return 5.0f;
+    case kTank:
+      return 3.7f;
+    case kCrateL:
+      return 0.9f;
+    case kCrateS:
+      return 0.5f;
+    case kProtectZone:
+    case kPreviewCamera:
+      return 0.0f;
+    default:
+      return 0.4f;  // people, barrels, targets
   }
 }
 
 class LevelFilesTest : public ContentTest, public ::testing::WithParamInterface<LevelRow> {
  protected:
-  std::optional<eng::JsonValue> File() { return ReadJson("Level/" + std::to_string(GetParam().id)); }
+  std::optional<eng::JsonValue> File() {
+    return ReadJson("Level/" + std::to_string(GetParam().id));
+  }
 };
 
 TEST_P(LevelFilesTest, TheFileHoldsOnlyTheFormatsFieldsAndValues) {
@@ -139,14 +227,17 @@ TEST_P(LevelFilesTest, TheFileHoldsOnlyTheFormatsFieldsAndValues) {
     EXPECT_TRUE(e.Has("type") && e.Has("spawnPosition") && e.Has("spawnRotation"));
     EXPECT_LT(static_cast<unsigned>(e["type"].AsInt()), static_cast<unsigned>(kEntityKinds));
     EXPECT_LT(static_cast<unsigned>(e["targetMission"].AsInt()), static_cast<unsigned>(kRoles));
-    EXPECT_LT(static_cast<unsigned>(e["attackTarget"].AsInt()), static_cast<unsigned>(kEntityKinds));
+    EXPECT_LT(static_cast<unsigned>(e["attackTarget"].AsInt()),
+              static_cast<unsigned>(kEntityKinds));
     EXPECT_GE(e["hitRate"].AsDouble(), 0.0);
     EXPECT_LE(e["hitRate"].AsDouble(), 1.0);
     ForEachStep(e["events"], [&](const eng::JsonValue& step, bool nested) {
       const int kind = static_cast<int>(step["eventType"].AsInt());
       EXPECT_LT(static_cast<unsigned>(kind), static_cast<unsigned>(kStepKinds));
       EXPECT_FALSE(nested && kind == kSubEvent) << "a repeated part holds no repeated part";
-      if (IsMove(kind)) { EXPECT_TRUE(step.Has("moveTarget")) << "a move without a target"; }
+      if (IsMove(kind)) {
+        EXPECT_TRUE(step.Has("moveTarget")) << "a move without a target";
+      }
       // The game sends only these; a wait for anything else never ends.
       if (kind == kWaitSignal) {
         const std::string signal = step["waitSignal"].AsString();
@@ -176,7 +267,9 @@ TEST_P(LevelFilesTest, TheFileIsTrueToItsRow) {
     kinds.insert(kind);
     players += kind == kPlayer;
     mustKill += MustKill(kind, static_cast<int>(entities[i]["targetMission"].AsInt()));
-    if (kind == kHostage || kind == kFriend) { EXPECT_EQ(entities[i]["targetMission"].AsInt(), 2) << "protected"; }
+    if (kind == kHostage || kind == kFriend) {
+      EXPECT_EQ(entities[i]["targetMission"].AsInt(), 2) << "protected";
+    }
   }
   EXPECT_EQ(players, 1);
   EXPECT_EQ(mustKill, row.mustKill) << "the first star's target is the must-kill count";
@@ -186,15 +279,27 @@ TEST_P(LevelFilesTest, TheFileIsTrueToItsRow) {
       if (kinds.count(k)) return true;
     return false;
   };
-  if (row.missionType == "EliminateEscapeVehicle") { EXPECT_TRUE(has({kEnemyCar})); }
-  if (row.missionType == "EliminateAttackVehicle") { EXPECT_TRUE(has({kEnemyHelicopter})); }
-  if (row.missionType == "ProtectAndKillAllEnemy") { EXPECT_TRUE(has({kHostage})); }
-  if (row.missionType == "ProtectVehicle") { EXPECT_TRUE(has({kPlayerCar, kPlayerHelicopter})); }
-  if (row.missionType == "DestroyCrates") { EXPECT_TRUE(has({kCrateL, kCrateS})); }
+  if (row.missionType == "EliminateEscapeVehicle") {
+    EXPECT_TRUE(has({kEnemyCar}));
+  }
+  if (row.missionType == "EliminateAttackVehicle") {
+    EXPECT_TRUE(has({kEnemyHelicopter}));
+  }
+  if (row.missionType == "ProtectAndKillAllEnemy") {
+    EXPECT_TRUE(has({kHostage}));
+  }
+  if (row.missionType == "ProtectVehicle") {
+    EXPECT_TRUE(has({kPlayerCar, kPlayerHelicopter}));
+  }
+  if (row.missionType == "DestroyCrates") {
+    EXPECT_TRUE(has({kCrateL, kCrateS}));
+  }
   if (row.missionType == "StopEnemy") {
     bool fails = false;
     for (std::size_t i = 0; i < entities.Size(); ++i)
-      ForEachStep(entities[i]["events"], [&](const eng::JsonValue& s, bool) { fails |= s["eventType"].AsInt() == kMissionFail; });
+      ForEachStep(entities[i]["events"], [&](const eng::JsonValue& s, bool) {
+        fails |= s["eventType"].AsInt() == kMissionFail;
+      });
     EXPECT_TRUE(fails) << "someone makes for the bomb site";
   }
 }
@@ -219,8 +324,8 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
     // Its room is clear of the map too: the ground round it is as high as under it.
     const float room = Room(kind);
     if (room == 0.0f || Flies(kind) || kind == kPlayer) return;
-    for (const eng::Vector3& side : {eng::Vector3{room, 0, 0}, eng::Vector3{-room, 0, 0}, eng::Vector3{0, 0, room},
-                                     eng::Vector3{0, 0, -room}}) {
+    for (const eng::Vector3& side : {eng::Vector3{room, 0, 0}, eng::Vector3{-room, 0, 0},
+                                     eng::Vector3{0, 0, room}, eng::Vector3{0, 0, -room}}) {
       const auto around = SurfaceBelow(p + side + eng::Vector3{0.0f, kSky, 0.0f});
       EXPECT_TRUE(around && std::abs(*around - p.y) < kFlat) << what << " stands against the map";
     }
@@ -239,7 +344,8 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
       check(kind, to, what);
       if (!Flies(kind) && step["eventType"].AsInt() != kTransformTo) {
         const eng::Vector3 lift{0.0f, Drives(kind) ? kWheelHeight : kHeadHeight, 0.0f};
-        EXPECT_FALSE(eng::Physics::Linecast(from + lift, to + lift)) << what << " runs into the map";
+        EXPECT_FALSE(eng::Physics::Linecast(from + lift, to + lift))
+            << what << " runs into the map";
       }
       from = to;
     });
@@ -295,12 +401,18 @@ TEST(LevelFilesTogether, EveryEntityKindAndStepKindIsUsed) {
     const eng::JsonValue list = (*json)["entities"];
     for (std::size_t i = 0; i < list.Size(); ++i) {
       entities.insert(static_cast<int>(list[i]["type"].AsInt()));
-      ForEachStep(list[i]["events"], [&](const eng::JsonValue& s, bool) { steps.insert(static_cast<int>(s["eventType"].AsInt())); });
+      ForEachStep(list[i]["events"], [&](const eng::JsonValue& s, bool) {
+        steps.insert(static_cast<int>(s["eventType"].AsInt()));
+      });
     }
   }
   EXPECT_EQ(files, 17);
-  for (int k = 0; k < kEntityKinds; ++k) { EXPECT_TRUE(entities.count(k)) << "no level places entity kind " << k; }
-  for (int k = 0; k < kStepKinds; ++k) { EXPECT_TRUE(steps.count(k)) << "no script uses step kind " << k; }
+  for (int k = 0; k < kEntityKinds; ++k) {
+    EXPECT_TRUE(entities.count(k)) << "no level places entity kind " << k;
+  }
+  for (int k = 0; k < kStepKinds; ++k) {
+    EXPECT_TRUE(steps.count(k)) << "no script uses step kind " << k;
+  }
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace qJ::test {
 namespace {
 
-constexpr float kEye = 1.6f;       // spawn points of the player are his camera's height
-constexpr float kSky = 80.0f;      // above every roof
-constexpr float kFlat = 0.05f;     // a point "on" a surface
+constexpr float kEye = 1.6f;        // spawn points of the player are his camera's height
+constexpr float kSky = 80.0f;       // above every roof
+constexpr float kFlat = 0.05f;      // a point "on" a surface
 constexpr float kCoverTop = 1.35f;  // cover is crouched behind: waist high at most
 
 class MapTemplatesTest : public ContentTest, public ::testing::WithParamInterface<std::string> {
@@ -74,7 +74,8 @@ TEST_P(MapTemplatesTest, EveryTextureOfTheMapIsThere) {
   for (eng::MeshRenderer* r : map->GetComponentsInChildren<eng::MeshRenderer>(true)) {
     if (r->texture.empty()) continue;
     ++textured;
-    EXPECT_TRUE(world.GetResources().Resolve(r->texture, {".png"})) << r->Owner().Name() << ": " << r->texture;
+    EXPECT_TRUE(world.GetResources().Resolve(r->texture, {".png"}))
+        << r->Owner().Name() << ": " << r->texture;
   }
   EXPECT_GT(textured, 5) << "the ground, the walls and the houses";
 }
@@ -85,7 +86,8 @@ TEST_P(MapTemplatesTest, TheCoverPointsServeEveryBotOfTheBiggestLevel) {
   ASSERT_TRUE(map);
   int most = 0;
   for (const LevelRow& row : RowsOnThisMap())
-    if (!row.Scripted()) most = std::max(most, std::accumulate(row.waveCounts.begin(), row.waveCounts.end(), 0));
+    if (!row.Scripted())
+      most = std::max(most, std::accumulate(row.waveCounts.begin(), row.waveCounts.end(), 0));
   eng::SceneObject* root = map->FindChild("HidePoints");
   ASSERT_TRUE(root);
   int count = 0;
@@ -115,7 +117,8 @@ TEST(MapNamesTest, EveryRowPlaysOnAKnownMap) {
   eng::World world;
   world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
   for (const LevelRow& row : LevelRows(world))
-    EXPECT_NE(std::find(kTableMaps.begin(), kTableMaps.end(), row.map), kTableMaps.end()) << "level " << row.id;
+    EXPECT_NE(std::find(kTableMaps.begin(), kTableMaps.end(), row.map), kTableMaps.end())
+        << "level " << row.id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapTemplatesTest, ::testing::ValuesIn(kTableMaps),
