@@ -62,7 +62,7 @@ void InstallGameModules(eng::World& world) {
   qJ::RegisterPlayComponents(registry);
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
-  qJ::InstallLevel(world);  // the level builder, made by the play scene
+  qJ::InstallLevel(world);       // the level builder, made by the play scene
   mv::ui::InstallGameUi(world);  // the play scene's screens
 }
 
