@@ -15,6 +15,7 @@
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "framework/time/TimeCounter.h"
 #include "framework/ui/UIActionHandler.h"
 #include "framework/ui/UIEvent.h"
 
@@ -35,6 +36,7 @@ void RegisterFrameworkComponents(eng::ComponentRegistry& registry) {
   registry.Register<TempContainer>();
   registry.Register<DebugConfig>();
   registry.Register<GlobalReference>();
+  registry.Register<TimeCounter>();
   registry.Register<UIEvent>();
   registry.Register<UIActionHandler>();
 }

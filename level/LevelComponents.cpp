@@ -4,23 +4,29 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "level/LevelLoader.h"
+#include "level/LevelLoaderAccess.h"
+#include "level/LevelMissionManager.h"
+#include "level/PlaceholderActor.h"
 #include "level/PlayControllerScreens.h"
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
+#include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
-#include "level/TestLevelLoader.h"
-#include "level/TestSoldier.h"
 
 namespace qJ {
 
 void RegisterLevelComponents(eng::ComponentRegistry& registry) {
-  registry.Register<TestSoldier>();
+  registry.Register<LevelLoader>();
+  registry.Register<LevelMissionManager>();
+  registry.Register<ScoreManager>();
+  registry.Register<PlaceholderActor>();
   registry.Register<TestLevelKeys>();
   registry.Register<PlayingUIManager>();
 }
 
 void InstallLevel(eng::World& world) {
-  world.SetService<ILevelLoader>(std::make_shared<TestLevelLoader>());
+  world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>());
   PlayingScreens::Install(world);
   PlayControllerScreens::Install(world);
 }

@@ -17,4 +17,9 @@ void PlayingScreens::Install(eng::World& world) {
   world.SetService<IPlayScreens>(std::make_shared<PlayingScreens>());
 }
 
+bool PlayingScreens::IsPausing() const {
+  const PlayingUIManager* manager = PlayingUIManager::Existing();
+  return manager && manager->CurrentStateKey() == UI_PAUSE;
+}
+
 }  // namespace qJ

@@ -14,6 +14,8 @@ class PlayingScreens : public IPlayScreens {
  public:
   bool Next(const std::string& key, const UIMessages& messages = {}) override;
   void Last() override;
+  // The play scene's manager has the pause screen current.
+  bool IsPausing() const override;
 
   // Makes it the world's play screens.
   static void Install(eng::World& world);
