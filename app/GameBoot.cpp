@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavModule.h"
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
@@ -44,7 +45,9 @@ void InstallGameModules(eng::World& world) {
   eng::RegisterRenderComponents(registry);
   eng::RegisterPhysicsComponents(registry);
   eng::RegisterParticleComponents(registry);
+  eng::RegisterNavComponents(registry);
   eng::InstallPhysics(world);
+  eng::InstallNavigation(world);
   eng::UISystem::Install(world);  // the widget kit and the input layer
 
   // The game's modules, the framework first.
