@@ -23,6 +23,7 @@
 #include "framework/helpers/WidgetButtonKit.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "menu/MenuComponents.h"
 #include "level/LevelComponents.h"
 #include "page/PageComponents.h"
 #include "platform/PlatformComponents.h"
@@ -66,7 +67,8 @@ void InstallGameModules(eng::World& world) {
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
   qJ::InstallLevel(world);  // the test level stands in for the level builder
-  mv::ui::InstallGameUi(world);  // the play scene's screens
+  mv::ui::InstallGameUi(world);  // the screens of both scenes
+  mv::ui::InstallMenuScreens(world);
 }
 
 void InstallSavedSettings(eng::World& world, Database::GXController& controller) {

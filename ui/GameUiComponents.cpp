@@ -10,8 +10,13 @@
 #include "ui/AbsPanelState.h"
 #include "ui/ActiveSelf.h"
 #include "ui/BareScreenState.h"
+#include "ui/LoadingManager.h"
+#include "ui/MainUIManager.h"
+#include "ui/MenuControllerScreens.h"
+#include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
+#include "ui/SpinRotation.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
@@ -21,8 +26,13 @@
 #include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
+#include "ui/UIAnchorButton.h"
 #include "ui/UIAtlasGroup.h"
+#include "ui/UIEffectManager.h"
 #include "ui/UIHandler.h"
+#include "ui/UIStretch.h"
+#include "ui/WinTopBar.h"
+#include "ui/WinTopBarService.h"
 #include "ui/ZeddoClick.h"
 #include "ui/ZeddoFps.h"
 #include "ui/ZeddoToggle.h"
@@ -33,6 +43,11 @@ namespace mv::ui {
 
 void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<KTUIRoot>();
+  // The menu scene's manager and the pieces both scenes place beside their screens.
+  registry.Register<qJ::MainUIManager>();
+  registry.Register<WinTopBar>();
+  registry.Register<UIEffectManager>();
+  registry.Register<LoadingManager>();
   // The widget helpers that layouts place.
   registry.Register<ZeddoClick>();
   registry.Register<UIHandler>();
@@ -44,6 +59,10 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<UIAtlasGroup>();
   registry.Register<ZeddoFps>();
   registry.Register<ActiveSelf>();
+  // The layout components that size and move widgets with the screen.
+  registry.Register<UIStretch>();
+  registry.Register<UIAnchorButton>();
+  registry.Register<SpinRotation>();
   // The game's tweens.
   registry.Register<TweenAlphas>();
   registry.Register<TweenAnchor>();
@@ -57,6 +76,9 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
 }
 
 void InstallGameUi(eng::World& world) {
+  WinTopBarService::Install(world);
+  MenuControllerScreens::Install(world);
+  MenuScreens::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {

@@ -1,60 +1,24 @@
-// The pause panel with the energy dialog popped over it, drawn offscreen through the desktop
-// session from the game's own pages and compared with the reference kept in reference/ within
-// the tolerance tests/support/ReferenceImage.h explains.
+// The pause panel with the energy dialog popped over it, drawn offscreen from the game's own
+// pages and compared with the reference kept in reference/.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
-// A failing run writes what it drew next to the test binary as screens_actual.png.
+// A failing run writes what it drew next to the test binary as pause_energy_640x360_actual.png.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "data/DataComponents.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Template.h"
-#include "engine/desktop/DesktopSession.h"
-#include "engine/render/RenderSystem.h"
-#include "framework/FrameworkComponents.h"
-#include "level/LevelComponents.h"
 #include "level/PlayingUIManager.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/ReferenceImage.h"
-#include "ui/GameUiComponents.h"
+#include "tests/screens/OffscreenScreensTest.h"
 
 namespace mv::ui::test {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
-constexpr eng::FrameStep kStep{1.0f / 60.0f, 1.0f / 60.0f};
-
-class ScreensScreenshot : public eng::test::EngineTest {
+class ScreensScreenshot : public OffscreenScreensTest {
  protected:
   void SetUp() override {
-    eng::RenderHost::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    session = std::make_unique<eng::DesktopSession>(world, options);
-    if (!session->Draws())
-      GTEST_SKIP() << "offscreen driver cannot create a GL 3.3 context: " << session->Error();
-    eng::RegisterRenderComponents(world.Registry());
-    qJ::RegisterFrameworkComponents(world.Registry());
-    Database::RegisterDataComponents(world.Registry());
-    RegisterGameUiComponents(world.Registry());
-    qJ::RegisterLevelComponents(world.Registry());
-    InstallGameUi(world);
-    auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
-    ASSERT_TRUE(screens);
-    world.Instantiate(screens->Root());
+    Open(640, 360);
+    if (IsSkipped()) return;
+    Instantiate("Prefabs/PlayScreens");
   }
-  void TearDown() override { session.reset(); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) ASSERT_TRUE(session->RunFrame(kStep));
-  }
-
-  std::unique_ptr<eng::DesktopSession> session;
 };
 
 TEST_F(ScreensScreenshot, ADialogOverAPanelMatchesReference) {
@@ -64,19 +28,7 @@ TEST_F(ScreensScreenshot, ADialogOverAPanelMatchesReference) {
   Frames(3);
   ASSERT_TRUE(manager.Next(qJ::PlayingUIManager::UI_ENERGY));
   Frames(20);  // past the pop's 0.15 s
-  eng::Image actual;
-  ASSERT_TRUE(session->RunFrame(kStep, &actual));
-  ASSERT_EQ(actual.width, kWidth);
-  ASSERT_EQ(actual.height, kHeight);
-  const std::string reference = std::string(SCREENS_REFERENCE_DIR) + "/pause_energy_640x360.png";
-  if (eng::test::ReferenceImage::Updating()) {
-    std::string error;
-    ASSERT_TRUE(actual.WritePng(reference, error)) << error;
-    GTEST_SKIP() << "wrote " << reference;
-  }
-  EXPECT_TRUE(eng::test::ReferenceImage::Matches(
-      actual, reference, std::string(SCREENS_OUTPUT_DIR) + "/screens_actual.png"));
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "pause_energy_640x360");
 }
 
 }  // namespace
