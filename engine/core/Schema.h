@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -188,6 +189,22 @@ struct FieldCodec<std::vector<U>> {
     if constexpr (requires(U& u) { FieldCodec<U>::Remap(u, map); })
       for (U& item : items) FieldCodec<U>::Remap(item, map);
   }
+};
+
+// An optional record or value: absent or null reads as none, anything else as the value.
+template <class U>
+struct FieldCodec<std::optional<U>> {
+  static bool Read(const JsonValue& v, std::optional<U>& out, ReadContext& c) {
+    if (v.IsNull()) {
+      out.reset();
+      return true;
+    }
+    U value{};
+    if (!FieldCodec<U>::Read(v, value, c)) return false;
+    out = std::move(value);
+    return true;
+  }
+  static JsonBuilder Write(const std::optional<U>& v) { return v ? FieldCodec<U>::Write(*v) : JsonBuilder(); }
 };
 
 // A reference to an object or component, written as a path inside the template

@@ -1,6 +1,11 @@
 #pragma once
+#include <memory>
+#include <string_view>
 
 namespace qJ {
+
+struct JsonLevelEntity;
+struct GxEvent;
 
 // A scripted actor (soldier, hostage, car, helicopter) as its hit points see it. The level's
 // actor components offer this next to their component base; hit points find it on their own
@@ -26,6 +31,15 @@ class ICharactorEventAI {
   virtual void SetRoleWarn() = 0;
   // The actor is walking or running now (the shot's target lock lets go of it).
   virtual bool IsMoving() const { return false; }
+
+  // --- the level builder's part ---
+  // Takes the actor's level record, which the builder keeps and may rescale afterwards, and
+  // builds its script: `firstEvent` first (the wait for the start of play), then the record's
+  // steps. Called once the actor's object exists, before its first frame.
+  virtual void SetLevelEntity(std::shared_ptr<JsonLevelEntity> /*entity*/, const GxEvent& /*firstEvent*/) {}
+  // A level signal ("BossLevel" at the start of play, "PlayerShoot" at each shot); the actor
+  // keeps only the last one.
+  virtual void Signal(std::string_view /*signal*/) {}
 };
 
 }  // namespace qJ
