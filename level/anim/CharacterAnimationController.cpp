@@ -8,9 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "data/config/GlobalConfig.h"
-#include "framework/scene/MySceneParm.h"
-#include "framework/scene/SceneManager.h"
-#include "framework/scene/SceneName.h"
+#include "engine/core/World.h"
+#include "player/seams/ILevelLoader.h"
 
 namespace qJ {
 
@@ -259,8 +258,9 @@ void CharacterAnimationController::Create() {
 }
 
 float CharacterAnimationController::MoveSpeed() {
-  const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
-  return param && param->isEasyMode ? 1.0f - Database::GlobalConfig::Instance().EasyEnemeyRunDec : 1.0f;
+  eng::World* world = eng::World::Current();
+  const bool easy = world && ILevelLoader::Of(*world).IsEasyMode();
+  return easy ? 1.0f - Database::GlobalConfig::Instance().EasyEnemeyRunDec : 1.0f;
 }
 
 // --- requests ---
