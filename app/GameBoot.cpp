@@ -56,7 +56,7 @@ void InstallGameModules(eng::World& world) {
   qJ::RegisterPlayComponents(registry);
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
-  qJ::InstallLevel(world);  // the test level stands in for the level builder
+  qJ::InstallLevel(world);  // the level builder, made by the play scene
 }
 
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {

@@ -15,6 +15,7 @@
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "framework/time/TimeCounter.h"
 
 namespace qJ {
 
@@ -33,6 +34,7 @@ void RegisterFrameworkComponents(eng::ComponentRegistry& registry) {
   registry.Register<TempContainer>();
   registry.Register<DebugConfig>();
   registry.Register<GlobalReference>();
+  registry.Register<TimeCounter>();
 }
 
 }  // namespace qJ

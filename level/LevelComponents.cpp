@@ -4,21 +4,27 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "level/LevelLoader.h"
+#include "level/LevelLoaderAccess.h"
+#include "level/LevelMissionManager.h"
+#include "level/PlaceholderActor.h"
+#include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
-#include "level/TestLevelLoader.h"
-#include "level/TestSoldier.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 
 namespace qJ {
 
 void RegisterLevelComponents(eng::ComponentRegistry& registry) {
-  registry.Register<TestSoldier>();
+  registry.Register<LevelLoader>();
+  registry.Register<LevelMissionManager>();
+  registry.Register<ScoreManager>();
+  registry.Register<PlaceholderActor>();
   registry.Register<TestLevelKeys>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
 }
 
-void InstallLevel(eng::World& world) { world.SetService<ILevelLoader>(std::make_shared<TestLevelLoader>()); }
+void InstallLevel(eng::World& world) { world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>()); }
 
 }  // namespace qJ

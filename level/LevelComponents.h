@@ -9,7 +9,7 @@ namespace qJ {
 
 // Registers the level's components that content can name.
 void RegisterLevelComponents(eng::ComponentRegistry& registry);
-// Installs the test level as the world's level builder.
+// Installs the level builder as the world's: the play scene makes it on first use.
 void InstallLevel(eng::World& world);
 
 }  // namespace qJ

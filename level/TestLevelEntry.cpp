@@ -24,11 +24,13 @@ bool TestLevelEntry::MenusReady(eng::World& world) {
 
 bool TestLevelEntry::Enter(eng::World& world, int levelId) {
   if (!MenusReady(world)) return false;
+  auto param = std::make_shared<mv::MySceneParm>(levelId, false);
   if (const auto* row = Database::PMConfig::PMConfigReader::Instance().level.GetLevel(levelId)) {
     if (!Database::GXController::Instance().ChangeEnergy(-row->EnergyCost)) return false;
+    param->chargedEnergy = row->EnergyCost;  // handed back if the level cannot be built
   }
-  auto go = [levelId] {
-    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(levelId, false));
+  auto go = [param] {
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, param);
     mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
   };
   if (TransitionManager* fade = TransitionManager::Instance()) return fade->Transition(go, true);

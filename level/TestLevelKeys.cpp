@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "framework/play/GameLoop.h"
-#include "level/TestLevelLoader.h"
-#include "level/TestLevelMission.h"
+#include "level/LevelLoader.h"
+#include "level/LevelMissionManager.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
@@ -14,18 +14,34 @@
 #include "player/motor/PlayGate.h"
 #include "player/seams/ILevelLoader.h"
 #include "player/weapon/FireButtonHandler.h"
+#include "player/weapon/FireButtonListener.h"
 #include "player/weapon/PlayerDecor.h"
 #include "player/zoom/AimZoomFovController.h"
 
 namespace qJ {
 
-void TestLevelKeys::KillSoldiers(eng::World& world) {
-  auto* loader = dynamic_cast<TestLevelLoader*>(&ILevelLoader::Of(world));
+void TestLevelKeys::Attach(eng::World& world) {
+  if (world.Find(kObjectName)) return;
+  eng::SceneObject& keys = world.CreateObject(kObjectName);
+  keys.AddComponent<TestLevelKeys>();
+  // The fire button's parts without its widget (the HUD has none yet): the F key fires.
+  if (FireButtonHandler::Instance()) return;
+  eng::SceneObject& fire = world.CreateObject(kFireButtonName, &keys);
+  fire.AddComponent<FireButtonHandler>();
+  fire.AddComponent<FireButtonListener>();
+}
+
+void TestLevelKeys::KillSoldiers(eng::World&) {
+  const LevelLoader* loader = LevelLoader::Existing();
   if (!loader) return;
-  for (eng::SceneObject* soldier : loader->Soldiers()) {
-    Health* health = soldier->GetComponent<Health>();
-    if (health && !health->IsDead()) health->Damage(kKillingDamage, nullptr);
-  }
+  constexpr EntityType kTargets[] = {EntityType::EnemySoldier, EntityType::EnemyHelicopter, EntityType::EnemyCar,
+                                     EntityType::EnemyRPG,     EntityType::CrateL,          EntityType::CrateS,
+                                     EntityType::EnemySoldier2};
+  for (EntityType type : kTargets)
+    for (eng::SceneObject* entity : loader->GetEntities(type)) {
+      Health* health = entity->GetComponent<Health>();
+      if (health && !health->IsDead()) health->Damage(kKillingDamage, nullptr);
+    }
 }
 
 void TestLevelKeys::KillPlayer() {
@@ -63,7 +79,7 @@ void TestLevelKeys::StepZoom() {
 
 void TestLevelKeys::OnFrame() {
   const eng::Input* input = eng::Input::Of(GetWorld());
-  TestLevelMission* mission = TestLevelMission::Of(GetWorld());
+  const LevelMissionManager* mission = LevelMissionManager::Instance();
   if (!input || !mission || !PlayGate::LoadingFinished()) return;
   GameLoop& loop = GameLoop::Instance();
   if (mission->IsBegin()) {

@@ -3,20 +3,25 @@
 
 namespace qJ {
 
-// The test level's desktop keys, until the play screens exist: Enter shoots every soldier dead
-// while the mission runs and continues to the menus from the result; Backspace kills the
-// player; R retries a lost level; Escape (the back key) pauses and resumes. The HUD's weapon
-// buttons stand as keys too: Tab switches weapon, G takes a grenade in hand, Z steps the zoom.
-// Nothing before the play loading has finished.
+// A level's desktop keys, until the play screens exist: Enter destroys every enemy and crate
+// of the level while the mission runs and continues to the menus from the result; Backspace
+// kills the player; R retries a lost level; Escape (the back key) pauses and resumes. The HUD's
+// weapon buttons stand as keys too: Tab switches weapon, G takes a grenade in hand, Z steps the
+// zoom, and F fires through the fire button's parts, which the keys' object carries. Nothing
+// before the play loading has finished.
 class TestLevelKeys : public eng::Component {
  public:
   static constexpr int kKillingDamage = 100000;
   static constexpr float kZoomSteps[] = {0.0f, 0.5f, 1.0f};  // the zoom slider's values, in turn
+  static constexpr const char* kObjectName = "LevelKeys";
+  static constexpr const char* kFireButtonName = "btn_fire";
 
   template <class S>
   static void Describe(S&) {}
 
-  // Every living soldier of the test level takes a killing damage call.
+  // The keys and the fire button's parts in the play scene, once (the level build calls it).
+  static void Attach(eng::World& world);
+  // Every living enemy and crate the level built takes a killing damage call.
   static void KillSoldiers(eng::World& world);
   // The player takes a killing damage call: its death fails the mission with "PlayerDead".
   static void KillPlayer();

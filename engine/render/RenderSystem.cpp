@@ -9,22 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshFile.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/RenderMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
-namespace {
-
-const std::map<std::string, PrimitiveShape>& Shapes() {
-  static const std::map<std::string, PrimitiveShape> shapes = {
-      {"box", PrimitiveShape::Box},         {"sphere", PrimitiveShape::Sphere}, {"capsule", PrimitiveShape::Capsule},
-      {"cylinder", PrimitiveShape::Cylinder}, {"plane", PrimitiveShape::Plane}, {"quad", PrimitiveShape::Quad}};
-  return shapes;
-}
-
-}  // namespace
 
 RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {}
 
@@ -33,6 +24,7 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem& RenderSystem::Install(World& world, Renderer& renderer) {
+  MaterialAsset::RegisterKind(world.GetResources());
   auto system = std::make_shared<RenderSystem>(world, renderer);
   RenderSystem& s = *system;
   world.SetService<RenderSystem>(system);
@@ -43,21 +35,8 @@ RenderSystem& RenderSystem::Install(World& world, Renderer& renderer) {
 MeshHandle RenderSystem::MeshFor(const std::string& name) {
   if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
   MeshHandle handle;
-  if (auto shape = Shapes().find(name); shape != Shapes().end()) {
-    handle = renderer_.Primitive(shape->second);
-  } else if (auto file = world_.GetResources().Resolve(name, {".mesh.json"})) {
-    std::vector<std::byte> bytes;
-    MeshData data;
-    std::string error;
-    if (Resources::ReadFile(*file, bytes) &&
-        MeshFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                        file->string(), data, error))
-      handle = renderer_.CreateMesh(data);
-    else
-      Log::Error(error.empty() ? file->string() + ": unreadable" : error);
-  } else {
-    Log::Error("mesh '", name, "' is neither a built-in shape nor a mesh resource");
-  }
+  if (const auto shape = RenderMesh::Shape(name)) handle = renderer_.Primitive(*shape);
+  else if (const auto data = RenderMesh::LoadFile(world_.GetResources(), name)) handle = renderer_.CreateMesh(*data);
   meshes_[name] = handle;  // failures too: they are reported once
   return handle;
 }

@@ -74,6 +74,11 @@ void GameLoop::Retry() {
     const float discount = Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount();
     const int price = RetryCost(*level, controller.model->GetStarOfLevel(level->Order - 1), discount);
     if (price > 0 && !controller.ChangeEnergy(-price, false)) return;
+    // The same level again: what this entry charged is what a failed build hands back.
+    if (auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play)) {
+      param->chargedEnergy = price;
+      param->chargedGold = 0;
+    }
   }
   FadeToPlay();
 }

@@ -34,6 +34,8 @@ class IPlayScreens {
   virtual bool IsFirstWin() const { return false; }
   // Frees the result screen's continue, restart and easy-mode buttons for the next result.
   virtual void ClearResultLock() {}
+  // The pause screen is open (UIPauseState isPausing): the level's clock holds still.
+  virtual bool IsPausing() const { return currentKey == UI_PAUSE; }
 };
 
 }  // namespace qJ

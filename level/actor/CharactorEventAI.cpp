@@ -10,10 +10,10 @@
 #include "framework/fsm/CrFSMMachine.h"
 #include "framework/fsm/CrFSMState.h"
 #include "framework/helpers/SceneObjectHelper.h"
+#include "level/LevelLoader.h"
 #include "level/file/LevelReader.h"
 #include "level/file/LevelSubEvent.h"
 #include "player/health/Health.h"
-#include "player/seams/ILevelLoader.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
@@ -242,7 +242,8 @@ void CharactorEventAI::SetLevelEntity(std::shared_ptr<JsonLevelEntity> entity, c
 void CharactorEventAI::Signal(std::string_view text) { signal = std::string(text); }
 
 std::string CharactorEventAI::LevelFileName() const {
-  const Database::PMConfig::LevelBean* row = ILevelLoader::Of(GetWorld()).LevelBean();
+  LevelLoader* level = LevelLoader::Existing();
+  const Database::PMConfig::LevelBean* row = level ? level->LevelBean() : nullptr;
   return row ? LevelReader::PathOf(row->LevelID) : std::string("the level file");
 }
 
@@ -292,7 +293,8 @@ eng::SceneObject* CharactorEventAI::GetAttackTarget() {
   const EntityType kind = entityJson->attackTarget;
   eng::SceneObject* best = nullptr;
   float bestDistance = 0.0f;
-  for (eng::SceneObject* candidate : ILevelLoader::Of(GetWorld()).GetEntities(static_cast<int>(kind))) {
+  const LevelLoader* level = LevelLoader::Existing();
+  for (eng::SceneObject* candidate : level ? level->GetEntities(kind) : std::vector<eng::SceneObject*>{}) {
     if (!candidate || candidate->IsBeingDestroyed() || !candidate->ActiveInHierarchy()) continue;
     if (kind != EntityType::ProtectZone) {
       const Health* health = candidate->GetComponent<Health>();

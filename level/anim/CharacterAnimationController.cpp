@@ -8,8 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "data/config/GlobalConfig.h"
-#include "engine/core/World.h"
-#include "player/seams/ILevelLoader.h"
+#include "level/LevelLoader.h"
 
 namespace qJ {
 
@@ -258,9 +257,8 @@ void CharacterAnimationController::Create() {
 }
 
 float CharacterAnimationController::MoveSpeed() {
-  eng::World* world = eng::World::Current();
-  const bool easy = world && ILevelLoader::Of(*world).IsEasyMode();
-  return easy ? 1.0f - Database::GlobalConfig::Instance().EasyEnemeyRunDec : 1.0f;
+  const LevelLoader* level = LevelLoader::Existing();
+  return level && level->IsEasyMode() ? 1.0f - Database::GlobalConfig::Instance().EasyEnemeyRunDec : 1.0f;
 }
 
 // --- requests ---

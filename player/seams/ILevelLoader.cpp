@@ -19,11 +19,6 @@ const Database::PMConfig::LevelBean* ILevelLoader::LevelBean() const {
   return rows.empty() ? nullptr : &rows.front();
 }
 
-bool ILevelLoader::IsEasyMode() const {
-  const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
-  return param && param->isEasyMode;
-}
-
 int ILevelLoader::LevelType() const {
   const Database::PMConfig::LevelBean* row = LevelBean();
   return row && IsTrainRow(*row) ? kTrainHP : 0;

@@ -1,12 +1,10 @@
 #pragma once
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Routine.h"
 
 namespace eng {
-class SceneObject;
 class World;
 }
 namespace mv {
@@ -34,11 +32,6 @@ class ILevelLoader {
   virtual bool IsTrain() const { return false; }
   // Every scripted actor of the level receives the signal ("PlayerShoot").
   virtual void Signal(std::string_view /*name*/) {}
-  // The objects built for the level's entities of one type (an EntityType value), in build
-  // order; actors choose their attack target among them.
-  virtual std::vector<eng::SceneObject*> GetEntities(int /*entityType*/) const { return {}; }
-  // The level is played in easy mode (the "Loading" scene parameter's flag).
-  virtual bool IsEasyMode() const;
 
   // --- the play flow's part ---
   // The world's level builder; this class's own answers when none is installed.

@@ -17,8 +17,8 @@ namespace {
 
 // The play list weighs 60 on a good phone, 53 on a weak one (no shell sound, shells or bullet
 // holes). Each step shows its weight for at least a frame, so the progress values seen, in
-// sixtieths (or fifty-thirds), are every whole step except inside the scenery (20) and
-// light-map (10) steps: 1..6, 26, 36, then one more for each later step.
+// sixtieths (or fifty-thirds), are every whole step, with what the scenery (20) and light-map
+// (10) loads show on their way: 1..6, 26, 36, then one more for each later step.
 TEST_F(PlayRoad, ThePlayStepsWeighFiftyThreeOrSixtyOnAGoodPhone) {
   struct Case {
     bool goodPhone;
@@ -39,6 +39,8 @@ TEST_F(PlayRoad, ThePlayStepsWeighFiftyThreeOrSixtyOnAGoodPhone) {
     EXPECT_EQ(mv::PlayLoadingHelper::Instance().total, c.total);
     std::set<int> expected{1, 2, 3, 4, 5, 6, 26};
     for (int step = 36; step <= c.total; ++step) expected.insert(step);
+    // The scenery and light-map loads may show how far they have come.
+    std::erase_if(seen, [](int at) { return (at > 6 && at < 26) || (at > 26 && at < 36); });
     EXPECT_EQ(seen, expected);
     GameLoop::Instance().Exit();
     ASSERT_TRUE(ReachMenus());

@@ -12,11 +12,15 @@
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/PlayLoadingHelper.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "level/LevelLoader.h"
+#include "level/LevelMissionManager.h"
 #include "level/TestLevelEntry.h"
-#include "level/TestLevelLoader.h"
-#include "level/TestLevelMission.h"
 #include "platform/controller/GXController.h"
+#include "player/seams/ILevelLoader.h"
 #include "player/seams/IUIManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -94,8 +98,20 @@ class PlayRoad : public eng::test::EngineTest {
     if (!TestLevelEntry::Enter(world, levelId)) return false;
     return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
   }
-  TestLevelLoader& Level() { return dynamic_cast<TestLevelLoader&>(ILevelLoader::Of(world)); }
-  TestLevelMission& Mission() { return *TestLevelMission::Of(world); }
+  // Into the level without the menus' charge (for tests that enter many levels in a row).
+  bool EnterFree(int levelId) {
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(levelId, false));
+    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
+    return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
+  }
+  LevelLoader& Level() { return LevelLoader::Instance(); }
+  LevelMissionManager& Mission() { return *LevelMissionManager::Instance(); }
+  // The level's must-kill riflemen, as the builder registered them.
+  std::vector<eng::SceneObject*> Soldiers() {
+    std::vector<eng::SceneObject*> out = Level().GetEntities(EntityType::EnemySoldier);
+    for (eng::SceneObject* s : Level().GetEntities(EntityType::EnemySoldier2)) out.push_back(s);
+    return out;
+  }
   Database::GXModel& Model() { return *Database::GXController::Instance().model; }
   const Database::PMConfig::LevelBean& Row(int levelId) {
     return *Database::PMConfig::PMConfigReader::Instance().level.GetLevel(levelId);

@@ -12,6 +12,8 @@
 #include "framework/play/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
+#include "framework/debug/GlobalReference.h"
+#include "player/health/Health.h"
 #include "level/TestLevelKeys.h"
 #include "player/hooks/IWeaponModel.h"
 #include "player/weapon/PlayerDecor.h"
@@ -31,8 +33,9 @@ TEST_F(PlayRoad, TheSoldierDiesTheLevelIsWonAndTheMenusOpenTheLevelChoice) {
   EXPECT_TRUE(menu->opened[0].popDailyBonus);
 
   ASSERT_TRUE(EnterLevel(kFirstLevel));
-  ASSERT_NE(Level().Player(), nullptr);
-  ASSERT_EQ(Level().Soldiers().size(), 1u);
+  ASSERT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
+  ASSERT_GT(Mission().TotalEnemyNum(), 0);
+  ASSERT_FALSE(Soldiers().empty());
   ASSERT_FALSE(play->moves.empty());
   EXPECT_EQ(play->moves.front().key, IPlayScreens::UI_PLAYING);
   EXPECT_EQ(play->resultLockClears, 1);
@@ -40,7 +43,7 @@ TEST_F(PlayRoad, TheSoldierDiesTheLevelIsWonAndTheMenusOpenTheLevelChoice) {
   EXPECT_EQ(Model().GetStarOfLevel(0), GameLoadingHooks::kStarted);
 
   TestLevelKeys::KillSoldiers(world);
-  EXPECT_TRUE(Mission().isSucceed);
+  EXPECT_TRUE(Mission().isSuccess);
   EXPECT_FALSE(Mission().IsBegin());
   EXPECT_TRUE(play->ShowedResult(true));
 
@@ -69,7 +72,7 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   EXPECT_EQ(play->currentKey, IPlayScreens::UI_WIN_LOSE);
   EXPECT_TRUE(uiHelper->touchable);
   Mission().MissionFail("TimesUp");  // the mission has ended: the first reason stays
-  EXPECT_EQ(Mission().failInfo, "PlayerDead");
+  EXPECT_EQ(Mission().failInfo.info, "PlayerDead");
 
   const int retryPrice = GameLoop::RetryCost(Row(kFifthLevel), Model().GetStarOfLevel(4),
                                              Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount());
@@ -201,18 +204,30 @@ TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndEnterStartsTheFirstLevel) {
 // The player's own fire, held on the desktop key, kills the soldier in front (the shot meets its
 // head) and wins the level.
 TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
-  Level().soldierSpawns = {{0.0f, 0.0f, -5.0f}};
   ASSERT_TRUE(ReachMenus());
   ASSERT_TRUE(EnterLevel(0));
   ASSERT_TRUE(StepUntil([] { return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching(); }));
+  // Every must-kill entity but one rifleman falls at once; he stands five units before the eyes.
+  std::vector<eng::SceneObject*> soldiers = Soldiers();
+  ASSERT_FALSE(soldiers.empty());
+  eng::SceneObject* last = soldiers.front();
+  const eng::SceneObject* eyes = GlobalReference::Instance()->camScene.Get();
+  ASSERT_NE(eyes, nullptr);
+  eng::Vector3 ahead = eyes->Forward();
+  ahead.y = 0.0f;
+  last->SetPosition(eyes->Position() + ahead.Normalized() * 5.0f - eng::Vector3{0.0f, 1.6f, 0.0f});
+  last->SetEulerAngles({0.0f, 0.0f, 0.0f});
+  for (eng::SceneObject* other : soldiers)
+    if (other != last) other->GetComponent<Health>()->Damage(TestLevelKeys::kKillingDamage, nullptr);
+  ASSERT_EQ(Mission().DeadEnemyNum(), Mission().TotalEnemyNum() - 1);
   eng::Input::Of(world)->InjectKeyDown(eng::KeyCode::F);
-  EXPECT_TRUE(StepUntil([&] { return Mission().isSucceed; }, 900));
+  EXPECT_TRUE(StepUntil([&] { return Mission().isSuccess; }, 900));
   eng::Input::Of(world)->InjectKeyUp(eng::KeyCode::F);
   EXPECT_TRUE(play->ShowedResult(true));
-  EXPECT_EQ(Mission().deadEnemyNum, 1);
+  EXPECT_EQ(Mission().DeadEnemyNum(), Mission().TotalEnemyNum());
   EXPECT_GE(Mission().totalShotNum, Mission().headHitNum);
   EXPECT_GE(Mission().headHitNum, 1);  // the shots met the head
-  // The soldier's floating bar is the in-level HUD's, which has no template yet.
+  // The soldiers' floating bars are the in-level HUD's, which has no template yet.
   std::erase_if(errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -8,9 +8,9 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/debug/GlobalReference.h"
+#include "level/LevelLoader.h"
 #include "level/actor/CharactorEventAI.h"
 #include "level/file/LevelReader.h"
-#include "player/seams/ILevelLoader.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
@@ -80,17 +80,6 @@ struct TracingMarkers : IWorldObjectUIManager {
   }
   void Remove(eng::SceneObject&) override {}
 };
-// The builder's registry of entity objects, by type.
-struct EntityRegistry : ILevelLoader {
-  std::vector<std::pair<int, eng::SceneObject*>> entities;
-  std::vector<eng::SceneObject*> GetEntities(int type) const override {
-    std::vector<eng::SceneObject*> out;
-    for (const auto& [t, object] : entities)
-      if (t == type) out.push_back(object);
-    return out;
-  }
-};
-
 // A play world for scripted actors: the references, the level's services, and actors made from
 // entity records written as level-file JSON.
 class ActorFixture : public eng::test::EngineTest {
@@ -108,7 +97,6 @@ class ActorFixture : public eng::test::EngineTest {
     world.SetService<ILevelMissionManager>(mission);
     world.SetService<IScoreManager>(score);
     world.SetService<IWorldObjectUIManager>(markers);
-    world.SetService<ILevelLoader>(registry);
   }
 
   // The entity of a level file whose only entity has the keys `entityJson`.
@@ -126,6 +114,10 @@ class ActorFixture : public eng::test::EngineTest {
     return actor;
   }
   void Frames(int count) { Step(count, kDelta); }
+  // Registers the object with the level builder as an entity of that type.
+  static void Register(EntityType type, eng::SceneObject& object) {
+    LevelLoader::Instance().loadedLevelEntities[type].emplace_back(&object);
+  }
   std::string Joined() const {
     std::string out;
     for (const std::string& word : trace) out += (out.empty() ? "" : " ") + word;
@@ -137,7 +129,6 @@ class ActorFixture : public eng::test::EngineTest {
   std::shared_ptr<TracingMission> mission = std::make_shared<TracingMission>();
   std::shared_ptr<TracingScore> score = std::make_shared<TracingScore>();
   std::shared_ptr<TracingMarkers> markers = std::make_shared<TracingMarkers>();
-  std::shared_ptr<EntityRegistry> registry = std::make_shared<EntityRegistry>();
 };
 
 }  // namespace qJ::test

@@ -10,6 +10,7 @@
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
+#include "level/LevelLoader.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 #include "tests/level/SoldierFixture.h"
@@ -41,6 +42,12 @@ class CharacterAnimationTest : public eng::test::EngineTest {
     return *made;
   }
   void Frames(int count) { Step(count, kDelta); }
+  // The level builder has begun a level (one the table lacks: nothing is built) in that mode.
+  static void BeginLevel(bool easy) {
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(-7, easy));
+    eng::Routine build = LevelLoader::Instance().LoadLevelInfo();
+    build.MoveNext();
+  }
   // Steps up to `frames` frames, one at a time, until the clip plays; false if it never did.
   bool SeenPlaying(const std::string& suffix, int frames = kSettle) {
     for (int i = 0; i < frames; ++i) {
@@ -260,7 +267,7 @@ TEST_F(CharacterAnimationTest, RunningShotMixesBackwardLegsWithAnUpperBodyShot) 
 }
 
 TEST_F(CharacterAnimationTest, WalkingShotKeepsTheWalkSpeedAndEndsWhenLeft) {
-  mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(3, true));
+  BeginLevel(true);
   Soldier& soldier = Make();
   soldier.Walk();
   Frames(kSettle);
@@ -289,7 +296,7 @@ TEST_F(CharacterAnimationTest, EasyLevelsSlowOnlyTheMoves) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
-    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(3, c.easy));
+    BeginLevel(c.easy);
     Soldier& soldier = Make();
     c.request.front()(soldier);
     Frames(kSettle);

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
 #include "player/health/Health.h"
 #include "player/seams/ComponentRef.h"
 #include "tests/level/ActorFixture.h"
@@ -109,16 +112,19 @@ TEST_F(EventMachineTest, ScriptsRunTheirStepsInOrder) {
 }
 
 TEST_F(EventMachineTest, StepsThatCannotRunAreReportedWithTheFileAndStep) {
+  mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(0, false));
+  LevelLoader::Instance();  // the builder of level 0
   Actor("\"events\": [" + Sub(2, "") + "," + Sub(1, kCrouch + "," + Ev(1)) + "," + Ev(15) + "]", "Sniper");
   const auto logged = [&](const std::string& part) {
     for (const std::string& w : warnings)
-      if (w.find("Level/") != std::string::npos && w.find("Sniper " + part) != std::string::npos) return true;
+      if (w.find("Level/0: Sniper " + part) != std::string::npos) return true;
     return false;
   };
   EXPECT_TRUE(logged("events[0]: a SubEvent step without steps"));
   EXPECT_TRUE(logged("events[1].subEvent.events[1]: a move step without a moveTarget"));
   EXPECT_TRUE(logged("events[2]: a move step without a moveTarget"));
   EXPECT_EQ(warnings.size(), 3u);
+  mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr);
 }
 
 // Frames from a step's start to its successor's start: its completion tests, then two frames
@@ -201,7 +207,7 @@ TEST_F(EventMachineTest, TheAttackTargetIsTheClosestLivingEntityOfItsKind) {
     object.SetPosition(position);
     if (type != 10) object.AddComponent<Health>().currentHealth = alive ? 10 : 0;
     object.SetActive(active);
-    registry->entities.emplace_back(type, &object);
+    Register(static_cast<EntityType>(type), object);
   };
   at("far hostage", {0, 0, 9}, 7, true);
   at("dead hostage", {0, 0, 1}, 7, false);

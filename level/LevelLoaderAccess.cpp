@@ -1,0 +1,34 @@
+#include "level/LevelLoaderAccess.h"
+
+#include "level/LevelLoader.h"
+
+namespace qJ {
+
+bool LevelLoaderAccess::IsTrain() const {
+  LevelLoader* loader = LevelLoader::Existing();
+  return loader && loader->IsTrain();
+}
+
+void LevelLoaderAccess::Signal(std::string_view name) {
+  if (LevelLoader* loader = LevelLoader::Existing()) loader->Signal(name);
+}
+
+const Database::PMConfig::LevelBean* LevelLoaderAccess::LevelBean() const {
+  LevelLoader* loader = LevelLoader::Existing();
+  return loader ? loader->LevelBean() : ILevelLoader::LevelBean();
+}
+
+int LevelLoaderAccess::LevelType() const {
+  const LevelLoader* loader = LevelLoader::Existing();
+  return loader ? static_cast<int>(loader->GetCurrentLevelInfo().type) : ILevelLoader::LevelType();
+}
+
+eng::Routine LevelLoaderAccess::LoadLevelInfo() { return LevelLoader::Instance().LoadLevelInfo(); }
+
+std::shared_ptr<mv::IProcess> LevelLoaderAccess::LoadSceneMap() { return LevelLoader::Instance().LoadSceneMap(); }
+
+std::shared_ptr<mv::IProcess> LevelLoaderAccess::LoadLightMap() { return LevelLoader::Instance().LoadLightMap(); }
+
+void LevelLoaderAccess::StartPlay() { LevelLoader::Instance().StartPlay(); }
+
+}  // namespace qJ

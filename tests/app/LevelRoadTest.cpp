@@ -1,0 +1,137 @@
+// Real levels from the menus: every scripted level with a level file builds and starts; one
+// level of each mission type is won and lost; a level that cannot be built goes back to the
+// menus and hands back what entering it charged, once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/PMConfigReader.h"
+#include "engine/core/Resources.h"
+#include "framework/play/GameLoop.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
+#include "level/TestLevelKeys.h"
+#include "level/file/LevelReader.h"
+#include "player/health/PlayerHealth.h"
+#include "tests/app/PlayRoad.h"
+
+namespace qJ::test {
+namespace {
+
+bool IsScripted(const Database::PMConfig::LevelBean& row) { return row.MissionType.rfind("Bot", 0) != 0; }
+
+// The scripted rows whose level file is in the content, in table order.
+std::vector<const Database::PMConfig::LevelBean*> ScriptedRowsWithFiles(eng::World& world) {
+  std::vector<const Database::PMConfig::LevelBean*> rows;
+  for (const auto& row : Database::PMConfig::PMConfigReader::Instance().level.ListBean())
+    if (IsScripted(row) && world.GetResources().Exists("text", LevelReader::PathOf(row.LevelID))) rows.push_back(&row);
+  return rows;
+}
+
+// The first scripted level of each mission type the content has.
+std::map<LevelType, int> OneLevelPerType(const std::vector<const Database::PMConfig::LevelBean*>& rows) {
+  LevelReader reader;
+  std::map<LevelType, int> levels;
+  for (const auto* row : rows)
+    if (const JsonLevelManager* file = reader.getLevel(row->LevelID)) levels.emplace(file->type, row->LevelID);
+  return levels;
+}
+
+// What the level's own code and files report; the soldiers' floating bars (the in-level HUD's)
+// and templates still being authored are other parts' business.
+std::vector<std::string> LevelErrors(const std::vector<std::string>& errors) {
+  std::vector<std::string> out;
+  for (const std::string& e : errors)
+    if (e.rfind("level ", 0) == 0 && e.find("no object template") == std::string::npos) out.push_back(e);
+  return out;
+}
+
+TEST_F(PlayRoad, EveryScriptedLevelWithAFileBuildsAndStarts) {
+  ASSERT_TRUE(ReachMenus());
+  const auto rows = ScriptedRowsWithFiles(world);
+  ASSERT_FALSE(rows.empty());
+  for (const auto* row : rows) {
+    SCOPED_TRACE("level " + std::to_string(row->LevelID));
+    ASSERT_TRUE(EnterFree(row->LevelID));
+    EXPECT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
+    EXPECT_EQ(Level().GetCurrentLevelInfo().levelTime, static_cast<float>(row->TimeSec));
+    EXPECT_TRUE(Mission().IsBegin());
+    EXPECT_FALSE(Level().GetEntities(EntityType::Player).empty());
+    // Each entity stands as a root of its own: a shot's lookup never reaches a neighbour.
+    for (int t = 0; t < kEntityTypeCount; ++t)
+      for (eng::SceneObject* e : Level().GetEntities(static_cast<EntityType>(t))) {
+        if (t == static_cast<int>(EntityType::Player) || t == static_cast<int>(EntityType::PreviewCamera)) continue;
+        EXPECT_EQ(e->Parent(), nullptr) << e->Name();
+      }
+    GameLoop::Instance().Exit();
+    ASSERT_TRUE(ReachMenus());
+  }
+  const std::vector<std::string> levelErrors = LevelErrors(errors);
+  EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
+}
+
+TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
+  ASSERT_TRUE(ReachMenus());
+  const std::map<LevelType, int> levels = OneLevelPerType(ScriptedRowsWithFiles(world));
+  ASSERT_FALSE(levels.empty());
+  for (const auto& [type, levelId] : levels) {
+    for (const bool win : {true, false}) {
+      SCOPED_TRACE("level " + std::to_string(levelId) + (win ? " won" : " lost"));
+      play->moves.clear();
+      ASSERT_TRUE(EnterFree(levelId));
+      ASSERT_GT(Mission().TotalEnemyNum(), 0);
+      if (win) {
+        TestLevelKeys::KillSoldiers(world);
+        EXPECT_TRUE(Mission().isSuccess);
+      } else if (type == LevelType::KillAllEnemy) {
+        TestLevelKeys::KillPlayer();  // the death camera, then the loss
+        ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
+        EXPECT_EQ(Mission().failInfo.info, FailParm::kPlayerDead);
+      } else {
+        // The clock runs out in long frames.
+        ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }, 4000, 1.0f / 3.0f));
+        EXPECT_EQ(Mission().failInfo.info, FailParm::kTimesUp);
+      }
+      EXPECT_TRUE(play->ShowedResult(win));
+      EXPECT_FALSE(play->ShowedResult(!win));
+      GameLoop::Instance().Exit();
+      ASSERT_TRUE(ReachMenus());
+    }
+  }
+  const std::vector<std::string> levelErrors = LevelErrors(errors);
+  EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
+}
+
+// A stale parameter names a level the table lacks; it carries what entering it charged.
+TEST_F(PlayRoad, ALevelThatCannotBeBuiltGoesBackToTheMenusAndRefundsOnce) {
+  ASSERT_TRUE(ReachMenus());
+  Database::GXController& controller = Database::GXController::Instance();
+  const int energy = Model().Energy();
+  const int gold = Model().Gold();
+  auto param = std::make_shared<mv::MySceneParm>(99, false);
+  param->chargedEnergy = 3;
+  param->chargedGold = 5;
+  ASSERT_TRUE(controller.ChangeEnergy(-3));
+  ASSERT_TRUE(controller.ChangeGold(-5));
+  for (int entry = 0; entry < 2; ++entry) {
+    SCOPED_TRACE(entry == 0 ? "first entry" : "same parameter again");
+    const std::size_t menusOpened = menu->opened.size();
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, param);
+    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
+    ASSERT_TRUE(Reach("Loading"));
+    ASSERT_TRUE(ReachMenus());
+    EXPECT_EQ(menu->opened.size(), menusOpened + 1);
+    EXPECT_FALSE(play->ShowedResult(true));
+    EXPECT_EQ(Model().Energy(), energy);  // the refund came once
+    EXPECT_EQ(Model().Gold(), gold);
+  }
+  EXPECT_TRUE(LoggedError("level 99 cannot be played: Excel/#Level has no row with LevelID 99"));
+}
+
+}  // namespace
+}  // namespace qJ::test

@@ -1,0 +1,103 @@
+// The maps as the level builder loads them: each map object, its light map and its spawn-point
+// set load with no error; every spawn number the level table uses exists and stands on the
+// map's ground; the wave bots find cover points enough for every bot of a level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "tests/content/ContentFixture.h"
+
+namespace qJ::test {
+namespace {
+
+constexpr float kEye = 1.6f;       // spawn points of the player are his camera's height
+constexpr float kSky = 80.0f;      // above every roof
+constexpr float kFlat = 0.05f;     // a point "on" a surface
+constexpr float kCoverTop = 1.35f;  // cover is crouched behind: waist high at most
+
+class MapTemplatesTest : public ContentTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::vector<LevelRow> RowsOnThisMap() {
+    std::vector<LevelRow> out;
+    for (const LevelRow& row : LevelRows(world))
+      if (row.map == GetParam()) out.push_back(row);
+    return out;
+  }
+};
+
+TEST_P(MapTemplatesTest, TheMapHasItsPartsAndItsLight) {
+  const MapNames names = MapNames::Of(GetParam());
+  eng::SceneObject* map = Make(names.mapObject);
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->Name(), names.mapObject);
+  for (const char* part : {"Ground", "Walls", "Buildings", "Cover", "Props", "HidePoints"})
+    EXPECT_TRUE(map->FindChild(part)) << names.mapObject << " has no " << part;
+  ASSERT_TRUE(map->FindChild("Sun"));
+  EXPECT_TRUE(map->FindChild("Sun")->GetComponent<eng::Light>());
+  EXPECT_TRUE(Make("Scene/LightingMap/" + names.mapObject));
+  EXPECT_TRUE(errors.empty()) << Errors();
+}
+
+TEST_P(MapTemplatesTest, EverySpawnNumberOfTheTableStandsOnTheGround) {
+  const MapNames names = MapNames::Of(GetParam());
+  ASSERT_TRUE(Make(names.mapObject));
+  eng::SceneObject* spawns = Make(names.spawnSet);
+  ASSERT_TRUE(spawns);
+  for (const LevelRow& row : RowsOnThisMap()) {
+    SCOPED_TRACE("level " + std::to_string(row.id));
+    eng::SceneObject* p = spawns->FindChild("player/" + std::to_string(row.playerPos));
+    ASSERT_TRUE(p) << "no player/" << row.playerPos;
+    const auto below = SurfaceBelow(p->Position() + eng::Vector3{0.0f, kSky, 0.0f});
+    ASSERT_TRUE(below);
+    EXPECT_NEAR(p->Position().y - *below, kEye, kFlat) << "player/" << row.playerPos;
+    for (int n : row.enemyPos) {
+      eng::SceneObject* e = spawns->FindChild("enemy/" + std::to_string(n));
+      ASSERT_TRUE(e) << "no enemy/" << n;
+      const auto ground = SurfaceBelow(e->Position() + eng::Vector3{0.0f, kSky, 0.0f});
+      ASSERT_TRUE(ground) << "enemy/" << n << " is off the map";
+      EXPECT_NEAR(e->Position().y, *ground, kFlat) << "enemy/" << n << " is not on the top surface";
+    }
+  }
+  EXPECT_TRUE(errors.empty()) << Errors();
+}
+
+// A dead bot keeps its cover point, so a map needs a point for every bot of its biggest level.
+TEST_P(MapTemplatesTest, TheCoverPointsServeEveryBotOfTheBiggestLevel) {
+  eng::SceneObject* map = Make(MapNames::Of(GetParam()).mapObject);
+  ASSERT_TRUE(map);
+  int most = 0;
+  for (const LevelRow& row : RowsOnThisMap())
+    if (!row.Scripted()) most = std::max(most, std::accumulate(row.waveCounts.begin(), row.waveCounts.end(), 0));
+  eng::SceneObject* root = map->FindChild("HidePoints");
+  ASSERT_TRUE(root);
+  int count = 0;
+  root->ForEachDescendant([&](eng::SceneObject& point) {
+    ++count;
+    const auto ground = SurfaceBelow(point.Position() + eng::Vector3{0.0f, kSky, 0.0f});
+    ASSERT_TRUE(ground) << point.Name();
+    EXPECT_NEAR(point.Position().y, *ground, kFlat) << point.Name() << " is not on open ground";
+  });
+  EXPECT_GE(count, most);
+}
+
+TEST_P(MapTemplatesTest, CoverIsLowEnoughToShootOver) {
+  eng::SceneObject* map = Make(MapNames::Of(GetParam()).mapObject);
+  ASSERT_TRUE(map);
+  int pieces = 0;
+  map->FindChild("Cover")->ForEachDescendant([&](eng::SceneObject& o) {
+    if (!o.GetComponent<eng::Collider>()) return;
+    ++pieces;
+    EXPECT_LE(HeightSpan(o).high, kCoverTop) << o.Name();
+  });
+  EXPECT_GE(pieces, 10) << "cover to fight from";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapTemplatesTest, ::testing::ValuesIn(kBuiltMaps),
+                         [](const auto& info) { return info.param.substr(2); });
+
+}  // namespace
+}  // namespace qJ::test
