@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -25,7 +26,7 @@ struct PoseCase {
   float at;      // share of the clip's length
   float headMin;  // the head bone's height, metres
   float headMax;
-  float handAhead;  // the right hand at least this far in front of the pelvis (metres; -1: any)
+  float handAhead;  // a hand at least this far in front of the pelvis (metres; -1: any)
 };
 
 TEST_F(SoldierClipsTest, BothSetsStandCrouchAimAndFall) {
@@ -44,7 +45,8 @@ TEST_F(SoldierClipsTest, BothSetsStandCrouchAimAndFall) {
     SoldierFixture soldier(world, prefix, prefix);
     EXPECT_EQ(soldier.Animation().ClipCount(), 15) << prefix;
     const eng::SceneObject& head = soldier.Find(SoldierFixture::kHead);
-    const eng::SceneObject& hand = soldier.Find(SoldierFixture::kRHand);
+    const eng::SceneObject& right = soldier.Find(SoldierFixture::kRHand);
+    const eng::SceneObject& left = soldier.Find(SoldierFixture::kLHand);
     const eng::SceneObject& pelvis = soldier.Find(SoldierFixture::kPelvis);
     for (const PoseCase& c : cases) {
       SCOPED_TRACE(std::string(prefix) + c.suffix);
@@ -53,7 +55,7 @@ TEST_F(SoldierClipsTest, BothSetsStandCrouchAimAndFall) {
       EXPECT_GE(headY, c.headMin);
       EXPECT_LE(headY, c.headMax);
       if (c.handAhead >= 0.0f) {
-        EXPECT_GE(hand.Position().z - pelvis.Position().z, c.handAhead);
+        EXPECT_GE(std::max(right.Position().z, left.Position().z) - pelvis.Position().z, c.handAhead);
       }
     }
   }

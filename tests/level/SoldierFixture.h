@@ -23,6 +23,9 @@ class SoldierFixture {
   static constexpr const char* kRHand =
       "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 R Clavicle/Bip001 R UpperArm/"
       "Bip001 R Forearm/Bip001 R Hand";
+  static constexpr const char* kLHand =
+      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 L Clavicle/Bip001 L UpperArm/"
+      "Bip001 L Forearm/Bip001 L Hand";
   static constexpr const char* kSuffixes[] = {
       "hide_crouch_01", "dead_crouch_01", "shoot_crouch_01", "hit_crouch_01", "aim_crouch_01",
       "aim_stand_01",   "dead_stand_01",  "shoot_stand_01",  "hit_stand_01",  "_walk_01",
@@ -42,11 +45,11 @@ class SoldierFixture {
     for (const char* side : {"L", "R"}) {
       const float sign = side[0] == 'L' ? 1.0f : -1.0f;
       const std::string s = std::string("Bip001 ") + side + " ";
-      eng::SceneObject& clavicle = Bone(world, neck, s + "Clavicle", {-0.05f, 0.08f * sign, 0}, {0, 0, 90 * sign});
-      eng::SceneObject& upper = Bone(world, clavicle, s + "UpperArm", {0.12f, 0, 0}, {0, 0, 90 * sign});
-      eng::SceneObject& fore = Bone(world, upper, s + "Forearm", {0.28f, 0, 0});
-      eng::SceneObject& hand = Bone(world, fore, s + "Hand", {0.25f, 0, 0});
-      Bone(world, hand, std::string("Dummy002 ") + side, {0.08f, 0, 0});
+      eng::SceneObject& clavicle = Bone(world, neck, s + "Clavicle", {-0.06f, 0.04f * sign, 0});
+      eng::SceneObject& upper = Bone(world, clavicle, s + "UpperArm", {0, 0.15f * sign, 0});
+      eng::SceneObject& fore = Bone(world, upper, s + "Forearm", {-0.28f, 0, 0});
+      eng::SceneObject& hand = Bone(world, fore, s + "Hand", {-0.25f, 0, 0});
+      Bone(world, hand, std::string("Dummy002 ") + side, {-0.07f, 0, 0.03f});
       eng::SceneObject& thigh = Bone(world, spine, s + "Thigh", {-0.1f, 0.12f * sign, 0});
       Bone(world, thigh, s + "Calf", {-0.45f, 0, 0});
     }
