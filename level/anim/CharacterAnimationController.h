@@ -48,6 +48,30 @@ class CharacterAnimationController : public AnimationHelper<SoldierClipGroup>, p
   // Below each animation component's object: the bone whose subtree shoots during the mixes.
   static constexpr const char* kSpinePath = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1";
 
+ protected:
+  // --- fields (set in code, none from templates) ---
+  std::string rolePrefix = "Enemy_M_assault";  // first part of every clip name
+
+ private:
+  // The clip names' suffixes; Suffix() pairs them with their groups.
+  std::string strCrouchIdle = "hide_crouch_01";
+  std::string strHideCrouch = "aim_crouch_01";
+  std::string strCrouchDead = "dead_crouch_01";
+  std::string strCrouchShot = "shoot_crouch_01";
+  std::string strCrouchHit = "hit_crouch_01";
+  std::string strStandIdle0 = "idle_stand_01";
+  std::string strStandIdle1 = "idle_stand_02";
+  std::string strStandIdle2 = "idle_stand_03";
+  std::string strStandAim = "aim_stand_01";
+  std::string strStandDead = "dead_stand_01";
+  std::string strStandShot = "shoot_stand_01";
+  std::string strStandHit = "hit_stand_01";
+  std::string strRun1 = "_run_01";
+  std::string strRun2 = "_run_02";
+  std::string strWalk = "_walk_01";
+  std::unique_ptr<EnemyMachine> enemyMachine;  // made by the creation step
+
+ public:
   CharacterAnimationController();
   ~CharacterAnimationController() override;
 
@@ -84,8 +108,6 @@ class CharacterAnimationController : public AnimationHelper<SoldierClipGroup>, p
   std::string ClipName(GroupName group) const;
 
  protected:
-  std::string rolePrefix = "Enemy_M_assault";  // first part of every clip name
-
   // --- hooks ---
   void OnCreate() override;
   void BeforePlay(GroupName /*name*/) override {}
@@ -93,25 +115,6 @@ class CharacterAnimationController : public AnimationHelper<SoldierClipGroup>, p
   virtual void Create();
 
  private:
-  // The suffixes; the group table in the .cpp pairs them with their groups.
-  std::string strCrouchIdle = "hide_crouch_01";
-  std::string strHideCrouch = "aim_crouch_01";
-  std::string strCrouchDead = "dead_crouch_01";
-  std::string strCrouchShot = "shoot_crouch_01";
-  std::string strCrouchHit = "hit_crouch_01";
-  std::string strStandIdle0 = "idle_stand_01";
-  std::string strStandIdle1 = "idle_stand_02";
-  std::string strStandIdle2 = "idle_stand_03";
-  std::string strStandAim = "aim_stand_01";
-  std::string strStandDead = "dead_stand_01";
-  std::string strStandShot = "shoot_stand_01";
-  std::string strStandHit = "hit_stand_01";
-  std::string strRun1 = "_run_01";
-  std::string strRun2 = "_run_02";
-  std::string strWalk = "_walk_01";
-  std::unique_ptr<EnemyMachine> enemyMachine;  // made by the creation step
-
-  friend class EnemyState;
   const std::string& Suffix(GroupName group) const;
   // The walks and runs play at this speed: slower on an easy level.
   static float MoveSpeed();
