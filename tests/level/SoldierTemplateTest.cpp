@@ -7,6 +7,7 @@
 #include "engine/anim/Animation.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
+#include "player/health/EnemyHealth.h"
 #include "tests/content/ContentFixture.h"
 
 namespace qJ::test {
@@ -47,6 +48,29 @@ TEST_P(SoldierTemplateTest, TheMachinePlaysTheTemplatesClipsOnItsBody) {
   Step(120);
   EXPECT_LT(head.Position().y, 0.6f) << "a death falls to the ground";
   EXPECT_TRUE(body->IsDead());
+  EXPECT_TRUE(errors.empty()) << Errors();
+}
+
+// The hit points reach the machine through the soldier's own object: a wound staggers it, the
+// killing shot fells it, once.
+TEST_F(SoldierTemplateTest, WoundsStaggerAndADeathFellsTheSoldier) {
+  eng::SceneObject* soldier = Make("Prefabs/Character/Enemy2");
+  ASSERT_TRUE(soldier);
+  auto* health = soldier->GetComponent<EnemyHealth>();
+  auto* body = soldier->GetComponent<CharacterAnimationController>();
+  eng::Animation* clips = soldier->FindChild("enemy")->GetComponent<eng::Animation>();
+  ASSERT_TRUE(health && body && clips);
+  Step(10);
+  health->Damage(1, nullptr);
+  bool staggered = false;
+  for (int frame = 0; frame < 10 && !staggered; ++frame, Step()) staggered = clips->IsPlaying("Enemy_M_assaulthit_stand_01");
+  EXPECT_TRUE(staggered);
+  Step(30);
+  health->Damage(100000, nullptr);
+  health->Damage(100000, nullptr);
+  Step(30);
+  EXPECT_TRUE(body->IsDead());
+  EXPECT_TRUE(clips->IsPlaying("Enemy_M_assaultdead_stand_01"));
   EXPECT_TRUE(errors.empty()) << Errors();
 }
 
