@@ -123,12 +123,13 @@ std::string LevelLoader::EntityPath(EntityType type) const {
 // --- the level of this play ---
 
 const Database::PMConfig::LevelBean* LevelLoader::LevelBean() {
-  if (rowRead_) return row_;
+  if (rowRead_) return row_ ? &*row_ : nullptr;
   rowRead_ = true;
   const Level& table = Database::PMConfig::PMConfigReader::Instance().level;
   const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
-  row_ = table.GetLevel(param ? param->levelId : Level::kTutorialLevelID);
-  return row_;
+  // A copy: the play keeps its row whatever happens to the table.
+  if (const auto* row = table.GetLevel(param ? param->levelId : Level::kTutorialLevelID)) row_ = *row;
+  return row_ ? &*row_ : nullptr;
 }
 
 bool LevelLoader::IsTrain() {

@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/tables/LevelBean.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -16,9 +18,6 @@
 #include "player/seams/ComponentRef.h"
 #include "player/seams/ICharactorEventAI.h"
 
-namespace Database::PMConfig {
-struct LevelBean;
-}
 namespace mv {
 class IProcess;
 }
@@ -134,7 +133,7 @@ class LevelLoader : public SingletonScript<LevelLoader> {
 
   bool isEasyMode_ = false;
   bool rowRead_ = false;
-  const Database::PMConfig::LevelBean* row_ = nullptr;
+  std::optional<Database::PMConfig::LevelBean> row_;  // the row of this play, fixed on first read
   std::string failure_;  // why the last build failed; empty when it did not
 };
 

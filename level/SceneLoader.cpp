@@ -17,7 +17,7 @@ int SceneLoader::AddMeshCollider(eng::SceneObject& root) {
     if (part.GetComponent<eng::Collider>()) continue;
     const auto mesh = eng::RenderMesh::Load(resources, renderer->mesh);
     if (!mesh) continue;  // logged by the loader
-    part.AddComponent<eng::MeshCollider>().SetMesh({mesh->positions, mesh->indices});
+    part.AddComponent<eng::MeshCollider>(eng::TriangleMesh{mesh->positions, mesh->indices});
     ++added;
   }
   return added;

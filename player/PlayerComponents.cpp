@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/helpers/GameLayers.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/grenade/GrenadeDetector.h"
@@ -51,7 +52,7 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<FireController>();
   registry.Register<HandAnimationController>();
   eng::RegisterAnimComponents(registry);  // the hands under the player carry a clip player
-  HandsLayer::Index();  // the weapons' layer has its name before any content asks for it
+  GameLayers::NameAll();  // the game's layers have their names before any content asks for them
   registry.Register<AimCrossEffect>();
   registry.Register<CameraFireShake>();
   registry.Register<ZScrollBar>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -13,6 +14,10 @@ namespace eng {
 // A mesh cannot be a dynamic body: under a Rigidbody it stays kinematic.
 class MeshCollider : public Collider {
  public:
+  MeshCollider() = default;
+  // With its triangles from the start (added at run time: the collider is built once, whole).
+  explicit MeshCollider(TriangleMesh mesh) : vertices_(std::move(mesh.vertices)), indices_(std::move(mesh.indices)) {}
+
   const std::vector<Vector3>& Vertices() const { return vertices_; }   // object-local, unscaled
   const std::vector<uint32_t>& Indices() const { return indices_; }    // three per triangle
   // Replaces the triangles (a render mesh's, say) and rebuilds the collider.

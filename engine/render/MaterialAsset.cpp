@@ -1,26 +1,14 @@
 #include "engine/render/MaterialAsset.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/core/RecordText.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Schema.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace eng {
 
 std::shared_ptr<MaterialAsset> MaterialAsset::Read(std::string_view text, const std::string& file) {
-  std::string error;
-  const auto doc = JsonValue::Parse(text, &error);
-  if (!doc) {
-    Log::Error(file, ": not valid JSON: ", error);
-    return nullptr;
-  }
-  ReadContext ctx(file);
-  Data data;
-  SchemaOf<Data>().Read(*doc, data, ctx);
-  for (const auto& e : ctx.Errors()) Log::Error(e);
-  if (!ctx.Ok()) return nullptr;
-  return std::make_shared<MaterialAsset>(std::move(data));
+  auto data = ReadRecordText<Data>(text, file, [](const Data&, ReadContext&) {});
+  return data ? std::make_shared<MaterialAsset>(std::move(*data)) : nullptr;
 }
 
 void MaterialAsset::RegisterKind(Resources& resources) {

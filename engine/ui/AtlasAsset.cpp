@@ -2,10 +2,8 @@
 
 #include <set>
 
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/core/RecordText.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Schema.h"
 
 namespace eng {
 namespace {
@@ -44,18 +42,8 @@ void Validate(const AtlasAsset::Data& d, ReadContext& ctx) {
 }  // namespace
 
 std::shared_ptr<AtlasAsset> AtlasAsset::Read(std::string_view text, const std::string& file) {
-  std::string error;
-  const auto doc = JsonValue::Parse(text, &error);
-  if (!doc) {
-    Log::Error(file, ": not valid JSON: ", error);
-    return nullptr;
-  }
-  ReadContext ctx(file);
-  Data data;
-  if (SchemaOf<Data>().Read(*doc, data, ctx)) Validate(data, ctx);
-  for (const auto& e : ctx.Errors()) Log::Error(e);
-  if (!ctx.Ok()) return nullptr;
-  return std::make_shared<AtlasAsset>(std::move(data));
+  auto data = ReadRecordText<Data>(text, file, Validate);
+  return data ? std::make_shared<AtlasAsset>(std::move(*data)) : nullptr;
 }
 
 void AtlasAsset::RegisterKind(Resources& resources) {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/debug/GlobalReference.h"
+#include "framework/helpers/GameLayers.h"
 #include "framework/helpers/SceneObjectHelper.h"
 #include "player/receivers/EnemyColliderReceiver.h"
 #include "player/seams/ISoundManager.h"
@@ -42,7 +43,7 @@ void GrenadeDetector::OnPhysicsStep() { CheckContact(); }
 void GrenadeDetector::Move(const eng::Vector3& v) {
   velocity = v;
   // The HUD's and the hands' colliders never count as a contact.
-  contactMask = ~eng::Layers::Mask({"ui", "UI", "ui_controller", "ui_info"});
+  contactMask = ~GameLayers::UiMask();
   isMove = true;
   t = 0.0f;
 }

@@ -1,15 +1,14 @@
 #pragma once
+#include "framework/helpers/GameLayers.h"
 
 namespace qJ {
 
-// The layer the weapons and the hands are drawn on ("ui_controller"): named at start-up when no
-// layer has the name yet, so every part asking for it by name finds it.
+// The layer the weapons and the hands are drawn on ("ui_controller", one of the game's layers).
 class HandsLayer {
  public:
-  static constexpr const char* kName = "ui_controller";
-  static constexpr int kPreferred = 8;  // the layer given the name when nothing else has it
+  static constexpr const char* kName = GameLayers::kUiController;
 
-  // The layer's number, naming it first when needed.
+  // The layer's number, naming the game's layers first when needed.
   static int Index();
 };
 

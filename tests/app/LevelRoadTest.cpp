@@ -42,12 +42,12 @@ std::map<LevelType, int> OneLevelPerType(const std::vector<const Database::PMCon
   return levels;
 }
 
-// What the level's own code and files report; the soldiers' floating bars (the in-level HUD's)
-// and templates still being authored are other parts' business.
+// Every error but those of the in-level HUD's templates (floating bars and markers), which have
+// their own issue.
 std::vector<std::string> LevelErrors(const std::vector<std::string>& errors) {
   std::vector<std::string> out;
   for (const std::string& e : errors)
-    if (e.rfind("level ", 0) == 0 && e.find("no object template") == std::string::npos) out.push_back(e);
+    if (e.find("UIPanel/") == std::string::npos && e.find("UI/BloodBar") == std::string::npos) out.push_back(e);
   return out;
 }
 

@@ -65,9 +65,8 @@ class CharacterTemplatesTest : public ContentTest, public ::testing::WithParamIn
 
 TEST_P(CharacterTemplatesTest, ASoldierHasItsBonesBodyPartsAndHitPoints) {
   const Character& c = GetParam();
-  eng::SceneObject* soldier = Make(c.path);
+  eng::SceneObject* soldier = MakeCleanly(c.path);
   ASSERT_TRUE(soldier);
-  EXPECT_TRUE(errors.empty()) << c.path << ":\n" << Errors();
   EXPECT_EQ(soldier->Tag(), c.tag);
   EXPECT_TRUE(c.hasHealth(*soldier)) << c.path;
   eng::SceneObject* model = soldier->FindChild("enemy");
@@ -101,11 +100,7 @@ TEST_P(CharacterTemplatesTest, ASoldierStandsOnItsFeetFacingForward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Soldiers, CharacterTemplatesTest, ::testing::ValuesIn(Soldiers()),
-                         [](const auto& info) {
-                           std::string name = info.param.path;
-                           name = name.substr(name.rfind('/') + 1);
-                           return name;
-                         });
+                         [](const auto& info) { return ResourceName(info.param.path); });
 
 using CharacterLooksTest = ContentTest;
 

@@ -20,6 +20,14 @@ eng::SceneObject* ContentTest::Make(const std::string& path, const eng::Vector3&
   return &copy;
 }
 
+eng::SceneObject* ContentTest::MakeCleanly(const std::string& path) {
+  eng::SceneObject* made = Make(path);
+  EXPECT_TRUE(errors.empty()) << path << ":\n" << Errors();
+  return made;
+}
+
+std::string ResourceName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 std::optional<eng::JsonValue> ContentTest::ReadJson(const std::string& path) {
   auto text = world.GetResources().LoadText(path);
   EXPECT_TRUE(text) << "no text resource " << path;

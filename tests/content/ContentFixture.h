@@ -22,6 +22,8 @@ class ContentTest : public eng::test::EngineTest {
   // The template at a resource path, instantiated at the origin and given its first frame;
   // nullptr (and a test failure) when it does not load.
   eng::SceneObject* Make(const std::string& path, const eng::Vector3& at = {});
+  // The same, and a test failure for every error its loading logged.
+  eng::SceneObject* MakeCleanly(const std::string& path);
   // A text resource parsed as JSON; a test failure when it is missing or does not parse.
   std::optional<eng::JsonValue> ReadJson(const std::string& path);
   // The errors logged so far, one a line.
@@ -57,8 +59,11 @@ struct LevelRow {
 // The rows of Excel/#Level, in file order.
 std::vector<LevelRow> LevelRows(eng::World& world);
 
-// The maps built so far, by the level table's names; the tests cover their rows.
-inline const std::vector<std::string> kBuiltMaps = {"0_City"};
+// The maps of the level table, by its names.
+inline const std::vector<std::string> kTableMaps = {"0_City", "1_Dust", "2_Battlefield"};
+
+// The last part of a resource path, to name test cases by.
+std::string ResourceName(const std::string& path);
 
 // The level table's map name ("0_City" ...) → its map object and its spawn-point set.
 struct MapNames {

@@ -4,7 +4,7 @@
 // the map's ground, and the soldiers' walks do not run through buildings.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -107,6 +107,21 @@ void ForEachStep(const eng::JsonValue& events, const std::function<void(const en
   }
 }
 
+// Two things spawned into each other push apart or fall through: each keeps its own room (the
+// player rides in his vehicle, so he is left out when there is one; a zone is only painted on
+// the ground).
+float Room(std::int64_t kind) {
+  switch (kind) {
+    case kEnemyCar: case kPlayerCar: return 2.4f;
+    case kEnemyHelicopter: case kPlayerHelicopter: return 5.0f;
+    case kTank: return 3.7f;
+    case kCrateL: return 0.9f;
+    case kCrateS: return 0.5f;
+    case kProtectZone: case kPreviewCamera: return 0.0f;
+    default: return 0.4f;  // people, barrels, targets
+  }
+}
+
 class LevelFilesTest : public ContentTest, public ::testing::WithParamInterface<LevelRow> {
  protected:
   std::optional<eng::JsonValue> File() { return ReadJson("Level/" + std::to_string(GetParam().id)); }
@@ -201,6 +216,14 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
       EXPECT_GE(p.y, *ground) << what;
     else
       EXPECT_NEAR(p.y, *ground, kFlat) << what << " is not on the top surface";
+    // Its room is clear of the map too: the ground round it is as high as under it.
+    const float room = Room(kind);
+    if (room == 0.0f || Flies(kind) || kind == kPlayer) return;
+    for (const eng::Vector3& side : {eng::Vector3{room, 0, 0}, eng::Vector3{-room, 0, 0}, eng::Vector3{0, 0, room},
+                                     eng::Vector3{0, 0, -room}}) {
+      const auto around = SurfaceBelow(p + side + eng::Vector3{0.0f, kSky, 0.0f});
+      EXPECT_TRUE(around && std::abs(*around - p.y) < kFlat) << what << " stands against the map";
+    }
   };
   const eng::JsonValue entities = (*file)["entities"];
   for (std::size_t i = 0; i < entities.Size(); ++i) {
@@ -223,18 +246,62 @@ TEST_P(LevelFilesTest, EveryEntityAndMoveStandsOnItsMapsGround) {
   }
 }
 
+TEST_P(LevelFilesTest, NoTwoEntitiesStartInsideEachOther) {
+  auto file = File();
+  ASSERT_TRUE(file);
+  const eng::JsonValue entities = (*file)["entities"];
+  bool rides = false;
+  for (std::size_t i = 0; i < entities.Size(); ++i) {
+    const auto kind = entities[i]["type"].AsInt();
+    rides |= kind == kPlayerCar || kind == kPlayerHelicopter;
+  }
+  for (std::size_t i = 0; i < entities.Size(); ++i)
+    for (std::size_t j = i + 1; j < entities.Size(); ++j) {
+      const auto a = entities[i]["type"].AsInt();
+      const auto b = entities[j]["type"].AsInt();
+      if (Room(a) == 0.0f || Room(b) == 0.0f || (rides && (a == kPlayer || b == kPlayer))) continue;
+      eng::Vector3 pa = Real(entities[i]["spawnPosition"]);
+      eng::Vector3 pb = Real(entities[j]["spawnPosition"]);
+      if (a == kPlayer) pa.y -= kEye;
+      if (b == kPlayer) pb.y -= kEye;
+      EXPECT_GE((pa - pb).Length(), Room(a) + Room(b)) << "entities " << i << " and " << j;
+    }
+}
+
 std::vector<LevelRow> ScriptedRows() {
   eng::World world;
   world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
   std::vector<LevelRow> out;
   for (const LevelRow& row : LevelRows(world))
-    if (row.Scripted() && std::find(kBuiltMaps.begin(), kBuiltMaps.end(), row.map) != kBuiltMaps.end())
-      out.push_back(row);
+    if (row.Scripted()) out.push_back(row);
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripted, LevelFilesTest, ::testing::ValuesIn(ScriptedRows()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.id); });
+
+// Across the files every kind of entity and every kind of script step is played somewhere.
+TEST(LevelFilesTogether, EveryEntityKindAndStepKindIsUsed) {
+  eng::World world;
+  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+  std::set<int> entities;
+  std::set<int> steps;
+  int files = 0;
+  for (const LevelRow& row : ScriptedRows()) {
+    auto text = world.GetResources().LoadText("Level/" + std::to_string(row.id));
+    auto json = text ? eng::JsonValue::Parse(*text) : std::nullopt;
+    if (!json) continue;
+    ++files;
+    const eng::JsonValue list = (*json)["entities"];
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+      entities.insert(static_cast<int>(list[i]["type"].AsInt()));
+      ForEachStep(list[i]["events"], [&](const eng::JsonValue& s, bool) { steps.insert(static_cast<int>(s["eventType"].AsInt())); });
+    }
+  }
+  EXPECT_EQ(files, 17);
+  for (int k = 0; k < kEntityKinds; ++k) { EXPECT_TRUE(entities.count(k)) << "no level places entity kind " << k; }
+  for (int k = 0; k < kStepKinds; ++k) { EXPECT_TRUE(steps.count(k)) << "no script uses step kind " << k; }
+}
 
 }  // namespace
 }  // namespace qJ::test

@@ -9,6 +9,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/content/ContentFixture.h"
 
 namespace qJ::test {
@@ -65,6 +66,19 @@ TEST_P(MapTemplatesTest, EverySpawnNumberOfTheTableStandsOnTheGround) {
   EXPECT_TRUE(errors.empty()) << Errors();
 }
 
+// Textures load when they are first drawn, so a wrong path would only show in the window.
+TEST_P(MapTemplatesTest, EveryTextureOfTheMapIsThere) {
+  eng::SceneObject* map = Make(MapNames::Of(GetParam()).mapObject);
+  ASSERT_TRUE(map);
+  int textured = 0;
+  for (eng::MeshRenderer* r : map->GetComponentsInChildren<eng::MeshRenderer>(true)) {
+    if (r->texture.empty()) continue;
+    ++textured;
+    EXPECT_TRUE(world.GetResources().Resolve(r->texture, {".png"})) << r->Owner().Name() << ": " << r->texture;
+  }
+  EXPECT_GT(textured, 5) << "the ground, the walls and the houses";
+}
+
 // A dead bot keeps its cover point, so a map needs a point for every bot of its biggest level.
 TEST_P(MapTemplatesTest, TheCoverPointsServeEveryBotOfTheBiggestLevel) {
   eng::SceneObject* map = Make(MapNames::Of(GetParam()).mapObject);
@@ -96,7 +110,15 @@ TEST_P(MapTemplatesTest, CoverIsLowEnoughToShootOver) {
   EXPECT_GE(pieces, 10) << "cover to fight from";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapTemplatesTest, ::testing::ValuesIn(kBuiltMaps),
+// An unknown map name would quietly build the desert map.
+TEST(MapNamesTest, EveryRowPlaysOnAKnownMap) {
+  eng::World world;
+  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+  for (const LevelRow& row : LevelRows(world))
+    EXPECT_NE(std::find(kTableMaps.begin(), kTableMaps.end(), row.map), kTableMaps.end()) << "level " << row.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapTemplatesTest, ::testing::ValuesIn(kTableMaps),
                          [](const auto& info) { return info.param.substr(2); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/tables/PMConfigReader.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/play/IPlayScreens.h"
+#include "framework/time/TimeCounter.h"
 #include "level/LevelMissionManager.h"
 #include "level/ScoreManager.h"
 #include "player/seams/IUIManager.h"
@@ -146,6 +147,28 @@ TEST_F(MissionTest, TheCountdownTicksEachPassedSecondAtMostOnceAFrame) {
     EXPECT_EQ(mission->isBeginTimeCounter, c.ticks > 0);
     EXPECT_EQ(mission->failInfo.info, FailParm::kTimesUp);
   }
+}
+
+// The HUD's timer background blinks from the countdown's first tick, every half game second.
+TEST_F(MissionTest, TheFirstTickStartsTheTimerBlink) {
+  eng::SceneObject& back = world.CreateObject("TimeBack");
+  auto& sprite = back.AddComponent<eng::UISprite>();
+  sprite.SetSpriteName("time_back");
+  auto& blinker = back.AddComponent<TimeCounter>();
+  Step();
+  Start(LevelType::KillAllEnemy, 30.0f, 1);
+  Step(60);  // the blinker waits for the countdown
+  EXPECT_FALSE(blinker.begin);
+  EXPECT_EQ(sprite.SpriteName(), "time_back");
+  mission->levelTime = 19.05f;
+  mission->UpdateLeveTime(0.1f);  // into the tenth second: the first tick
+  ASSERT_TRUE(blinker.begin);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i) {
+    Step(2, 0.25f);
+    shown.push_back(sprite.SpriteName());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"time_back2", "time_back", "time_back2", "time_back"}));
 }
 
 TEST_F(MissionTest, TheTimerHoldsWhileThePauseScreenIsOpen) {

@@ -9,6 +9,7 @@
 
 #include "data/DataComponents.h"
 #include "data/config/GlobalConfig.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/render/RenderSystem.h"
@@ -30,6 +31,8 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
   HealthFixture() {
     eng::RegisterParticleComponents(world.Registry());
     eng::RegisterRenderComponents(world.Registry());
+    eng::RegisterAudioComponents(world.Registry());  // the vehicles' engine and gun sounds
+    eng::RegisterAudioClipKind(world.GetResources());
     eng::RegisterUiComponents(world.Registry());
     RegisterFrameworkComponents(world.Registry());
     Database::RegisterDataComponents(world.Registry());

@@ -83,6 +83,16 @@ attack, aim, crouch, stand, hide = step(ATTACK), step(AIM), step(CROUCH), step(S
 stop_attack, missile, mission_fail = step(STOP_ATTACK), step(MISSILE_ATTACK), step(MISSION_FAIL)
 
 
+def route(points, move=run):
+    """Moves along ground points (x, z), each facing on along the way."""
+    from mapkit import yaw_towards
+    out = []
+    for i, (x, z) in enumerate(points):
+        px, pz = points[i - 1] if i else (x, z - 1)
+        out.append(move(x, z, yaw_towards(px, pz, x, z)))
+    return out
+
+
 # Entities ------------------------------------------------------------------------------------
 def entity(kind, x, y, z, yaw=0.0, role=KILL, events=(), loop=False, hp=0, damage=0, hit_rate=0.0,
            score=0, speed=0.0, attack_target=PLAYER, scale=None):
@@ -116,8 +126,8 @@ def elite(x, z, yaw, events=(), role=KILL, hp=160, damage=14, hit_rate=0.4, scor
     return soldier(x, z, yaw, events, role, hp, damage, hit_rate, score, y, ENEMY_DARK, loop)
 
 
-def rocket(x, z, yaw, events=(), role=KILL, hp=120, damage=35, score=250, y=0.0):
-    return entity(RPG, x, y, z, yaw, role, events, hp=hp, damage=damage, score=score)
+def rocket(x, z, yaw, events=(), role=KILL, hp=120, damage=35, score=250, y=0.0, loop=False):
+    return entity(RPG, x, y, z, yaw, role, events, loop, hp=hp, damage=damage, score=score)
 
 
 def prop(kind, x, z, yaw=0.0, score=0, hp=0, y=0.0, role=UNCARE, scale=None):

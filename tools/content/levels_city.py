@@ -3,16 +3,6 @@
 from levelkit import *  # noqa: F403 (the level vocabulary)
 
 
-def route(points, move=run):
-    """Moves along ground points (x, z), each facing the next."""
-    from mapkit import yaw_towards
-    out = []
-    for i, (x, z) in enumerate(points):
-        nx, nz = points[i + 1] if i + 1 < len(points) else (x + (x - points[i - 1][0]), z + (z - points[i - 1][1]))
-        out.append(move(x, z, yaw_towards(x, z, nx, nz)))
-    return out
-
-
 def level_0():
     """The first mission: a checkpoint on the main street, a range target to warm up on."""
     return level(0, "KillAllEnemy", 150, [

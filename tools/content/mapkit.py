@@ -6,6 +6,8 @@ import math
 
 from jsonfmt import vec
 
+TEXTURES = "Texture/Map/"  # the maps' tiling textures (see textures.py)
+
 
 def renderer(colour, mesh="box", texture=None, tiling=None):
     c = {"type": "MeshRenderer", "mesh": mesh, "color": vec(*colour)}
@@ -16,25 +18,27 @@ def renderer(colour, mesh="box", texture=None, tiling=None):
     return c
 
 
-def solid(name, x, z, w, h, d, colour, y=0.0, yaw=0.0, mesh="box", tag=None):
-    """A box standing on height y: it collides (a box collider of its own size) and draws."""
+def solid(name, x, z, w, h, d, colour, y=0.0, yaw=0.0, mesh="box", tag=None, texture=None, tile=3.0):
+    """A box standing on height y: it collides (a box collider of its own size) and draws, with
+    its texture repeated every `tile` units."""
     node = {"name": name, "position": vec(x, y + h / 2, z)}
     if yaw:
         node["rotation"] = vec(0, yaw, 0)
     node["scale"] = vec(w, h, d)
     if tag:
         node["tag"] = tag
-    node["components"] = [{"type": "BoxCollider"}, renderer(colour, mesh)]
+    look = renderer(colour, mesh, TEXTURES + texture, (max(w, d) / tile, h / tile)) if texture else renderer(colour, mesh)
+    node["components"] = [{"type": "BoxCollider"}, look]
     return node
 
 
-def trim(name, x, y, z, w, h, d, colour, yaw=0.0, mesh="box"):
+def trim(name, x, y, z, w, h, d, colour, yaw=0.0, mesh="box", texture=None, tiling=None):
     """Drawn only: window rows, road marks, roof clutter. The centre is given in full."""
     node = {"name": name, "position": vec(x, y, z)}
     if yaw:
         node["rotation"] = vec(0, yaw, 0)
     node["scale"] = vec(w, h, d)
-    node["components"] = [renderer(colour, mesh)]
+    node["components"] = [renderer(colour, mesh, TEXTURES + texture if texture else None, tiling)]
     return node
 
 
@@ -51,9 +55,9 @@ def group(name, children, x=0.0, z=0.0, yaw=0.0):
 WINDOW = (0.13, 0.17, 0.22)
 
 
-def building(name, x, z, w, d, h, colour, window=WINDOW, floor=3.0, roof=None, door_side="S"):
+def building(name, x, z, w, d, h, colour, window=WINDOW, floor=3.0, roof=None, door_side="S", texture="plaster"):
     """A closed block with a row of windows on every floor of each face, a parapet and a door."""
-    parts = [solid("Body", 0, 0, w, h, d, colour)]
+    parts = [solid("Body", 0, 0, w, h, d, colour, texture=texture)]
     rows = max(1, int(h // floor))
     for i in range(rows):
         y = i * floor + floor * 0.55
@@ -102,14 +106,14 @@ def car_wreck(name, x, z, yaw, colour):
 def barrier(name, x, z, yaw=0.0, colour=(0.72, 0.72, 0.68), stripe=(0.8, 0.15, 0.12)):
     """A concrete road block, knee to waist high: cover to crouch behind."""
     return group(name, [
-        solid("Block", 0, 0, 2.4, 1.0, 0.6, colour),
+        solid("Block", 0, 0, 2.4, 1.0, 0.6, colour, texture="concrete", tile=1.2),
         trim("Stripe", 0, 0.75, 0, 2.42, 0.15, 0.62, stripe),
     ], x, z, yaw)
 
 
 def sandbags(name, x, z, yaw=0.0, length=3.0, colour=(0.55, 0.5, 0.36)):
     return group(name, [
-        solid("Bags", 0, 0, length, 1.1, 0.8, colour),
+        solid("Bags", 0, 0, length, 1.1, 0.8, colour, texture="sandbags", tile=1.1),
         trim("TopRow", 0, 1.2, 0, length - 0.4, 0.2, 0.6, tuple(c * 0.9 for c in colour)),
     ], x, z, yaw)
 

@@ -1,0 +1,117 @@
+// The level's costs: building the biggest level file of the game (read, parse, every entity
+// made from its template), and one headless play frame of a built level beside a frame of an
+// empty scene.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameBoot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/PlayLoadingHelper.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
+#include "framework/scene/SceneSwitcher.h"
+#include "level/LevelLoader.h"
+#include "level/file/LevelReader.h"
+
+namespace {
+
+constexpr eng::FrameStep kFrame{1.0f / 60.0f, 1.0f / 60.0f};
+
+// The level file with the most entities, by id.
+int BiggestLevel() {
+  int best = -1;
+  std::size_t most = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GAME_CONTENT_DIR) / "Level")) {
+    const std::string stem = entry.path().stem().string();
+    if (stem.empty() || stem.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::vector<std::byte> bytes;
+    eng::Resources::ReadFile(entry.path(), bytes);
+    std::vector<std::string> errors;
+    const auto level = qJ::LevelReader::Read(stem, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errors);
+    if (level && level->entities.size() > most) {
+      most = level->entities.size();
+      best = std::stoi(stem);
+    }
+  }
+  return best;
+}
+
+// The game booted and playing the biggest level, headless.
+struct PlayingGame {
+  eng::World world;
+  int levelId = BiggestLevel();
+  bool playing = false;
+
+  PlayingGame() {
+    eng::Log::SetStderrLevel(eng::LogLevel::Silent);
+    if (game::BootGame(world, GAME_CONTENT_DIR) || levelId < 0) return;
+    for (int i = 0; i < 900 && world.SceneName() != "Main"; ++i) world.RunFrame(kFrame);
+    for (int i = 0; i < 300 && mv::SceneSwitcher::Instance().IsSwitching(); ++i) world.RunFrame(kFrame);
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(levelId, false));
+    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
+    for (int i = 0; i < 900 && !playing; ++i) {
+      world.RunFrame(kFrame);
+      const auto* helper = mv::PlayLoadingHelper::Existing();
+      playing = world.SceneName() == mv::SceneName::Play && helper && helper->IsLoadingFinished();
+    }
+  }
+};
+
+PlayingGame& Game() {
+  static PlayingGame game;
+  return game;
+}
+
+void BM_PlayFrameOfABuiltLevel(benchmark::State& state) {
+  PlayingGame& game = Game();
+  if (!game.playing) return state.SkipWithError("the level did not start");
+  for (auto _ : state) game.world.RunFrame(kFrame);
+}
+BENCHMARK(BM_PlayFrameOfABuiltLevel)->Unit(benchmark::kMicrosecond);
+
+// The same engine services and game modules, with nothing in the scene.
+void BM_FrameOfAnEmptyScene(benchmark::State& state) {
+  eng::World world;
+  game::InstallGameModules(world);
+  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+  for (auto _ : state) world.RunFrame(kFrame);
+}
+BENCHMARK(BM_FrameOfAnEmptyScene)->Unit(benchmark::kMicrosecond);
+
+// Last: it replaces the level's entities at each run.
+void BM_BuildBiggestLevel(benchmark::State& state) {
+  PlayingGame& game = Game();
+  if (!game.playing) return state.SkipWithError("the level did not start");
+  qJ::LevelLoader& loader = qJ::LevelLoader::Instance();
+  const std::filesystem::path file =
+      std::filesystem::path(GAME_CONTENT_DIR) / "Level" / (std::to_string(game.levelId) + ".json");
+  std::size_t entities = 0;
+  for (auto _ : state) {
+    std::vector<std::byte> bytes;
+    eng::Resources::ReadFile(file, bytes);
+    std::vector<std::string> errors;
+    const auto level =
+        qJ::LevelReader::Read("Level", std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errors);
+    if (!level) return state.SkipWithError("the level file does not read");
+    loader.LoadOldLevelEntities(level->entities);
+    entities = level->entities.size();
+    state.PauseTiming();
+    for (const auto& [type, objects] : loader.loadedLevelEntities)
+      if (type != qJ::EntityType::Player)
+        for (const auto& object : objects)
+          if (object) game.world.Destroy(object.Get());
+    game.world.RunFrame(kFrame);
+    state.ResumeTiming();
+  }
+  state.counters["entities"] = static_cast<double>(entities);
+}
+BENCHMARK(BM_BuildBiggestLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
