@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,29 @@ TEST_P(CharacterTemplatesTest, ASoldierHasItsBonesBodyPartsAndHitPoints) {
     ASSERT_TRUE(receiver && bone->GetComponent<eng::BoxCollider>()) << c.path << ": " << part.bone;
     EXPECT_EQ(receiver->enemy.Get(), soldier);
     if (*c.bodyPartTag) { EXPECT_EQ(bone->Tag(), c.bodyPartTag) << part.bone; }
+  }
+}
+
+// A shot at what the player sees must land on a body part: the segment drawn on each hit bone
+// has its middle inside that bone's box.
+TEST_P(CharacterTemplatesTest, TheBodyPartsCoverTheSegmentsTheyStandFor) {
+  eng::SceneObject* soldier = Make(GetParam().path);
+  ASSERT_TRUE(soldier);
+  for (const EnemyColliderManager::Part& part : EnemyColliderManager::kParts) {
+    eng::SceneObject* bone = soldier->FindChild(part.bone);
+    ASSERT_TRUE(bone);
+    auto* box = bone->GetComponent<eng::BoxCollider>();
+    ASSERT_TRUE(box);
+    int segments = 0;
+    for (eng::SceneObject* child : bone->Children()) {
+      if (!child->GetComponent<eng::MeshRenderer>() || child->Children().size() || !child->ActiveSelf()) continue;
+      if (child->LocalScale().x < 0.15f) continue;  // trim and gear, not the limb itself
+      ++segments;
+      const eng::Vector3 offset = child->LocalPosition() - box->Centre();
+      for (float axis : {offset.x / box->Size().x, offset.y / box->Size().y, offset.z / box->Size().z})
+        EXPECT_LE(std::abs(axis), 0.5f) << part.bone << "/" << child->Name();
+    }
+    EXPECT_GE(segments, 1) << part.bone << " draws nothing";
   }
 }
 

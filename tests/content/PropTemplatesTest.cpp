@@ -16,8 +16,10 @@
 #include "player/health/BarrelHealth.h"
 #include "player/health/EnemyCarHealth.h"
 #include "player/health/Health.h"
+#include "player/health/TargetHealth.h"
 #include "player/health/HelicopterHealth.h"
 #include "player/receivers/CommonColliderReceiver.h"
+#include "player/receivers/TargetColliderReceiver.h"
 #include "player/receivers/VitalDamageReceiver.h"
 #include "tests/content/ContentFixture.h"
 
@@ -88,6 +90,17 @@ const std::vector<Prop> kProps = {
      [](eng::SceneObject& barrel) {
        EXPECT_EQ(barrel.Tag(), "Barrel");
        EXPECT_TRUE(barrel.GetComponent<BarrelHealth>() && barrel.GetComponent<eng::Collider>());
+     }},
+    // The range target falls as one part; its head and body take the shots for the root.
+    {"Prefabs/Character/EnemyStaticTarget", {"EnemyStaticTarget", "EnemyStaticTarget/headcollider"},
+     [](eng::SceneObject& target) {
+       EXPECT_TRUE(target.GetComponent<TargetHealth>());
+       const auto parts = target.GetComponentsInChildren<TargetColliderReceiver>(true);
+       EXPECT_EQ(parts.size(), 2u);
+       for (TargetColliderReceiver* part : parts) {
+         EXPECT_EQ(part->target.Get(), &target) << part->Owner().Name();
+         EXPECT_TRUE(part->Owner().GetComponent<eng::Collider>()) << part->Owner().Name();
+       }
      }},
     // Score objects: the builder adds their colliders and hit points to the drawn parts.
     {"Prefabs/Scene/CrateL", {}, nullptr},

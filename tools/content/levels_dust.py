@@ -101,12 +101,14 @@ def level_13():
 
 
 def level_22():
-    """From the transport's open door the player covers the village in a wide circle."""
-    heli = entity(PLAYER_HELI, -60, 20, -60, 45, role=CANNOT_KILL, speed=1.5, events=[
-        delay(2), fly(-40, 20, -20, 20), delay(6), fly(-30, 22, 25, 60), delay(8), fly(20, 22, 45, 120),
-        delay(8), fly(40, 20, 0, 180), delay(8), fly(15, 20, -45, 240), delay(8), fly(-40, 20, -20, 300)])
+    """From the transport's open door the player covers the village in a wide clockwise circle,
+    so that the village stays on his side."""
+    heli = entity(PLAYER_HELI, -50, 20, -40, 0, role=CANNOT_KILL, speed=1.5, events=[
+        delay(2), fly(-45, 20, 0, 10), delay(6), fly(-30, 22, 35, 60), delay(8), fly(10, 22, 50, 100),
+        delay(8), fly(45, 20, 20, 160), delay(8), fly(35, 20, -30, 220), delay(8), fly(-10, 20, -50, 270),
+        delay(8), fly(-45, 20, -30, 330)])
     return level(22, "ProtectVehicle", 300, [
-        player(-60, -60, 45),
+        player(-50, -40, 0),
         heli,
         soldier(-6, -13.8, 200, [wait(), stand, attack]),
         soldier(6.5, -10.8, 160, [hide, attack]),

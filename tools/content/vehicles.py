@@ -78,9 +78,10 @@ def player_helicopter():
         trim("Door", 1.31, 0, 0, 0.04, 1.6, 1.8, (0.08, 0.08, 0.1)),
         trim("Roundel", -1.31, 0.3, -1.5, 0.04, 0.8, 0.8, (0.85, 0.85, 0.85), mesh="cylinder"),
     ]
-    rotor = [trim("Mast", 0, 1.5, 0, 0.3, 0.6, 0.3, (0.2, 0.2, 0.2), mesh="cylinder"),
-             trim("BladeA", 0, 1.85, 0, 11.0, 0.05, 0.35, (0.12, 0.12, 0.12)),
-             trim("BladeB", 0, 1.85, 0, 0.35, 0.05, 11.0, (0.12, 0.12, 0.12)),
+    rotor = [trim("Mast", 0, 1.8, 0, 0.3, 1.2, 0.3, (0.2, 0.2, 0.2), mesh="cylinder"),
+             # parked at 45 degrees, so that no blade hangs over the door the player looks out of
+             trim("BladeA", 0, 2.4, 0, 11.0, 0.03, 0.3, (0.12, 0.12, 0.12), yaw=45),
+             trim("BladeB", 0, 2.4, 0, 0.3, 0.03, 11.0, (0.12, 0.12, 0.12), yaw=45),
              trim("TailRotor", 0.35, 1.3, -8.8, 0.05, 1.8, 0.2, (0.12, 0.12, 0.12))]
     return {"name": "PlayerHelicopter", "layer": IGNORE_RAYCAST,
             "components": [{"type": "AudioSource", "clip": "Sound/fx_engine_helicopter", "loop": True,
@@ -90,7 +91,7 @@ def player_helicopter():
                  "components": [{"type": "BoxCollider", "centre": [0, 0, 0], "size": [2.6, 2.4, 7.0]}],
                  "children": hull},
                 {"name": "Rotor", "children": rotor},
-                point("PlayerPosition", 0.7, -0.4, 0.2, 90),
+                point("PlayerPosition", 1.1, -0.6, 0.2, 90),  # kneeling in the open right-hand door
                 seated_friend("Friend", -0.5, -1.2, 2.2, 0),
                 point("SmogPosition", 0, 1.4, -1.0), point("ExplosionPosition", 0, 0, 0),
             ]}
