@@ -125,6 +125,18 @@ TEST_F(CharacterAnimationTest, RequestsEndInTheirStatesWithTheirClips) {
   }
 }
 
+TEST_F(CharacterAnimationTest, HidingDucksAtOnceWhileEarlierChangesArePending) {
+  Soldier& soldier = Make();
+  soldier.StandAim();
+  soldier.HideCrouch();
+  EXPECT_TRUE(SeenPlaying("aim_crouch_01", 2));
+  EXPECT_NE(soldier.CurrentStateEnum(), S::HideCrouch);  // the stand is still on its way in
+  Frames(kSettle);
+  EXPECT_EQ(soldier.CurrentStateEnum(), S::HideCrouch);
+  EXPECT_EQ(soldier.LastStateEnum(), S::Stand);
+  EXPECT_TRUE(Playing("aim_crouch_01"));
+}
+
 TEST_F(CharacterAnimationTest, FirstStateIsADrawnIdleThatSurvivesInterruptions) {
   Soldier& soldier = Make();
   EXPECT_EQ(soldier.CurrentStateEnum(), S::Idle);
