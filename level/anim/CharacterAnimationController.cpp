@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
+#include "data/config/GlobalConfig.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-#include "data/config/GlobalConfig.h"
 #include "level/LevelLoader.h"
 
 namespace qJ {
