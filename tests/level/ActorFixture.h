@@ -8,6 +8,8 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/debug/GlobalReference.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
 #include "level/LevelLoader.h"
 #include "level/actor/CharactorEventAI.h"
 #include "level/file/LevelReader.h"
@@ -98,6 +100,8 @@ class ActorFixture : public eng::test::EngineTest {
     world.SetService<IScoreManager>(score);
     world.SetService<IWorldObjectUIManager>(markers);
   }
+  // The scene parameters outlive the world: the next test starts without a level chosen.
+  ~ActorFixture() override { mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr); }
 
   // The entity of a level file whose only entity has the keys `entityJson`.
   static std::shared_ptr<JsonLevelEntity> Entity(const std::string& entityJson) {

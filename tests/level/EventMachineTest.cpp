@@ -3,8 +3,6 @@
 
 #include "engine/core/World.h"
 #include "framework/scene/MySceneParm.h"
-#include "framework/scene/SceneManager.h"
-#include "framework/scene/SceneName.h"
 #include "player/health/Health.h"
 #include "player/seams/ComponentRef.h"
 #include "tests/level/ActorFixture.h"
@@ -124,7 +122,6 @@ TEST_F(EventMachineTest, StepsThatCannotRunAreReportedWithTheFileAndStep) {
   EXPECT_TRUE(logged("events[1].subEvent.events[1]: a move step without a moveTarget"));
   EXPECT_TRUE(logged("events[2]: a move step without a moveTarget"));
   EXPECT_EQ(warnings.size(), 3u);
-  mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr);
 }
 
 // Frames from a step's start to its successor's start: its completion tests, then two frames
