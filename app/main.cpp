@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameLoop.h"
 #include "app/GameBoot.h"
-#include "app/GameLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/World.h"

@@ -31,14 +31,17 @@ class PatrolSoldier : public qJ::CharactorEventAI {
     body->Shoot();
   }
   void Idle(const qJ::GxEvent*) override { body->Idle(); }
-  bool IsGetDestination() override { return !goal_ || eng::Vector3::Distance(Owner().Position(), goal_->Position()) < 0.05f; }
+  bool IsGetDestination() override {
+    return !goal_ || eng::Vector3::Distance(Owner().Position(), goal_->Position()) < 0.05f;
+  }
 
  protected:
   void OnFrame() override {
     if (!goal_ || IsGetDestination()) return;
     const eng::Vector3 to = goal_->Position() - Owner().Position();
     const float step = speed_ * GetWorld().GetTime().DeltaTime();
-    Owner().SetPosition(Owner().Position() + to * (step >= to.Length() ? 1.0f : step / to.Length()));
+    Owner().SetPosition(Owner().Position() +
+                        to * (step >= to.Length() ? 1.0f : step / to.Length()));
   }
 
  private:
@@ -77,10 +80,12 @@ void BM_ThirtySoldiersScriptAndAnimation(benchmark::State& state) {
   std::vector<std::unique_ptr<qJ::test::SoldierFixture>> soldiers;
   for (int i = 0; i < 30; ++i) {
     auto figure = std::make_unique<qJ::test::SoldierFixture>(world, "Enemy_M_assault");
-    figure->Root().SetPosition({static_cast<float>(i % 6) * 2.0f, 0.0f, static_cast<float>(i / 6) * 2.0f});
+    figure->Root().SetPosition(
+        {static_cast<float>(i % 6) * 2.0f, 0.0f, static_cast<float>(i / 6) * 2.0f});
     auto& actor = figure->Root().AddComponent<PatrolSoldier>();
     actor.body = &figure->Root().AddComponent<qJ::CharacterAnimationController>();
-    actor.SetLevelEntity(std::make_shared<qJ::JsonLevelEntity>(file->entities.front()), qJ::GxEvent::DefaultSignalBoss());
+    actor.SetLevelEntity(std::make_shared<qJ::JsonLevelEntity>(file->entities.front()),
+                         qJ::GxEvent::DefaultSignalBoss());
     actor.Signal("BossLevel");
     soldiers.push_back(std::move(figure));
   }

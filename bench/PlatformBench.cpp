@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "platform/PlatformComponents.h"
 #include "platform/bridge/BrumblePlatform.h"
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "platform/messages/VantorHandler.h"
 
 namespace {

@@ -1,17 +1,26 @@
-# Shared compile settings for every target of ours.
-function(game_target_options target)
+include(cmake/IncludeRights.cmake)
+
+# Shared warning settings for every target of ours.
+function(game_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(GAME_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# A library of ours: game_library(name SOURCES ... DEPS ...)
+# An executable of ours that may include any header (tests, benchmarks, fuzz targets, tools).
+function(game_target_options target)
+  game_warnings(${target})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# A library of ours, with the include rights of its place in cmake/LibraryOrder.txt:
+# game_library(name SOURCES ... DEPS ...)
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  game_target_options(${name})
+  game_warnings(${name})
+  game_include_rights(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   # The game's libraries are listed once, so the boot, benchmarks and fuzz targets link them all.
   if(name MATCHES "^game_")
@@ -25,6 +34,10 @@ function(game_test name)
   add_executable(${name} ${ARG_SOURCES})
   game_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(GAME_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <functional> <map> <memory> <string>
+                              <vector>)
+  endif()
   target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

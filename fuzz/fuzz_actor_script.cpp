@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<FuzzActor*> actors;
   for (const qJ::JsonLevelEntity& entity : file->entities) {
     auto& actor = world.CreateObject("Actor").AddComponent<FuzzActor>();
-    actor.SetLevelEntity(std::make_shared<qJ::JsonLevelEntity>(entity), qJ::GxEvent::DefaultSignalBoss());
+    actor.SetLevelEntity(std::make_shared<qJ::JsonLevelEntity>(entity),
+                         qJ::GxEvent::DefaultSignalBoss());
     actor.SetRoleWarn();
     actors.push_back(&actor);
   }

@@ -21,7 +21,7 @@
 #include "platform/bridge/PlatformSession.h"
 #include "platform/controller/GXController.h"
 #include "platform/controller/PendingPurchases.h"
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "platform/messages/VantorHandler.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/bridge/IPlatformModel.h"
 #include "platform/bridge/PlatformSession.h"
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "platform/messages/VantorHandler.h"
 
 namespace {

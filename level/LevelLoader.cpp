@@ -21,7 +21,7 @@
 #include "framework/debug/GlobalReference.h"
 #include "framework/helpers/MaterialHelper.h"
 #include "framework/helpers/SceneObjectHelper.h"
-#include "framework/play/GameLoop.h"
+#include "flow/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/ResourcesLoadProcess.h"
 #include "framework/scene/SceneManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "framework/play/GameLoop.h"
+#include "flow/GameLoop.h"
 #include "level/LevelLoader.h"
 #include "level/LevelMissionManager.h"
 #include "player/hands/HandAnimationController.h"

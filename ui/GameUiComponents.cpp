@@ -1,7 +1,7 @@
 #include "ui/GameUiComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "ui/KTUIRoot.h"
+#include "page/KTUIRoot.h"
 
 namespace mv::ui {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/sound/ISettingStore.h"
+#include "data/model/ISettingStore.h"
 
 namespace Database {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "data/sound/ISettingStore.h"
+#include "data/model/ISettingStore.h"
 #include "data/sound/ISoundAnchor.h"
 #include "data/sound/MemorySettingStore.h"
 #include "engine/core/Log.h"

@@ -25,8 +25,8 @@ using Type = GxEventType;
 
 // Steps that move to or turn towards their target: without one they cannot run.
 bool NeedsTarget(Type type) {
-  return type == Type::Walk || type == Type::Run || type == Type::RunAndAttack || type == Type::WalkAndAttack ||
-         type == Type::TransformTo;
+  return type == Type::Walk || type == Type::Run || type == Type::RunAndAttack ||
+         type == Type::WalkAndAttack || type == Type::TransformTo;
 }
 
 bool Runnable(const GxEvent& event) { return !NeedsTarget(event.eventType) || event.moveTarget; }
@@ -43,13 +43,14 @@ bool HasSteps(const GxEvent& event) { return event.subEvent && !event.subEvent->
 class CharactorEventAI::EventState : public CrFSMState<CharactorEventAI, EventEnum> {
  public:
   // --- fields (per run of the script) ---
-  GxEvent ent;           // this state's step
-  int subEventIdx = 0;   // SubEvent: the nested step running now
-  int loopTime = 0;      // SubEvent: passes finished
-  int execTime = 0;      // times entered
-  float delayTime = 0;   // game seconds since the current (nested) step started
+  GxEvent ent;          // this state's step
+  int subEventIdx = 0;  // SubEvent: the nested step running now
+  int loopTime = 0;     // SubEvent: passes finished
+  int execTime = 0;     // times entered
+  float delayTime = 0;  // game seconds since the current (nested) step started
 
-  EventState(CharactorEventAI* actor, EventEnum index, CrFSMMachine<CharactorEventAI, EventEnum>* m, GxEvent step)
+  EventState(CharactorEventAI* actor, EventEnum index, CrFSMMachine<CharactorEventAI, EventEnum>* m,
+             GxEvent step)
       : CrFSMState(actor, index, m), ent(std::move(step)) {}
 
   void ResetCounters() { subEventIdx = loopTime = execTime = 0; }
@@ -70,7 +71,8 @@ class CharactorEventAI::EventState : public CrFSMState<CharactorEventAI, EventEn
     // when both hold in one frame, so the next step is entered once. The signal stays stored.
     if (loopTime >= sub.loopTime) {
       RequestNext();
-    } else if (target->signal && !sub.terminalSignal.empty() && *target->signal == sub.terminalSignal) {
+    } else if (target->signal && !sub.terminalSignal.empty() &&
+               *target->signal == sub.terminalSignal) {
       loopTime = sub.loopTime;
       RequestNext();
     }
@@ -102,39 +104,56 @@ class CharactorEventAI::EventState : public CrFSMState<CharactorEventAI, EventEn
     const GxEvent* step = &ent;
     if (ent.eventType == Type::SubEvent) step = HasSteps(ent) ? &CurrentSubEvent() : nullptr;
     if (!step || !Runnable(*step)) return;  // a move passed over never started
-    if (step->eventType == Type::Walk || step->eventType == Type::Run || step->eventType == Type::RunAndAttack) {
+    if (step->eventType == Type::Walk || step->eventType == Type::Run ||
+        step->eventType == Type::RunAndAttack) {
       target->Idle(step);
       target->WalkEnd();
     }
   }
 
-  const GxEvent& CurrentSubEvent() const { return ent.subEvent->events[static_cast<std::size_t>(subEventIdx)]; }
+  const GxEvent& CurrentSubEvent() const {
+    return ent.subEvent->events[static_cast<std::size_t>(subEventIdx)];
+  }
 
   void StartEvent(const GxEvent& e) {
     delayTime = 0.0f;
     if (!Runnable(e)) return;  // reported at set-up; completes at its first test
     CharactorEventAI& a = *target;
     switch (e.eventType) {
-      case Type::Walk: return a.Walk(&e);
-      case Type::Run: return a.Run(&e);
-      case Type::Attack: return a.Attack(&e);
-      case Type::Delay: return a.Delay(&e);
-      case Type::Aim: return a.Aim(&e);
-      case Type::RunAndAttack: return a.RunAndAttack(&e);
+      case Type::Walk:
+        return a.Walk(&e);
+      case Type::Run:
+        return a.Run(&e);
+      case Type::Attack:
+        return a.Attack(&e);
+      case Type::Delay:
+        return a.Delay(&e);
+      case Type::Aim:
+        return a.Aim(&e);
+      case Type::RunAndAttack:
+        return a.RunAndAttack(&e);
       case Type::MissionFail: {
         auto* mission = a.GetWorld().GetService<ILevelMissionManager>();
         if (mission && mission->IsBegin()) mission->MissionFail(kFailReason);
         return;
       }
-      case Type::MissileAttack: return a.MissileAttack(&e);
-      case Type::Crouch: return a.Crouch(&e);
-      case Type::Stand: return a.Stand(&e);
-      case Type::TransformTo: return a.TransformTo(&e);
-      case Type::StopAttack: return a.StopAttack(&e);
-      case Type::CrouchHide: return a.CrouchHide(&e);
-      case Type::WalkAndAttack: return a.WalkAndAttack(&e);
+      case Type::MissileAttack:
+        return a.MissileAttack(&e);
+      case Type::Crouch:
+        return a.Crouch(&e);
+      case Type::Stand:
+        return a.Stand(&e);
+      case Type::TransformTo:
+        return a.TransformTo(&e);
+      case Type::StopAttack:
+        return a.StopAttack(&e);
+      case Type::CrouchHide:
+        return a.CrouchHide(&e);
+      case Type::WalkAndAttack:
+        return a.WalkAndAttack(&e);
       case Type::WaitSignal:
-      case Type::SubEvent: return;
+      case Type::SubEvent:
+        return;
     }
   }
 
@@ -154,8 +173,10 @@ class CharactorEventAI::EventState : public CrFSMState<CharactorEventAI, EventEn
         if (e.eventType == Type::WalkAndAttack) a.WalkAndAttackEnd(&e);
         return true;
       }
-      case Type::Delay: return e.delaySeconds <= delayTime;
-      case Type::TransformTo: return delayTime > kTransformToSeconds;
+      case Type::Delay:
+        return e.delaySeconds <= delayTime;
+      case Type::TransformTo:
+        return delayTime > kTransformToSeconds;
       case Type::WaitSignal: {
         // The start signal also passes a state entered before: a looping script waits only once.
         const bool heard = !e.waitSignal.empty() && a.signal && *a.signal == e.waitSignal;
@@ -163,7 +184,8 @@ class CharactorEventAI::EventState : public CrFSMState<CharactorEventAI, EventEn
         a.signal.reset();
         return true;
       }
-      default: return true;
+      default:
+        return true;
     }
   }
 
@@ -190,10 +212,12 @@ class CharactorEventAI::EventState : public CrFSMState<CharactorEventAI, EventEn
     const bool loops = target->entityJson && target->entityJson->eventLoop;
     if (next >= machine->states.size() && !loops) return;
     requestedFrame_ = frame;
-    machine->ChangeState(next >= machine->states.size() ? EventEnum::_0 : static_cast<EventEnum>(next));
+    machine->ChangeState(next >= machine->states.size() ? EventEnum::_0
+                                                        : static_cast<EventEnum>(next));
   }
 
-  std::int64_t requestedFrame_ = std::numeric_limits<std::int64_t>::min();  // the frame of the last request
+  std::int64_t requestedFrame_ =
+      std::numeric_limits<std::int64_t>::min();  // the frame of the last request
 };
 
 class CharactorEventAI::EventMachine : public CrFSMMachine<CharactorEventAI, EventEnum> {
@@ -220,7 +244,8 @@ class CharactorEventAI::EventMachine : public CrFSMMachine<CharactorEventAI, Eve
 CharactorEventAI::CharactorEventAI() = default;
 CharactorEventAI::~CharactorEventAI() = default;
 
-void CharactorEventAI::SetLevelEntity(std::shared_ptr<JsonLevelEntity> entity, const GxEvent& firstEvent) {
+void CharactorEventAI::SetLevelEntity(std::shared_ptr<JsonLevelEntity> entity,
+                                      const GxEvent& firstEvent) {
   entityJson = std::move(entity);
   if (entityJson && entityJson->type == EntityType::Friend) entityJson->attackDamage = 0;
   isAttack = false;
@@ -251,13 +276,17 @@ void CharactorEventAI::ReportBrokenSteps() const {
   // events[0] is the builder's; the file's step i is events[i + 1].
   for (std::size_t i = 1; i < events.size(); ++i) {
     const GxEvent& step = events[i];
-    const auto where = [&] { return eng::Log::Join(LevelFileName(), ": ", Owner().Name(), " events[", i - 1, "]"); };
+    const auto where = [&] {
+      return eng::Log::Join(LevelFileName(), ": ", Owner().Name(), " events[", i - 1, "]");
+    };
     if (step.eventType == GxEventType::SubEvent) {
-      if (!HasSteps(step)) eng::Log::Warning(where(), ": a SubEvent step without steps; it is passed over");
+      if (!HasSteps(step))
+        eng::Log::Warning(where(), ": a SubEvent step without steps; it is passed over");
       else
         for (std::size_t j = 0; j < step.subEvent->events.size(); ++j)
           if (!Runnable(step.subEvent->events[j]))
-            eng::Log::Warning(where(), ".subEvent.events[", j, "]: a move step without a moveTarget; it is passed over");
+            eng::Log::Warning(where(), ".subEvent.events[", j,
+                              "]: a move step without a moveTarget; it is passed over");
     } else if (!Runnable(step)) {
       eng::Log::Warning(where(), ": a move step without a moveTarget; it is passed over");
     }
@@ -266,11 +295,17 @@ void CharactorEventAI::ReportBrokenSteps() const {
 
 // --- questions ---
 
-bool CharactorEventAI::IsMustKill() const { return entityJson && entityJson->targetMission == TargetMission::Kill; }
+bool CharactorEventAI::IsMustKill() const {
+  return entityJson && entityJson->targetMission == TargetMission::Kill;
+}
 
-bool CharactorEventAI::IsFriend() const { return entityJson && entityJson->type == EntityType::Friend; }
+bool CharactorEventAI::IsFriend() const {
+  return entityJson && entityJson->type == EntityType::Friend;
+}
 
-EntityType CharactorEventAI::GetType() const { return entityJson ? entityJson->type : EntityType::EnemySoldier; }
+EntityType CharactorEventAI::GetType() const {
+  return entityJson ? entityJson->type : EntityType::EnemySoldier;
+}
 
 void CharactorEventAI::SetRoleWarn() {
   if (roleWarn || !entityJson) return;
@@ -281,7 +316,8 @@ void CharactorEventAI::SetRoleWarn() {
   eng::SceneObject* made = SceneObjectHelper::Initiate(std::string(kRoleMarkerFolder) + marker);
   if (!made) return;
   roleWarn = eng::Handle<eng::SceneObject>(made);
-  if (auto* ui = GetWorld().GetService<IWorldObjectUIManager>()) ui->Add(Owner(), *made, 0.0f, kRoleMarkerHeight);
+  if (auto* ui = GetWorld().GetService<IWorldObjectUIManager>())
+    ui->Add(Owner(), *made, 0.0f, kRoleMarkerHeight);
 }
 
 // --- actions ---
@@ -294,7 +330,8 @@ eng::SceneObject* CharactorEventAI::GetAttackTarget() {
   eng::SceneObject* best = nullptr;
   float bestDistance = 0.0f;
   const LevelLoader* level = LevelLoader::Existing();
-  for (eng::SceneObject* candidate : level ? level->GetEntities(kind) : std::vector<eng::SceneObject*>{}) {
+  for (eng::SceneObject* candidate :
+       level ? level->GetEntities(kind) : std::vector<eng::SceneObject*>{}) {
     if (!candidate || candidate->IsBeingDestroyed() || !candidate->ActiveInHierarchy()) continue;
     if (kind != EntityType::ProtectZone) {
       const Health* health = candidate->GetComponent<Health>();

@@ -33,7 +33,7 @@ class CharactorEventAI : public eng::Component, public ICharactorEventAI {
   class EventState;
 
   static constexpr const char* kRoleMarkerFolder = "UI/Identify/";
-  static constexpr float kRoleMarkerHeight = 2.2f;   // world units above the actor
+  static constexpr float kRoleMarkerHeight = 2.2f;    // world units above the actor
   static constexpr float kTransformToSeconds = 1.0f;  // a TransformTo step lasts longer than this
   static constexpr const char* kFailReason = "EnemyArrivedBombsite";
 

@@ -19,7 +19,8 @@ using ClipGroup = SoldierClipGroup;
 
 // A state of the soldier's machine. Each routine does its one action in its first step and
 // ends after one frame; the entry of a state with a hold waits that many game seconds first.
-class CharacterAnimationController::EnemyState : public CrFSMState<CharacterAnimationController, SoldierState> {
+class CharacterAnimationController::EnemyState
+    : public CrFSMState<CharacterAnimationController, SoldierState> {
  public:
   using CrFSMState::CrFSMState;
   void Update() override {}
@@ -31,8 +32,10 @@ class CharacterAnimationController::EnemyState : public CrFSMState<CharacterAnim
       case SoldierState::Walk:
       case SoldierState::Run:
       case SoldierState::Idle:
-      case SoldierState::RunAndShoot: return true;
-      default: return false;
+      case SoldierState::RunAndShoot:
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -49,7 +52,9 @@ class CharacterAnimationController::EnemyState : public CrFSMState<CharacterAnim
   eng::Routine Continue() override { return Step(&EnemyState::OnContinue, 0.0f); }
 
   CharacterAnimationController& Soldier() const { return *target; }
-  bool CurrentIs(SoldierState state) const { return machine->Current() && machine->CurrentEnum() == state; }
+  bool CurrentIs(SoldierState state) const {
+    return machine->Current() && machine->CurrentEnum() == state;
+  }
 
  private:
   eng::Routine Step(void (EnemyState::*action)(), float hold) {
@@ -67,8 +72,9 @@ using EnemyState = CharacterAnimationController::EnemyState;
 // `replays` (which ends the hit or shot clip within the group's cross-fade).
 class PostureState : public EnemyState {
  public:
-  PostureState(CharacterAnimationController* soldier, SoldierState key, CrFSMMachine<CharacterAnimationController, SoldierState>* m,
-               ClipGroup group, bool replays)
+  PostureState(CharacterAnimationController* soldier, SoldierState key,
+               CrFSMMachine<CharacterAnimationController, SoldierState>* m, ClipGroup group,
+               bool replays)
       : EnemyState(soldier, key, m), group_(group), replays_(replays) {}
 
  protected:
@@ -97,7 +103,8 @@ class IdleState : public EnemyState {
 
  private:
   static ClipGroup GetIdle() {
-    constexpr std::array<ClipGroup, 3> idles = {ClipGroup::StandIdle0, ClipGroup::StandIdle1, ClipGroup::StandIdle2};
+    constexpr std::array<ClipGroup, 3> idles = {ClipGroup::StandIdle0, ClipGroup::StandIdle1,
+                                                ClipGroup::StandIdle2};
     return idles[static_cast<std::size_t>(eng::Random::Range(0, 3))];
   }
 };
@@ -105,8 +112,9 @@ class IdleState : public EnemyState {
 // Hit and Shot: only ever interruptions. The crouch variant plays only over a crouch.
 class ActionState : public EnemyState {
  public:
-  ActionState(CharacterAnimationController* soldier, SoldierState key, CrFSMMachine<CharacterAnimationController, SoldierState>* m,
-              ClipGroup stand, ClipGroup crouch, float hold)
+  ActionState(CharacterAnimationController* soldier, SoldierState key,
+              CrFSMMachine<CharacterAnimationController, SoldierState>* m, ClipGroup stand,
+              ClipGroup crouch, float hold)
       : EnemyState(soldier, key, m), stand_(stand), crouch_(crouch), hold_(hold) {}
 
  protected:
@@ -128,7 +136,8 @@ class DeadState : public EnemyState {
  protected:
   void OnEnter() override {
     // No state before reads as Crouch too: a soldier killed before it ever stood falls crouched.
-    Soldier().PlayStop(machine->LastEnum() == SoldierState::Crouch ? ClipGroup::CrouchDead : ClipGroup::StandDead);
+    Soldier().PlayStop(machine->LastEnum() == SoldierState::Crouch ? ClipGroup::CrouchDead
+                                                                   : ClipGroup::StandDead);
   }
 };
 
@@ -151,8 +160,10 @@ class AimState : public EnemyState {
 // is paused or left.
 class MixState : public EnemyState {
  public:
-  MixState(CharacterAnimationController* soldier, SoldierState key, CrFSMMachine<CharacterAnimationController, SoldierState>* m,
-           void (CharacterAnimationController::*start)(), void (CharacterAnimationController::*end)())
+  MixState(CharacterAnimationController* soldier, SoldierState key,
+           CrFSMMachine<CharacterAnimationController, SoldierState>* m,
+           void (CharacterAnimationController::*start)(),
+           void (CharacterAnimationController::*end)())
       : EnemyState(soldier, key, m), start_(start), end_(end) {}
 
  protected:
@@ -181,7 +192,8 @@ class HideCrouchState : public EnemyState {
 
 }  // namespace
 
-class CharacterAnimationController::EnemyMachine : public CrFSMMachine<CharacterAnimationController, SoldierState> {
+class CharacterAnimationController::EnemyMachine
+    : public CrFSMMachine<CharacterAnimationController, SoldierState> {
  public:
   using CrFSMMachine::CrFSMMachine;
 
@@ -190,18 +202,23 @@ class CharacterAnimationController::EnemyMachine : public CrFSMMachine<Character
     CrFSMMachine::Init();
     CharacterAnimationController* s = target;
     using C = CharacterAnimationController;
-    AddState(std::make_shared<PostureState>(s, SoldierState::Crouch, this, ClipGroup::Crouch, false));
+    AddState(
+        std::make_shared<PostureState>(s, SoldierState::Crouch, this, ClipGroup::Crouch, false));
     AddState(std::make_shared<PostureState>(s, SoldierState::Stand, this, ClipGroup::Stand, true));
-    AddState(std::make_shared<ActionState>(s, SoldierState::Hit, this, ClipGroup::StandHit, ClipGroup::CrouchHit, hitPauseTime));
-    AddState(std::make_shared<ActionState>(s, SoldierState::Shot, this, ClipGroup::StandShot, ClipGroup::CrouchShot, 0.0f));
+    AddState(std::make_shared<ActionState>(s, SoldierState::Hit, this, ClipGroup::StandHit,
+                                           ClipGroup::CrouchHit, hitPauseTime));
+    AddState(std::make_shared<ActionState>(s, SoldierState::Shot, this, ClipGroup::StandShot,
+                                           ClipGroup::CrouchShot, 0.0f));
     AddState(std::make_shared<DeadState>(s, SoldierState::Dead, this));
     AddState(std::make_shared<PostureState>(s, SoldierState::Walk, this, ClipGroup::Walk, true));
     AddState(std::make_shared<PostureState>(s, SoldierState::Run, this, ClipGroup::Run1, true));
     AddState(std::make_shared<IdleState>(s, SoldierState::Idle, this));
     AddState(std::make_shared<AimState>(s, SoldierState::Aim, this));
-    AddState(std::make_shared<MixState>(s, SoldierState::RunAndShoot, this, &C::StartRunAndShootMix, &C::RunAndAttackEnd));
+    AddState(std::make_shared<MixState>(s, SoldierState::RunAndShoot, this, &C::StartRunAndShootMix,
+                                        &C::RunAndAttackEnd));
     AddState(std::make_shared<HideCrouchState>(s, SoldierState::HideCrouch, this));
-    AddState(std::make_shared<MixState>(s, SoldierState::WalkAndShoot, this, &C::StartWalkAndShootMix, &C::WalkAndAttackEnd));
+    AddState(std::make_shared<MixState>(s, SoldierState::WalkAndShoot, this,
+                                        &C::StartWalkAndShootMix, &C::WalkAndAttackEnd));
     ChangeState(SoldierState::Idle);
   }
 };
@@ -258,7 +275,8 @@ void CharacterAnimationController::Create() {
 
 float CharacterAnimationController::MoveSpeed() {
   const LevelLoader* level = LevelLoader::Existing();
-  return level && level->IsEasyMode() ? 1.0f - Database::GlobalConfig::Instance().EasyEnemeyRunDec : 1.0f;
+  return level && level->IsEasyMode() ? 1.0f - Database::GlobalConfig::Instance().EasyEnemeyRunDec
+                                      : 1.0f;
 }
 
 // --- requests ---
@@ -299,10 +317,12 @@ void CharacterAnimationController::Dead() {
 // --- reads ---
 
 bool CharacterAnimationController::IsDead() const {
-  return enemyMachine && enemyMachine->Current() && enemyMachine->CurrentEnum() == SoldierState::Dead;
+  return enemyMachine && enemyMachine->Current() &&
+         enemyMachine->CurrentEnum() == SoldierState::Dead;
 }
 
-CharacterAnimationController::EnemyStateEnum CharacterAnimationController::CurrentStateEnum() const {
+CharacterAnimationController::EnemyStateEnum CharacterAnimationController::CurrentStateEnum()
+    const {
   return enemyMachine ? enemyMachine->CurrentEnum() : SoldierState::Crouch;
 }
 
@@ -312,31 +332,52 @@ CharacterAnimationController::EnemyStateEnum CharacterAnimationController::LastS
 
 const std::string& CharacterAnimationController::Suffix(GroupName group) const {
   switch (group) {
-    case ClipGroup::Crouch: return strCrouchIdle;
-    case ClipGroup::CrouchDead: return strCrouchDead;
-    case ClipGroup::CrouchShot: return strCrouchShot;
-    case ClipGroup::CrouchHit: return strCrouchHit;
-    case ClipGroup::HideCrouch: return strHideCrouch;
-    case ClipGroup::Stand: return strStandAim;
-    case ClipGroup::StandDead: return strStandDead;
-    case ClipGroup::StandShot: return strStandShot;
-    case ClipGroup::StandHit: return strStandHit;
-    case ClipGroup::Walk: return strWalk;
-    case ClipGroup::Run1: return strRun1;
-    case ClipGroup::Run2: return strRun2;
-    case ClipGroup::StandIdle0: return strStandIdle0;
-    case ClipGroup::StandIdle1: return strStandIdle1;
-    case ClipGroup::StandIdle2: return strStandIdle2;
+    case ClipGroup::Crouch:
+      return strCrouchIdle;
+    case ClipGroup::CrouchDead:
+      return strCrouchDead;
+    case ClipGroup::CrouchShot:
+      return strCrouchShot;
+    case ClipGroup::CrouchHit:
+      return strCrouchHit;
+    case ClipGroup::HideCrouch:
+      return strHideCrouch;
+    case ClipGroup::Stand:
+      return strStandAim;
+    case ClipGroup::StandDead:
+      return strStandDead;
+    case ClipGroup::StandShot:
+      return strStandShot;
+    case ClipGroup::StandHit:
+      return strStandHit;
+    case ClipGroup::Walk:
+      return strWalk;
+    case ClipGroup::Run1:
+      return strRun1;
+    case ClipGroup::Run2:
+      return strRun2;
+    case ClipGroup::StandIdle0:
+      return strStandIdle0;
+    case ClipGroup::StandIdle1:
+      return strStandIdle1;
+    case ClipGroup::StandIdle2:
+      return strStandIdle2;
   }
   return strStandIdle0;
 }
 
-std::string CharacterAnimationController::ClipName(GroupName group) const { return rolePrefix + Suffix(group); }
+std::string CharacterAnimationController::ClipName(GroupName group) const {
+  return rolePrefix + Suffix(group);
+}
 
 // --- the moving shots ---
 
-void CharacterAnimationController::StartRunAndShootMix() { StartMix(ClipName(ClipGroup::Run2), true); }
-void CharacterAnimationController::StartWalkAndShootMix() { StartMix(ClipName(ClipGroup::Walk), false); }
+void CharacterAnimationController::StartRunAndShootMix() {
+  StartMix(ClipName(ClipGroup::Run2), true);
+}
+void CharacterAnimationController::StartWalkAndShootMix() {
+  StartMix(ClipName(ClipGroup::Walk), false);
+}
 void CharacterAnimationController::RunAndAttackEnd() { EndMix(ClipName(ClipGroup::Run2)); }
 void CharacterAnimationController::WalkAndAttackEnd() { EndMix(ClipName(ClipGroup::Walk)); }
 

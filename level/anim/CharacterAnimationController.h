@@ -24,7 +24,8 @@ namespace qJ {
 // call. The moving requests (and Dead) drop whatever is pending first; the others queue behind
 // it. Hit and Shoot interrupt: the state in charge stays current and picks its clip up again
 // afterwards.
-class CharacterAnimationController : public AnimationHelper<SoldierClipGroup>, public ICharacterAnimation {
+class CharacterAnimationController : public AnimationHelper<SoldierClipGroup>,
+                                     public ICharacterAnimation {
  public:
   using GroupName = SoldierClipGroup;
   enum class EnemyStateEnum : int {

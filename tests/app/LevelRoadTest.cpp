@@ -11,7 +11,7 @@
 
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/Resources.h"
-#include "framework/play/GameLoop.h"
+#include "flow/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"

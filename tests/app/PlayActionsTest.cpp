@@ -4,8 +4,8 @@
 #include "data/tables/LevelBean.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIWidget.h"
-#include "framework/play/GameLoop.h"
-#include "framework/play/TransitionManager.h"
+#include "flow/GameLoop.h"
+#include "flow/TransitionManager.h"
 #include "tests/app/PlayRoad.h"
 
 namespace qJ::test {

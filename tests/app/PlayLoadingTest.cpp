@@ -7,7 +7,7 @@
 
 #include "engine/core/World.h"
 #include "platform/analytics/SkarrowAgent.h"
-#include "framework/play/GameLoop.h"
+#include "flow/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "tests/app/PlayRoad.h"

@@ -6,9 +6,9 @@
 
 #include "app/GameBoot.h"
 #include "data/tables/PMConfigReader.h"
-#include "framework/play/GameLoadingHooks.h"
-#include "framework/play/IMenuScreens.h"
-#include "framework/play/IPlayScreens.h"
+#include "flow/GameLoadingHooks.h"
+#include "flow/IMenuScreens.h"
+#include "flow/IPlayScreens.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/PlayLoadingHelper.h"

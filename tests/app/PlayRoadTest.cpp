@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIDrawList.h"
-#include "framework/play/GameLoop.h"
+#include "flow/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/debug/GlobalReference.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISystem.h"
 #include "framework/helpers/IButtonKit.h"
-#include "framework/page/PageComponents.h"
+#include "page/PageComponents.h"
 #include "tests/framework/FrameworkTest.h"
 #include "ui/GameUiComponents.h"
 

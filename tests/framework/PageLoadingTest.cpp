@@ -9,13 +9,13 @@
 #include "engine/core/Random.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
-#include "framework/page/MVUIManager.h"
-#include "framework/page/PageLoading.h"
+#include "page/MVUIManager.h"
+#include "page/PageLoading.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "tests/framework/PageFixture.h"
-#include "ui/KTUIRoot.h"
+#include "page/KTUIRoot.h"
 
 namespace mv::ui::test {
 namespace {

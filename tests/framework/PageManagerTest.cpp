@@ -10,14 +10,14 @@
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIImageButton.h"
 #include "engine/ui/UIRoot.h"
-#include "framework/page/AbsAnchorPage.h"
-#include "framework/page/AbsDialogPage.h"
-#include "framework/page/AbsFullScreenPage.h"
-#include "framework/page/MVUIManager.h"
-#include "framework/page/PageTopBar.h"
-#include "framework/page/UIConfig.h"
+#include "page/AbsAnchorPage.h"
+#include "page/AbsDialogPage.h"
+#include "page/AbsFullScreenPage.h"
+#include "page/MVUIManager.h"
+#include "page/PageTopBar.h"
+#include "page/UIConfig.h"
 #include "tests/framework/PageFixture.h"
-#include "ui/KTUIRoot.h"
+#include "page/KTUIRoot.h"
 
 namespace mv::ui::test {
 namespace {

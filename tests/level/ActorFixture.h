@@ -36,7 +36,9 @@ class TracingActor : public CharactorEventAI {
   void RunAndAttack(const GxEvent*) override { Move("RunAndAttack"); }
   void WalkAndAttack(const GxEvent*) override { Move("WalkAndAttack"); }
   void Attack(const GxEvent* e) override { Note("Attack"), CharactorEventAI::Attack(e); }
-  void StopAttack(const GxEvent* e) override { Note("StopAttack"), CharactorEventAI::StopAttack(e); }
+  void StopAttack(const GxEvent* e) override {
+    Note("StopAttack"), CharactorEventAI::StopAttack(e);
+  }
   void WalkEnd() override { Note("WalkEnd"), CharactorEventAI::WalkEnd(); }
   void Crouch(const GxEvent*) override { Note("Crouch"); }
   void CrouchHide(const GxEvent*) override { Note("CrouchHide"); }
@@ -69,7 +71,9 @@ struct TracingMission : ILevelMissionManager {
   int TotalEnemyNum() const override { return 0; }
   int LevelType() const override { return 0; }
   bool IsBegin() const override { return begun; }
-  void MissionFail(std::string_view reason) override { trace->push_back("fail " + std::string(reason)); }
+  void MissionFail(std::string_view reason) override {
+    trace->push_back("fail " + std::string(reason));
+  }
 };
 struct TracingScore : IScoreManager {
   Trace* trace = nullptr;
@@ -78,7 +82,8 @@ struct TracingScore : IScoreManager {
 struct TracingMarkers : IWorldObjectUIManager {
   Trace* trace = nullptr;
   void Add(eng::SceneObject& world, eng::SceneObject& ui, float, float y) override {
-    trace->push_back("marker " + ui.Name() + " over " + world.Name() + " at " + std::to_string(y).substr(0, 3));
+    trace->push_back("marker " + ui.Name() + " over " + world.Name() + " at " +
+                     std::to_string(y).substr(0, 3));
   }
   void Remove(eng::SceneObject&) override {}
 };
@@ -101,14 +106,19 @@ class ActorFixture : public eng::test::EngineTest {
     world.SetService<IWorldObjectUIManager>(markers);
   }
   // The scene parameters outlive the world: the next test starts without a level chosen.
-  ~ActorFixture() override { mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr); }
+  ~ActorFixture() override {
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr);
+  }
 
   // The entity of a level file whose only entity has the keys `entityJson`.
   static std::shared_ptr<JsonLevelEntity> Entity(const std::string& entityJson) {
     std::vector<std::string> errors;
-    auto file = LevelReader::Read("Level/test", R"({"type": 0, "entities": [{)" + entityJson + "}]}", errors);
+    auto file = LevelReader::Read("Level/test",
+                                  R"({"type": 0, "entities": [{)" + entityJson + "}]}", errors);
     EXPECT_TRUE(file && file->entities.size() == 1) << (errors.empty() ? "" : errors.front());
-    return file && !file->entities.empty() ? std::make_shared<JsonLevelEntity>(file->entities.front()) : nullptr;
+    return file && !file->entities.empty()
+               ? std::make_shared<JsonLevelEntity>(file->entities.front())
+               : nullptr;
   }
   // An actor object running the entity's script from the start signal on.
   TracingActor& Actor(const std::string& entityJson, const std::string& name = "Soldier") {

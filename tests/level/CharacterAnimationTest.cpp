@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/DataComponents.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
-#include "data/DataComponents.h"
 #include "engine/core/Random.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
@@ -22,16 +22,19 @@ namespace {
 using Soldier = CharacterAnimationController;
 using S = Soldier::EnemyStateEnum;
 constexpr float kDelta = 0.125f;  // exact in binary: the 0.4 s hold ends in the fourth frame
-constexpr int kSettle = 6;         // frames enough for any queued change to be applied
+constexpr int kSettle = 6;        // frames enough for any queued change to be applied
 constexpr const char* kPrefix = "Enemy_M_assault";
 
 class CharacterAnimationTest : public eng::test::EngineTest {
  protected:
   CharacterAnimationTest() {
-    Database::RegisterDataComponents(world.Registry());  // the tuning template's easy-level slowdown
+    Database::RegisterDataComponents(
+        world.Registry());  // the tuning template's easy-level slowdown
     eng::Random::InitState(7);
   }
-  ~CharacterAnimationTest() override { mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr); }
+  ~CharacterAnimationTest() override {
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr);
+  }
 
   // A soldier whose machine has entered its first state.
   Soldier& Make(bool rocket = false) {
@@ -44,7 +47,8 @@ class CharacterAnimationTest : public eng::test::EngineTest {
   void Frames(int count) { Step(count, kDelta); }
   // The level builder has begun a level (one the table lacks: nothing is built) in that mode.
   static void BeginLevel(bool easy) {
-    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(-7, easy));
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play,
+                                               std::make_shared<mv::MySceneParm>(-7, easy));
     eng::Routine build = LevelLoader::Instance().LoadLevelInfo();
     build.MoveNext();
   }
@@ -57,7 +61,9 @@ class CharacterAnimationTest : public eng::test::EngineTest {
     return false;
   }
   eng::Animation& Anim() const { return figure->Animation(); }
-  eng::AnimationState& Clip(const std::string& suffix) const { return *Anim().State(kPrefix + suffix); }
+  eng::AnimationState& Clip(const std::string& suffix) const {
+    return *Anim().State(kPrefix + suffix);
+  }
   bool Playing(const std::string& suffix) const { return Anim().IsPlaying(kPrefix + suffix); }
   // The suffixes of the clips playing now at full weight or fading in.
   std::vector<std::string> PlayingSuffixes() const {
@@ -85,9 +91,9 @@ const auto kDead = [](Soldier& s) { s.Dead(); };
 struct ChangeCase {
   const char* label;
   std::vector<Requests> batches;
-  S state;             // current afterwards
-  S last;              // the state before it
-  const char* clip;    // the suffix of a clip that must be playing
+  S state;           // current afterwards
+  S last;            // the state before it
+  const char* clip;  // the suffix of a clip that must be playing
 };
 
 TEST_F(CharacterAnimationTest, RequestsEndInTheirStatesWithTheirClips) {
@@ -100,8 +106,16 @@ TEST_F(CharacterAnimationTest, RequestsEndInTheirStatesWithTheirClips) {
       {"aim after a crouch crouches", {{kCrouch}, {kAim}}, S::Crouch, S::Aim, "hide_crouch_01"},
       {"aim after a walk stands", {{kWalk}, {kAim}}, S::Stand, S::Aim, "aim_stand_01"},
       {"aim after idle stands", {{kAim}}, S::Stand, S::Aim, "aim_stand_01"},
-      {"aim after hiding keeps the hide clip", {{kHide}, {kAim}}, S::Aim, S::HideCrouch, "aim_crouch_01"},
-      {"a walk cleared by walk-and-shoot", {{kWalk, kWalkShoot}}, S::WalkAndShoot, S::Idle, "shoot_crouch_01"},
+      {"aim after hiding keeps the hide clip",
+       {{kHide}, {kAim}},
+       S::Aim,
+       S::HideCrouch,
+       "aim_crouch_01"},
+      {"a walk cleared by walk-and-shoot",
+       {{kWalk, kWalkShoot}},
+       S::WalkAndShoot,
+       S::Idle,
+       "shoot_crouch_01"},
       {"idle cleared by walk", {{kStand}, {kIdle, kWalk}}, S::Walk, S::Stand, "_walk_01"},
       {"non-clearing requests queue", {{kStand, kCrouch}}, S::Crouch, S::Stand, "hide_crouch_01"},
       {"dead from a crouch", {{kCrouch}, {kDead}}, S::Dead, S::Crouch, "dead_crouch_01"},
@@ -156,10 +170,10 @@ TEST_F(CharacterAnimationTest, FirstStateIsADrawnIdleThatSurvivesInterruptions) 
 struct ActionCase {
   const char* label;
   Requests posture;
-  bool hit;                // else a shot
-  const char* action;      // the clip the action plays
+  bool hit;            // else a shot
+  const char* action;  // the clip the action plays
   const char* postureClip;
-  bool picksUp;            // the posture's clip plays again after the action
+  bool picksUp;  // the posture's clip plays again after the action
 };
 
 TEST_F(CharacterAnimationTest, HitsAndShotsPickTheVariantOfTheCurrentPosture) {
@@ -169,7 +183,12 @@ TEST_F(CharacterAnimationTest, HitsAndShotsPickTheVariantOfTheCurrentPosture) {
       {"hit in the stand aim", {kStand}, true, "hit_stand_01", "aim_stand_01", true},
       {"hit while walking", {kWalk}, true, "hit_stand_01", "_walk_01", true},
       {"shot in the stand aim", {kStand}, false, "shoot_stand_01", "aim_stand_01", true},
-      {"shot in a crouch plays to its end", {kCrouch}, false, "shoot_crouch_01", "hide_crouch_01", false},
+      {"shot in a crouch plays to its end",
+       {kCrouch},
+       false,
+       "shoot_crouch_01",
+       "hide_crouch_01",
+       false},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -253,12 +272,17 @@ TEST_F(CharacterAnimationTest, RunningShotMixesBackwardLegsWithAnUpperBodyShot) 
   const eng::SceneObject& neck = *figure->Find(SoldierFixture::kHead).Parent();
   const auto sampled = [&](eng::AnimationState& state, const char* bone) {
     for (const eng::BoneTrack& track : state.Clip().Tracks())
-      if (std::string("enemy/") + track.bone == bone) return track.SampleRotation(state.SampleTime());
+      if (std::string("enemy/") + track.bone == bone)
+        return track.SampleRotation(state.SampleTime());
     return eng::Quaternion();
   };
-  EXPECT_GT(std::abs(eng::Quaternion::Dot(thigh.LocalRotation(), sampled(legs, SoldierFixture::kLThigh))), 0.9999f);
-  const std::string neckPath = std::string(SoldierFixture::kHead).substr(0, std::string(SoldierFixture::kHead).rfind('/'));
-  EXPECT_GT(std::abs(eng::Quaternion::Dot(neck.LocalRotation(), sampled(upper, neckPath.c_str()))), 0.9999f);
+  EXPECT_GT(
+      std::abs(eng::Quaternion::Dot(thigh.LocalRotation(), sampled(legs, SoldierFixture::kLThigh))),
+      0.9999f);
+  const std::string neckPath =
+      std::string(SoldierFixture::kHead).substr(0, std::string(SoldierFixture::kHead).rfind('/'));
+  EXPECT_GT(std::abs(eng::Quaternion::Dot(neck.LocalRotation(), sampled(upper, neckPath.c_str()))),
+            0.9999f);
 
   // The end of the mix stops both and puts them back on layer 0; the mask and the speed stay.
   soldier.RunAndAttackEnd();
@@ -303,8 +327,10 @@ TEST_F(CharacterAnimationTest, EasyLevelsSlowOnlyTheMoves) {
     float speed;
   };
   const Case cases[] = {
-      {true, {kWalk}, "_walk_01", 0.5f}, {true, {kRun}, "_run_01", 0.5f},
-      {true, {kStand}, "aim_stand_01", 1.0f}, {false, {kWalk}, "_walk_01", 1.0f},
+      {true, {kWalk}, "_walk_01", 0.5f},
+      {true, {kRun}, "_run_01", 0.5f},
+      {true, {kStand}, "aim_stand_01", 1.0f},
+      {false, {kWalk}, "_walk_01", 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);

@@ -11,14 +11,16 @@ namespace qJ::test {
 namespace {
 
 // Level-file steps, as the files write them.
-const std::string kTarget = R"("moveTarget": {"position": {"x": 0, "y": 0, "z": 5000}, "rotation": {"x": 0, "y": 0, "z": 0}})";
+const std::string kTarget =
+    R"("moveTarget": {"position": {"x": 0, "y": 0, "z": 5000}, "rotation": {"x": 0, "y": 0, "z": 0}})";
 std::string Ev(int type, const std::string& more = "") {
   return "{\"eventType\": " + std::to_string(type) + (more.empty() ? "" : ", " + more) + "}";
 }
 std::string Move(int type) { return Ev(type, kTarget); }
 std::string Wait(const std::string& signal) { return Ev(4, "\"waitSignal\": \"" + signal + "\""); }
 std::string Sub(int loops, const std::string& steps, const std::string& terminal = "") {
-  std::string sub = "\"subEvent\": {\"loopTime\": " + std::to_string(loops) + ", \"events\": [" + steps + "]";
+  std::string sub =
+      "\"subEvent\": {\"loopTime\": " + std::to_string(loops) + ", \"events\": [" + steps + "]";
   if (!terminal.empty()) sub += ", \"terminalSignal\": \"" + terminal + "\"";
   return Ev(11, sub + "}");
 }
@@ -36,8 +38,8 @@ struct ScriptCase {
   const char* label;
   std::string entity;  // the entity record's script keys
   std::vector<Beat> beats;
-  const char* trace;   // what the actor did in 40 frames (5 game seconds)
-  bool prefix = false; // the trace only begins so (a script that repeats itself)
+  const char* trace;    // what the actor did in 40 frames (5 game seconds)
+  bool prefix = false;  // the trace only begins so (a script that repeats itself)
 };
 
 class EventMachineTest : public ActorFixture {};
@@ -46,48 +48,90 @@ TEST_F(EventMachineTest, ScriptsRunTheirStepsInOrder) {
   const char* boss = "BossLevel";
   const ScriptCase cases[] = {
       {"nothing before the start signal", "\"events\": [" + kCrouch + "]", {}, ""},
-      {"walk to the target and idle there", "\"events\": [" + Move(0) + "," + kHold + "]", {{1, boss}, {10, nullptr}},
+      {"walk to the target and idle there",
+       "\"events\": [" + Move(0) + "," + kHold + "]",
+       {{1, boss}, {10, nullptr}},
        "Walk Idle Idle WalkEnd Delay"},
-      {"run", "\"events\": [" + Move(1) + "," + kHold + "]", {{1, boss}, {10, nullptr}}, "Run Idle Idle WalkEnd Delay"},
-      {"run and attack", "\"events\": [" + Move(6) + "," + kHold + "]", {{1, boss}, {10, nullptr}},
+      {"run",
+       "\"events\": [" + Move(1) + "," + kHold + "]",
+       {{1, boss}, {10, nullptr}},
+       "Run Idle Idle WalkEnd Delay"},
+      {"run and attack",
+       "\"events\": [" + Move(6) + "," + kHold + "]",
+       {{1, boss}, {10, nullptr}},
        "RunAndAttack Idle RunAndAttackEnd Idle WalkEnd Delay"},
-      {"walk and attack ends without a walk end", "\"events\": [" + Move(15) + "," + kHold + "]",
-       {{1, boss}, {10, nullptr}}, "WalkAndAttack Idle WalkAndAttackEnd Delay"},
-      {"attack stops the walk", "\"events\": [" + Ev(2) + "," + kHold + "]", {{1, boss}}, "Attack WalkEnd Delay"},
-      {"instant steps", "\"events\": [" + Ev(5) + "," + kCrouch + "," + kStand + "," + Ev(14) + "," + Ev(13) + "," +
-                            Ev(8) + "," + kHold + "]",
-       {{1, boss}}, "Aim Crouch Stand CrouchHide StopAttack MissileAttack Delay"},
-      {"transform waits a second", "\"events\": [" + Move(12) + "," + kCrouch + "]", {{1, boss}}, "TransformTo Crouch"},
-      {"mission fail", "\"events\": [" + Ev(7) + "," + kCrouch + "]", {{1, boss}},
+      {"walk and attack ends without a walk end",
+       "\"events\": [" + Move(15) + "," + kHold + "]",
+       {{1, boss}, {10, nullptr}},
+       "WalkAndAttack Idle WalkAndAttackEnd Delay"},
+      {"attack stops the walk",
+       "\"events\": [" + Ev(2) + "," + kHold + "]",
+       {{1, boss}},
+       "Attack WalkEnd Delay"},
+      {"instant steps",
+       "\"events\": [" + Ev(5) + "," + kCrouch + "," + kStand + "," + Ev(14) + "," + Ev(13) + "," +
+           Ev(8) + "," + kHold + "]",
+       {{1, boss}},
+       "Aim Crouch Stand CrouchHide StopAttack MissileAttack Delay"},
+      {"transform waits a second",
+       "\"events\": [" + Move(12) + "," + kCrouch + "]",
+       {{1, boss}},
+       "TransformTo Crouch"},
+      {"mission fail",
+       "\"events\": [" + Ev(7) + "," + kCrouch + "]",
+       {{1, boss}},
        "fail EnemyArrivedBombsite Crouch"},
       {"a shot heard while walking passes a later wait at once",
        "\"events\": [" + Move(0) + "," + Wait("PlayerShoot") + "," + kCrouch + "]",
-       {{1, boss}, {4, "PlayerShoot"}, {10, nullptr}}, "Walk Idle Idle WalkEnd Crouch"},
-      {"a newer signal replaces the shot", "\"events\": [" + Move(0) + "," + Wait("PlayerShoot") + "," + kCrouch + "]",
-       {{1, boss}, {4, "PlayerShoot"}, {5, "Other"}, {10, nullptr}}, "Walk Idle Idle WalkEnd"},
-      {"signals match exactly", "\"events\": [" + Wait("PlayerShoot") + "," + kCrouch + "]",
-       {{1, boss}, {4, "playershoot"}}, ""},
-      {"a wait without a signal waits for ever", "\"events\": [" + Ev(4) + "," + kCrouch + "]",
-       {{1, boss}, {4, ""}}, ""},
-      {"three passes of two steps", "\"events\": [" + Sub(3, kCrouch + "," + kStand) + "," + kHold + "]", {{1, boss}},
+       {{1, boss}, {4, "PlayerShoot"}, {10, nullptr}},
+       "Walk Idle Idle WalkEnd Crouch"},
+      {"a newer signal replaces the shot",
+       "\"events\": [" + Move(0) + "," + Wait("PlayerShoot") + "," + kCrouch + "]",
+       {{1, boss}, {4, "PlayerShoot"}, {5, "Other"}, {10, nullptr}},
+       "Walk Idle Idle WalkEnd"},
+      {"signals match exactly",
+       "\"events\": [" + Wait("PlayerShoot") + "," + kCrouch + "]",
+       {{1, boss}, {4, "playershoot"}},
+       ""},
+      {"a wait without a signal waits for ever",
+       "\"events\": [" + Ev(4) + "," + kCrouch + "]",
+       {{1, boss}, {4, ""}},
+       ""},
+      {"three passes of two steps",
+       "\"events\": [" + Sub(3, kCrouch + "," + kStand) + "," + kHold + "]",
+       {{1, boss}},
        "Crouch Stand Crouch Stand Crouch Stand Delay"},
-      {"no passes still starts the first step", "\"events\": [" + Sub(0, kCrouch + "," + kStand) + "," + kHold + "]",
-       {{1, boss}}, "Crouch Delay"},
+      {"no passes still starts the first step",
+       "\"events\": [" + Sub(0, kCrouch + "," + kStand) + "," + kHold + "]",
+       {{1, boss}},
+       "Crouch Delay"},
       {"a terminal signal ends the passes and stays stored",
-       "\"events\": [" + Sub(5, Move(0) + "," + kCrouch, "PlayerShoot") + "," + Wait("PlayerShoot") + "," + kStand + "]",
-       {{1, boss}, {6, "PlayerShoot"}}, "Walk Idle WalkEnd Stand"},
+       "\"events\": [" + Sub(5, Move(0) + "," + kCrouch, "PlayerShoot") + "," +
+           Wait("PlayerShoot") + "," + kStand + "]",
+       {{1, boss}, {6, "PlayerShoot"}},
+       "Walk Idle WalkEnd Stand"},
       {"the last pass and the terminal signal in one frame enter the next step once",
        "\"events\": [" + Sub(1, kCrouch, "PlayerShoot") + "," + kStand + "," + kHold + "]",
-       {{1, boss}, {2, "PlayerShoot"}}, "Crouch Stand Delay"},
+       {{1, boss}, {2, "PlayerShoot"}},
+       "Crouch Stand Delay"},
       {"a looping script passes the start wait from the second round on",
-       "\"eventLoop\": true, \"events\": [" + kCrouch + "," + kStand + "]", {{1, boss}},
-       "Crouch Stand Crouch Stand Crouch Stand", true},
-      {"a last move repeats its arrival", "\"events\": [" + Move(0) + "]", {{1, boss}, {10, nullptr}},
-       "Walk Idle Idle Idle Idle", true},
+       "\"eventLoop\": true, \"events\": [" + kCrouch + "," + kStand + "]",
+       {{1, boss}},
+       "Crouch Stand Crouch Stand Crouch Stand",
+       true},
+      {"a last move repeats its arrival",
+       "\"events\": [" + Move(0) + "]",
+       {{1, boss}, {10, nullptr}},
+       "Walk Idle Idle Idle Idle",
+       true},
       {"a nested script without steps is passed over",
-       "\"events\": [" + Sub(2, "") + "," + Ev(11) + "," + kCrouch + "]", {{1, boss}}, "Crouch"},
-      {"a move without a target is passed over", "\"events\": [" + Ev(0) + "," + Ev(12) + "," + kCrouch + "]",
-       {{1, boss}}, "Crouch"},
+       "\"events\": [" + Sub(2, "") + "," + Ev(11) + "," + kCrouch + "]",
+       {{1, boss}},
+       "Crouch"},
+      {"a move without a target is passed over",
+       "\"events\": [" + Ev(0) + "," + Ev(12) + "," + kCrouch + "]",
+       {{1, boss}},
+       "Crouch"},
   };
   for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -96,23 +140,29 @@ TEST_F(EventMachineTest, ScriptsRunTheirStepsInOrder) {
     for (int frame = 0; frame < 40; ++frame) {
       for (const Beat& beat : c.beats) {
         if (beat.frame != frame) continue;
-        if (beat.signal) actor.Signal(beat.signal);
-        else actor.arrived = true;
+        if (beat.signal)
+          actor.Signal(beat.signal);
+        else
+          actor.arrived = true;
       }
       Frames(1);
     }
     const std::string got = Joined();
-    if (c.prefix) EXPECT_EQ(got.substr(0, std::string(c.trace).size()), c.trace) << got;
-    else EXPECT_EQ(got, c.trace);
+    if (c.prefix)
+      EXPECT_EQ(got.substr(0, std::string(c.trace).size()), c.trace) << got;
+    else
+      EXPECT_EQ(got, c.trace);
     world.Destroy(&actor.Owner());
     Frames(1);
   }
 }
 
 TEST_F(EventMachineTest, StepsThatCannotRunAreReportedWithTheFileAndStep) {
-  mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(0, false));
+  mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play,
+                                             std::make_shared<mv::MySceneParm>(0, false));
   LevelLoader::Instance();  // the builder of level 0
-  Actor("\"events\": [" + Sub(2, "") + "," + Sub(1, kCrouch + "," + Ev(1)) + "," + Ev(15) + "]", "Sniper");
+  Actor("\"events\": [" + Sub(2, "") + "," + Sub(1, kCrouch + "," + Ev(1)) + "," + Ev(15) + "]",
+        "Sniper");
   const auto logged = [&](const std::string& part) {
     for (const std::string& w : warnings)
       if (w.find("Level/0: Sniper " + part) != std::string::npos) return true;
@@ -168,8 +218,8 @@ TEST_F(EventMachineTest, DelaysRunOnGameTimeAndStandStillWhilePaused) {
 }
 
 TEST_F(EventMachineTest, ResetGoesBackToTheSpawnAndTheFirstStep) {
-  TracingActor& actor = Actor(R"("spawnPosition": {"x": 2000, "y": 0, "z": -1000}, "events": [)" + kCrouch + "," +
-                              kHold + "]");
+  TracingActor& actor = Actor(R"("spawnPosition": {"x": 2000, "y": 0, "z": -1000}, "events": [)" +
+                              kCrouch + "," + kHold + "]");
   actor.Signal("BossLevel");
   Frames(10);
   EXPECT_EQ(Joined(), "Crouch Delay");
@@ -199,7 +249,8 @@ TEST_F(EventMachineTest, ANewRecordReplacesTheRunningScript) {
 // --- targets ---
 
 TEST_F(EventMachineTest, TheAttackTargetIsTheClosestLivingEntityOfItsKind) {
-  const auto at = [&](const char* name, eng::Vector3 position, int type, bool alive, bool active = true) {
+  const auto at = [&](const char* name, eng::Vector3 position, int type, bool alive,
+                      bool active = true) {
     eng::SceneObject& object = world.CreateObject(name);
     object.SetPosition(position);
     if (type != 10) object.AddComponent<Health>().currentHealth = alive ? 10 : 0;
@@ -217,11 +268,9 @@ TEST_F(EventMachineTest, TheAttackTargetIsTheClosestLivingEntityOfItsKind) {
     const char* target;
   };
   const Case cases[] = {
-      {R"("attackTarget": 4)", "PlayerLook"},
-      {R"("attackTarget": 7)", "near hostage"},
+      {R"("attackTarget": 4)", "PlayerLook"},  {R"("attackTarget": 7)", "near hostage"},
       {R"("attackTarget": 10)", "zone"},  // zones have no hit points to ask
-      {R"("attackTarget": 9)", "SceneCamera"},
-      {R"("attackTarget": 8)", "SceneCamera"},
+      {R"("attackTarget": 9)", "SceneCamera"}, {R"("attackTarget": 8)", "SceneCamera"},
   };
   for (const Case& c : cases) {
     TracingActor& actor = Actor(c.entity);
@@ -256,8 +305,8 @@ TEST_F(EventMachineTest, DeathCountsOnceWithItsKillAndScoreByRole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.role);
     trace.clear();
-    TracingActor& actor =
-        Actor("\"targetMission\": " + std::to_string(c.role) + ", \"score\": 150, \"events\": [" + kCrouch + "]");
+    TracingActor& actor = Actor("\"targetMission\": " + std::to_string(c.role) +
+                                ", \"score\": 150, \"events\": [" + kCrouch + "]");
     auto& health = actor.Owner().AddComponent<Health>();
     health.currentHealth = health.totalHealth;
     health.ai = ComponentRef<ICharactorEventAI>(&actor);

@@ -10,7 +10,7 @@
 #include "data/sound/SoundManager.h"
 #include "data/tables/PMConfigReader.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/play/IPlayScreens.h"
+#include "flow/IPlayScreens.h"
 #include "framework/time/TimeCounter.h"
 #include "level/LevelMissionManager.h"
 #include "level/ScoreManager.h"

@@ -23,7 +23,7 @@ class SoldierClipsTest : public eng::test::EngineTest {
 
 struct PoseCase {
   const char* suffix;
-  float at;      // share of the clip's length
+  float at;       // share of the clip's length
   float headMin;  // the head bone's height, metres
   float headMax;
   float handAhead;  // a hand at least this far in front of the pelvis (metres; -1: any)
@@ -32,7 +32,7 @@ struct PoseCase {
 TEST_F(SoldierClipsTest, BothSetsStandCrouchAimAndFall) {
   const PoseCase cases[] = {
       {"idle_stand_01", 0.0f, 1.6f, 2.0f, -1.0f},
-      {"aim_stand_01", 0.0f, 1.6f, 2.0f, 0.25f},    // the weapon raised ahead
+      {"aim_stand_01", 0.0f, 1.6f, 2.0f, 0.25f},  // the weapon raised ahead
       {"shoot_stand_01", 0.3f, 1.6f, 2.0f, 0.2f},
       {"hide_crouch_01", 0.0f, 1.0f, 1.5f, 0.2f},   // kneeling, still aiming
       {"aim_crouch_01", 0.0f, 0.6f, 1.2f, -1.0f},   // ducked low behind cover
@@ -55,7 +55,8 @@ TEST_F(SoldierClipsTest, BothSetsStandCrouchAimAndFall) {
       EXPECT_GE(headY, c.headMin);
       EXPECT_LE(headY, c.headMax);
       if (c.handAhead >= 0.0f) {
-        EXPECT_GE(std::max(right.Position().z, left.Position().z) - pelvis.Position().z, c.handAhead);
+        EXPECT_GE(std::max(right.Position().z, left.Position().z) - pelvis.Position().z,
+                  c.handAhead);
       }
     }
   }
@@ -66,10 +67,12 @@ TEST_F(SoldierClipsTest, WalksAndRunsSwingTheLegsApart) {
   SoldierFixture soldier(world, "Enemy_M_assault");
   const char* calves[] = {"enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 L Thigh/Bip001 L Calf",
                           "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 R Thigh/Bip001 R Calf"};
-  for (const char* clip : {"Enemy_M_assault_walk_01", "Enemy_M_assault_run_01", "Enemy_M_assault_run_02"}) {
+  for (const char* clip :
+       {"Enemy_M_assault_walk_01", "Enemy_M_assault_run_01", "Enemy_M_assault_run_02"}) {
     SCOPED_TRACE(clip);
     Pose(soldier, clip, 0.25f);
-    const float stride = soldier.Find(calves[0]).Position().z - soldier.Find(calves[1]).Position().z;
+    const float stride =
+        soldier.Find(calves[0]).Position().z - soldier.Find(calves[1]).Position().z;
     EXPECT_GT(stride, 0.2f);
     Pose(soldier, clip, 0.75f);
     EXPECT_LT(soldier.Find(calves[0]).Position().z - soldier.Find(calves[1]).Position().z, -0.2f);

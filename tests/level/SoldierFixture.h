@@ -18,13 +18,16 @@ class SoldierFixture {
  public:
   static constexpr const char* kPelvis = "enemy/Bip001/Bip001 Pelvis";
   static constexpr const char* kSpine = "enemy/Bip001/Bip001 Pelvis/Bip001 Spine";
-  static constexpr const char* kHead = "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head";
+  static constexpr const char* kHead =
+      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head";
   static constexpr const char* kLThigh = "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 L Thigh";
   static constexpr const char* kRHand =
-      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 R Clavicle/Bip001 R UpperArm/"
+      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 R Clavicle/Bip001 "
+      "R UpperArm/"
       "Bip001 R Forearm/Bip001 R Hand";
   static constexpr const char* kLHand =
-      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 L Clavicle/Bip001 L UpperArm/"
+      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 L Clavicle/Bip001 "
+      "L UpperArm/"
       "Bip001 L Forearm/Bip001 L Hand";
   static constexpr const char* kSuffixes[] = {
       "hide_crouch_01", "dead_crouch_01", "shoot_crouch_01", "hit_crouch_01", "aim_crouch_01",
@@ -54,7 +57,8 @@ class SoldierFixture {
       Bone(world, thigh, s + "Calf", {-0.45f, 0, 0});
     }
     animation_ = &model.AddComponent<eng::Animation>();
-    for (const char* suffix : kSuffixes) animation_->AddClip("Anim/Soldier/" + std::string(clipPrefix) + suffix);
+    for (const char* suffix : kSuffixes)
+      animation_->AddClip("Anim/Soldier/" + std::string(clipPrefix) + suffix);
   }
 
   eng::SceneObject& Root() const { return root_; }
@@ -62,8 +66,9 @@ class SoldierFixture {
   eng::SceneObject& Find(const char* path) const { return *root_.FindChild(path); }
 
  private:
-  static eng::SceneObject& Bone(eng::World& world, eng::SceneObject& parent, const std::string& name,
-                                const eng::Vector3& position, const eng::Vector3& euler = {}) {
+  static eng::SceneObject& Bone(eng::World& world, eng::SceneObject& parent,
+                                const std::string& name, const eng::Vector3& position,
+                                const eng::Vector3& euler = {}) {
     eng::SceneObject& bone = world.CreateObject(name, &parent);
     bone.SetLocalPosition(position);
     bone.SetLocalEulerAngles(euler);

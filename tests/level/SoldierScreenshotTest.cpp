@@ -3,7 +3,8 @@
 // within the tolerance tests/support/ReferenceImage.h explains.
 //
 // To regenerate the reference after a deliberate change (inspect the result first):
-//   RENDER_UPDATE_REFERENCE=1 build/release/tests/level/test_actors_gl --gtest_filter='SoldierScreenshot.*'
+//   RENDER_UPDATE_REFERENCE=1 build/release/tests/level/test_actors_gl
+//   --gtest_filter='SoldierScreenshot.*'
 // A failing run writes what it drew next to the test binary as soldiers_actual.png.
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr eng::FrameStep kStep{1.0f / 30.0f, 1.0f / 30.0f};
-constexpr const char* kHead = "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head";
+constexpr const char* kHead =
+    "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head";
 
 class SoldierScreenshot : public ContentTest {
  protected:
@@ -34,7 +36,8 @@ class SoldierScreenshot : public ContentTest {
     options.height = kHeight;
     options.offscreen = true;
     session = std::make_unique<eng::DesktopSession>(world, options);
-    if (!session->Draws()) GTEST_SKIP() << "offscreen driver cannot create a GL 3.3 context: " << session->Error();
+    if (!session->Draws())
+      GTEST_SKIP() << "offscreen driver cannot create a GL 3.3 context: " << session->Error();
     eng::SceneObject& eye = world.CreateObject("Main Camera");
     eye.SetTag("MainCamera");
     eye.SetPosition({0, 1.6f, -3.2f});
@@ -84,8 +87,8 @@ TEST_F(SoldierScreenshot, AKneelingAndAFallenSoldierMatchTheReference) {
     ASSERT_TRUE(actual.WritePng(reference, error)) << error;
     GTEST_SKIP() << "wrote " << reference;
   }
-  EXPECT_TRUE(
-      eng::test::ReferenceImage::Matches(actual, reference, std::string(ACTORS_OUTPUT_DIR) + "/soldiers_actual.png"));
+  EXPECT_TRUE(eng::test::ReferenceImage::Matches(
+      actual, reference, std::string(ACTORS_OUTPUT_DIR) + "/soldiers_actual.png"));
   EXPECT_TRUE(errors.empty()) << Errors();
 }
 
@@ -100,9 +103,11 @@ TEST_F(SoldierScreenshot, TheHeadsAreDrawnWhereThePosesPutThem) {
   for (const eng::SceneObject* soldier : {kneeling, fallen}) {
     const eng::Vector3 at = camera->WorldToScreenPoint(soldier->FindChild(kHead)->Position());
     ASSERT_GT(at.z, 0.0f);
-    const std::uint8_t* pixel = image.At(static_cast<int>(at.x), image.height - 1 - static_cast<int>(at.y));
+    const std::uint8_t* pixel =
+        image.At(static_cast<int>(at.x), image.height - 1 - static_cast<int>(at.y));
     // The ground is a light grey; the head gear is dark.
-    EXPECT_LT(pixel[0] + pixel[1] + pixel[2], 3 * 110) << soldier->Name() << " at " << at.x << ", " << at.y;
+    EXPECT_LT(pixel[0] + pixel[1] + pixel[2], 3 * 110)
+        << soldier->Name() << " at " << at.x << ", " << at.y;
   }
 }
 

@@ -13,7 +13,8 @@
 namespace qJ::test {
 namespace {
 
-constexpr const char* kHead = "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head";
+constexpr const char* kHead =
+    "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head";
 
 struct SoldierKind {
   const char* path;
@@ -21,7 +22,8 @@ struct SoldierKind {
   bool rocket;
 };
 
-class SoldierTemplateTest : public ContentTest, public ::testing::WithParamInterface<SoldierKind> {};
+class SoldierTemplateTest : public ContentTest,
+                            public ::testing::WithParamInterface<SoldierKind> {};
 
 TEST_P(SoldierTemplateTest, TheMachinePlaysTheTemplatesClipsOnItsBody) {
   const SoldierKind& kind = GetParam();
@@ -63,7 +65,8 @@ TEST_F(SoldierTemplateTest, WoundsStaggerAndADeathFellsTheSoldier) {
   Step(10);
   health->Damage(1, nullptr);
   bool staggered = false;
-  for (int frame = 0; frame < 10 && !staggered; ++frame, Step()) staggered = clips->IsPlaying("Enemy_M_assaulthit_stand_01");
+  for (int frame = 0; frame < 10 && !staggered; ++frame, Step())
+    staggered = clips->IsPlaying("Enemy_M_assaulthit_stand_01");
   EXPECT_TRUE(staggered);
   Step(30);
   health->Damage(100000, nullptr);
@@ -74,18 +77,19 @@ TEST_F(SoldierTemplateTest, WoundsStaggerAndADeathFellsTheSoldier) {
   EXPECT_TRUE(errors.empty()) << Errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Soldiers, SoldierTemplateTest,
-                         ::testing::Values(SoldierKind{"Prefabs/Character/Enemy0", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy1", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy2", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy3", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy0_Y", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy1_Y", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy2_Y", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy3_Y", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/EnemySoldier", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Friend", "Enemy_M_assault", false},
-                                           SoldierKind{"Prefabs/Character/Enemy_RPG", "Enemy_M_RPG", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Soldiers, SoldierTemplateTest,
+    ::testing::Values(SoldierKind{"Prefabs/Character/Enemy0", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy1", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy2", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy3", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy0_Y", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy1_Y", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy2_Y", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy3_Y", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/EnemySoldier", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Friend", "Enemy_M_assault", false},
+                      SoldierKind{"Prefabs/Character/Enemy_RPG", "Enemy_M_RPG", true}));
 
 }  // namespace
 }  // namespace qJ::test

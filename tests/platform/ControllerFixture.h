@@ -11,7 +11,7 @@
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/controller/ControllerScreens.h"
 #include "platform/controller/GXController.h"
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "tests/support/EngineTest.h"
 
 namespace Database::test {

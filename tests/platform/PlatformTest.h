@@ -9,7 +9,7 @@
 #include "platform/bridge/IPlatformModel.h"
 #include "platform/bridge/ITutorialState.h"
 #include "platform/bridge/PlatformSession.h"
-#include "platform/host/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {

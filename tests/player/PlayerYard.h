@@ -19,7 +19,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/UITestPointer.h"
+#include "tests/support/UITestPointer.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/PlayLoadingHelper.h"

@@ -26,9 +26,9 @@ extern char** environ;
 namespace eng {
 namespace {
 
+// Every run kills the child this many times, however slow the machine: a round's length never
+// decides how much is tested.
 constexpr int kRounds = 100;
-constexpr auto kTimeBudget = std::chrono::seconds(8);  // stop early on slow (sanitizer) builds
-constexpr int kMinRounds = 20;
 constexpr int kFirstSaveTimeoutMs = 10000;
 constexpr int kMaxKillDelayUs = 4000;
 
@@ -89,10 +89,8 @@ TEST(PreferenceCrash, KillDuringSavesNeverLosesACompletedSave) {
   const auto file = folder / "preferences.sqlite";
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> killDelayUs(0, kMaxKillDelayUs);
-  const auto deadline = std::chrono::steady_clock::now() + kTimeBudget;
   std::int32_t stored = 0;
-  int rounds = 0;
-  for (; rounds < kRounds && std::chrono::steady_clock::now() < deadline; ++rounds) {
+  for (int rounds = 0; rounds < kRounds; ++rounds) {
     const auto child = Spawn(file);
     ASSERT_TRUE(child) << "cannot start " << PREFS_CRASH_CHILD;
     // Wait for one completed save, so every kill lands inside the save loop.
@@ -118,7 +116,6 @@ TEST(PreferenceCrash, KillDuringSavesNeverLosesACompletedSave) {
     EXPECT_GT(*counter, stored) << "round " << rounds << ": the counter went backwards";
     stored = *counter;
   }
-  EXPECT_GE(rounds, kMinRounds);
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
   }

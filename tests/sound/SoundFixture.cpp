@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/DataComponents.h"
-#include "data/sound/ISettingStore.h"
+#include "data/model/ISettingStore.h"
 #include "data/sound/SoundComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"

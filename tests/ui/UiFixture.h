@@ -10,7 +10,7 @@
 #include "engine/ui/UIInteractive.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/UITestPointer.h"
+#include "tests/support/UITestPointer.h"
 #include "engine/ui/UIWidget.h"
 #include "tests/support/EngineTest.h"
 

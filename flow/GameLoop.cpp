@@ -1,0 +1,114 @@
+#include "flow/GameLoop.h"
+
+#include <memory>
+
+#include "data/sound/SoundManager.h"
+#include "data/sound/SoundURI.h"
+#include "data/tables/LevelBean.h"
+#include "data/tables/PMConfigReader.h"
+#include "player/seams/ILevelLoader.h"
+#include "flow/IPlayScreens.h"
+#include "flow/IBulletCamera.h"
+#include "flow/TransitionManager.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
+#include "framework/scene/SceneSwitcher.h"
+#include "platform/controller/GXController.h"
+#include "player/seams/IUIManager.h"
+#include "player/weapon/FireButtonListener.h"
+
+namespace qJ {
+namespace {
+
+// Fades (or, in a scene without a fade object, goes at once) and then calls back.
+void FadeThen(std::function<void()> then, bool playSound) {
+  if (TransitionManager* fade = TransitionManager::Instance()) {
+    fade->Transition(std::move(then), playSound);
+    return;
+  }
+  if (playSound) {
+    if (auto* sound = Database::SoundManager::Instance()) sound->Play(Database::SoundURI::fx_btn_play);
+  }
+  then();
+}
+
+}  // namespace
+
+void GameLoop::Win() { IPlayScreens::Of(GetWorld()).Next(IPlayScreens::UI_WIN_LOSE, {true}); }
+
+void GameLoop::Lose() {
+  IPlayScreens& screens = IPlayScreens::Of(GetWorld());
+  screens.Next(IPlayScreens::UI_PLAYING);
+  screens.Next(IPlayScreens::UI_WIN_LOSE, {false});
+  if (auto* ui = GetWorld().GetService<IUIManager>()) ui->SetTouchable(true);
+}
+
+void GameLoop::Pause() {
+  GetWorld().GetTime().SetTimeScale(0.0f);
+  if (FireButtonListener* fire = FireButtonListener::Instance()) fire->isPressed = false;
+  IPlayScreens::Of(GetWorld()).Next(IPlayScreens::UI_PAUSE);
+}
+
+void GameLoop::Resume() {
+  GetWorld().GetTime().SetTimeScale(1.0f);
+  IPlayScreens::Of(GetWorld()).Last();
+}
+
+int GameLoop::RetryCost(const Database::PMConfig::LevelBean& level, int savedStar, float discount) {
+  if (level.LevelID == Database::PMConfig::Level::DailyEventLevelID) return 0;
+  if (level.Order <= kFreeRetryOrders && savedStar <= 0) return 0;
+  return static_cast<int>(static_cast<float>(level.EnergyCost) * discount);
+}
+
+bool GameLoop::Busy() {
+  const TransitionManager* fade = TransitionManager::Instance();
+  const mv::SceneSwitcher* switcher = mv::SceneSwitcher::Existing();
+  return (fade && fade->IsFading()) || (switcher && switcher->IsSwitching());
+}
+
+void GameLoop::Retry() {
+  if (Busy()) return;
+  if (const Database::PMConfig::LevelBean* level = ILevelLoader::Of(GetWorld()).LevelBean()) {
+    auto& controller = Database::GXController::Instance();
+    const float discount = Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount();
+    const int price = RetryCost(*level, controller.model->GetStarOfLevel(level->Order - 1), discount);
+    if (price > 0 && !controller.ChangeEnergy(-price, false)) return;
+    // The same level again: what this entry charged is what a failed build hands back.
+    if (auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play)) {
+      param->chargedEnergy = price;
+      param->chargedGold = 0;
+    }
+  }
+  FadeToPlay();
+}
+
+void GameLoop::TestRetry() {
+  if (Busy()) return;
+  FadeToPlay();
+}
+
+void GameLoop::FadeToPlay() {
+  FadeThen([] { mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play); }, true);
+}
+
+void GameLoop::Exit() {
+  if (Busy() || IBulletCamera::Of(GetWorld()).IsFlying()) return;
+  ILevelLoader& loader = ILevelLoader::Of(GetWorld());
+  std::shared_ptr<mv::MySceneParm> param;
+  if (loader.LevelType() == ILevelLoader::kTrainHP) {
+    param = std::make_shared<mv::MySceneParm>("train_hp");
+  } else {
+    param = std::make_shared<mv::MySceneParm>("back");
+    if (const Database::PMConfig::LevelBean* level = loader.LevelBean()) param->levelId = level->LevelID;
+    param->isFirstWin = IPlayScreens::Of(GetWorld()).IsFirstWin();
+  }
+  FadeThen(
+      [param] {
+        mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Main, param);
+        mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Main);
+      },
+      false);
+}
+
+}  // namespace qJ
