@@ -28,13 +28,15 @@ constexpr eng::FrameStep kFrame{1.0f / 60.0f, 1.0f / 60.0f};
 int BiggestLevel() {
   int best = -1;
   std::size_t most = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GAME_CONTENT_DIR) / "Level")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(GAME_CONTENT_DIR) / "Level")) {
     const std::string stem = entry.path().stem().string();
     if (stem.empty() || stem.find_first_not_of("0123456789") != std::string::npos) continue;
     std::vector<std::byte> bytes;
     eng::Resources::ReadFile(entry.path(), bytes);
     std::vector<std::string> errors;
-    const auto level = qJ::LevelReader::Read(stem, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errors);
+    const auto level = qJ::LevelReader::Read(
+        stem, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errors);
     if (level && level->entities.size() > most) {
       most = level->entities.size();
       best = std::stoi(stem);
@@ -53,8 +55,10 @@ struct PlayingGame {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     if (game::BootGame(world, GAME_CONTENT_DIR) || levelId < 0) return;
     for (int i = 0; i < 900 && world.SceneName() != "Main"; ++i) world.RunFrame(kFrame);
-    for (int i = 0; i < 300 && mv::SceneSwitcher::Instance().IsSwitching(); ++i) world.RunFrame(kFrame);
-    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(levelId, false));
+    for (int i = 0; i < 300 && mv::SceneSwitcher::Instance().IsSwitching(); ++i)
+      world.RunFrame(kFrame);
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play,
+                                               std::make_shared<mv::MySceneParm>(levelId, false));
     mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
     for (int i = 0; i < 900 && !playing; ++i) {
       world.RunFrame(kFrame);
@@ -97,8 +101,8 @@ void BM_BuildBiggestLevel(benchmark::State& state) {
     std::vector<std::byte> bytes;
     eng::Resources::ReadFile(file, bytes);
     std::vector<std::string> errors;
-    const auto level =
-        qJ::LevelReader::Read("Level", std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errors);
+    const auto level = qJ::LevelReader::Read(
+        "Level", std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errors);
     if (!level) return state.SkipWithError("the level file does not read");
     loader.LoadOldLevelEntities(level->entities);
     entities = level->entities.size();

@@ -110,11 +110,8 @@ function(game_include_rights target)
     list(GET GAME_ORDER_FOLDERS ${i} folder)
     list(APPEND allowed "${folder}")
   endforeach()
-  # Parents before the folders inside them (a library listed before the folder that holds it,
-  # like level/file before level): a folder inside one already linked whole is there already.
-  set(link_order ${allowed})
-  list(SORT link_order)
-  foreach(folder IN LISTS link_order)
+  foreach(folder IN LISTS allowed)
+    # A folder inside one already linked whole is there already.
     set(covered OFF)
     foreach(other IN LISTS allowed)
       if(folder MATCHES "^${other}/" AND EXISTS "${tree}/${other}")

@@ -110,6 +110,7 @@ void GameLoadingHooks::FinishPlay() {
   screens.Next(IPlayScreens::UI_PLAYING);
   ILevelLoader& loader = ILevelLoader::Of(world);
   loader.StartPlay();
+  if (loader.IsBuildFailed()) return;  // never played: its saved star value stays as it was
   const Database::PMConfig::LevelBean* level = loader.LevelBean();
   auto& controller = Database::GXController::Instance();
   if (level && controller.model) MarkFirstPlay(*controller.model, level->Order);

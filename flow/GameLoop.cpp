@@ -75,7 +75,8 @@ void GameLoop::Retry() {
     const int price = RetryCost(*level, controller.model->GetStarOfLevel(level->Order - 1), discount);
     if (price > 0 && !controller.ChangeEnergy(-price, false)) return;
     // The same level again: what this entry charged is what a failed build hands back.
-    if (auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play)) {
+    if (auto param =
+            mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play)) {
       param->chargedEnergy = price;
       param->chargedGold = 0;
     }

@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Kept for the whole run and never torn down: the engine's handle table goes first at exit.
   static PlayWorld& play = *new PlayWorld;
   std::vector<std::string> errors;
-  const auto level =
-      qJ::LevelReader::Read("Level/fuzz", std::string_view(reinterpret_cast<const char*>(data), size), errors);
+  const auto level = qJ::LevelReader::Read(
+      "Level/fuzz", std::string_view(reinterpret_cast<const char*>(data), size), errors);
   if (!level) return 0;
   level->GetStageZones();
   for (const qJ::JsonLevelEntity& entity : level->entities) {

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* world = new eng::World;
     return world->CreateObject("Part").AddComponent<eng::MeshRenderer>();
   }();
-  const auto material = eng::MaterialAsset::Read(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+  const auto material =
+      eng::MaterialAsset::Read(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
   if (!material) return 0;
   material->ApplyTo(renderer, size % 2 == 0);
   return 0;

@@ -25,6 +25,8 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<RPGAnimationController>();
 }
 
-void InstallLevel(eng::World& world) { world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>()); }
+void InstallLevel(eng::World& world) {
+  world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>());
+}
 
 }  // namespace qJ

@@ -17,22 +17,22 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "flow/GameLoop.h"
 #include "framework/cache/TemplateManager.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/helpers/MaterialHelper.h"
 #include "framework/helpers/SceneObjectHelper.h"
-#include "flow/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/ResourcesLoadProcess.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "framework/scene/WeightedStep.h"
 #include "level/LevelMissionManager.h"
-#include "level/file/GxEvent.h"
 #include "level/PlaceholderActor.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
+#include "level/file/GxEvent.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
 #include "player/health/Health.h"
@@ -112,7 +112,8 @@ void LevelLoader::OnCreate() {
 
 std::string LevelLoader::EntityPath(EntityType type) const {
   if (type == EntityType::EnemySoldier) {
-    std::string path = std::string(kTemplateFolder) + "Character/Enemy" + std::to_string(eng::Random::Range(0, kRiflemanLooks));
+    std::string path = std::string(kTemplateFolder) + "Character/Enemy" +
+                       std::to_string(eng::Random::Range(0, kRiflemanLooks));
     if (!BrumblePlatform::IsGoodPhone()) path += "_Y";
     return path;
   }
@@ -126,9 +127,11 @@ const Database::PMConfig::LevelBean* LevelLoader::LevelBean() {
   if (rowRead_) return row_ ? &*row_ : nullptr;
   rowRead_ = true;
   const Level& table = Database::PMConfig::PMConfigReader::Instance().level;
-  const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
+  const auto param =
+      mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
   // A copy: the play keeps its row whatever happens to the table.
-  if (const auto* row = table.GetLevel(param ? param->levelId : Level::kTutorialLevelID)) row_ = *row;
+  if (const auto* row = table.GetLevel(param ? param->levelId : Level::kTutorialLevelID))
+    row_ = *row;
   return row_ ? &*row_ : nullptr;
 }
 
@@ -152,8 +155,10 @@ void LevelLoader::Fail(std::string reason) {
 }
 
 eng::Routine LevelLoader::LoadLevelInfo() {
-  const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
-  return param ? LoadLevelInfo(param->levelId, param->isEasyMode) : LoadLevelInfo(Level::kTutorialLevelID, false);
+  const auto param =
+      mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
+  return param ? LoadLevelInfo(param->levelId, param->isEasyMode)
+               : LoadLevelInfo(Level::kTutorialLevelID, false);
 }
 
 eng::Routine LevelLoader::LoadLevelInfo(int levelID, bool isEasyMode) {
@@ -178,7 +183,8 @@ eng::Routine LevelLoader::LoadLevelInfo(int levelID, bool isEasyMode) {
   }
   currentLevelInfo = {type, static_cast<float>(row->TimeSec), 0};
   LoadSpawnPositions(row->Map);
-  if (LevelMissionManager* mission = LevelMissionManager::Instance()) mission->Reset(currentLevelInfo);
+  if (LevelMissionManager* mission = LevelMissionManager::Instance())
+    mission->Reset(currentLevelInfo);
   if (ScoreManager* scores = ScoreManager::Instance()) scores->Reset(currentLevelInfo);
 
   if (type == LevelType::ZombieMode || type == LevelType::TrainHP) {
@@ -195,7 +201,8 @@ eng::Routine LevelLoader::LoadLevelInfo(int levelID, bool isEasyMode) {
     if (PlayerDecor* decor = PlayerDecor::Instance()) decor->InitGunPoint();
     if (PlayerMotor* motor = PlayerMotor::Instance()) motor->SetCanMove(row->FixPos == 0);
     if (JoyStick* stick = JoyStick::Instance())
-      if (Database::GXModel* model = Model()) stick->isDynamic = !model->Setting().ToggleStaticJoystick();
+      if (Database::GXModel* model = Model())
+        stick->isDynamic = !model->Setting().ToggleStaticJoystick();
     TestLevelKeys::Attach(GetWorld());
   }
   LoadFinished();
@@ -204,7 +211,8 @@ eng::Routine LevelLoader::LoadLevelInfo(int levelID, bool isEasyMode) {
 
 void LevelLoader::LoadModePlayer(const Database::PMConfig::LevelBean& row) {
   const eng::SceneObject* point =
-      spawnPositions ? spawnPositions->FindChild("player/" + std::to_string(row.PlayerPos)) : nullptr;
+      spawnPositions ? spawnPositions->FindChild("player/" + std::to_string(row.PlayerPos))
+                     : nullptr;
   if (!point) {
     eng::Log::Warning("level ", row.LevelID, ": no spawn point player/", row.PlayerPos);
     return;
@@ -225,7 +233,8 @@ void LevelLoader::LoadSpawnPositions(const std::string& map) {
   for (const MapNames& m : kMaps)
     if (map == m.map) names = &m;
   if (!names) {
-    eng::Log::Warning("level map '", map, "' is none of the three maps: no spawn points are loaded");
+    eng::Log::Warning("level map '", map,
+                      "' is none of the three maps: no spawn points are loaded");
     return;
   }
   eng::SceneObject* set = SceneObjectHelper::Initiate(names->spawnSet);
@@ -268,7 +277,8 @@ void LevelLoader::SeatPlayer() {
     player->SetLocalPosition(seat->LocalPosition());
     player->SetLocalRotation(seat->LocalRotation());
   } else {
-    eng::Log::Warning("player vehicle '", playerVehicle->Name(), "' has no child '", kPlayerPosition, "'");
+    eng::Log::Warning("player vehicle '", playerVehicle->Name(), "' has no child '",
+                      kPlayerPosition, "'");
   }
   if (PlayerHealth* health = PlayerHealth::Instance()) health->SetVehicle(playerVehicle.Get());
 }
@@ -293,8 +303,10 @@ eng::SceneObject* LevelLoader::LoadLevelEntity(const std::shared_ptr<JsonLevelEn
     case EntityType::ProtectZone:
       object = Place(type, *entity);
       if (object && type == EntityType::ProtectZone) {
-        if (entity->spawnScale == MvVector3()) eng::Log::Warning("protect zone without spawnScale keeps its template's scale");
-        else object->SetLocalScale(entity->GetRealLocalScale());
+        if (entity->spawnScale == MvVector3())
+          eng::Log::Warning("protect zone without spawnScale keeps its template's scale");
+        else
+          object->SetLocalScale(entity->GetRealLocalScale());
       }
       break;
     case EntityType::CrateL:
@@ -329,7 +341,8 @@ eng::SceneObject* LevelLoader::Place(EntityType type, const JsonLevelEntity& ent
   const std::string path = EntityPath(type);
   auto asset = TemplateManager::Instance().Get(path);
   if (!asset) {
-    eng::Log::Error("level entity of type ", static_cast<int>(type), ": no object template '", path, "'; left out");
+    eng::Log::Error("level entity of type ", static_cast<int>(type), ": no object template '", path,
+                    "'; left out");
     return nullptr;
   }
   // Each entity is a root of its own: a shot's lookup walks one entity's tree only.
@@ -343,11 +356,13 @@ eng::SceneObject* LevelLoader::GenVehicle(const std::shared_ptr<JsonLevelEntity>
   return object;
 }
 
-void LevelLoader::SetUpActor(eng::SceneObject& object, const std::shared_ptr<JsonLevelEntity>& entity) {
+void LevelLoader::SetUpActor(eng::SceneObject& object,
+                             const std::shared_ptr<JsonLevelEntity>& entity) {
   ICharactorEventAI* actor = object.GetComponent<ICharactorEventAI>();
   // Until the scripted actors exist, a stand-in keeps their death bookkeeping (range targets
   // count their own falls).
-  if (!actor && entity->type != EntityType::Target) actor = &object.AddComponent<PlaceholderActor>();
+  if (!actor && entity->type != EntityType::Target)
+    actor = &object.AddComponent<PlaceholderActor>();
   if (!actor) return;
   try {
     actor->SetLevelEntity(entity, GxEvent::DefaultSignalBoss());
@@ -367,7 +382,8 @@ eng::SceneObject* LevelLoader::LoadPlayer(JsonLevelEntity& entity) {
   if (const eng::SceneObject* eyes = player->FindChild(kSceneCameraContainer))
     player->SetPosition(player->Position() - eyes->LocalPosition());
   if (entity.hp >= 1)
-    if (PlayerBloodBarManager* bar = PlayerBloodBarManager::Instance()) bar->SetBar(entity.hp, entity.hp);
+    if (PlayerBloodBarManager* bar = PlayerBloodBarManager::Instance())
+      bar->SetBar(entity.hp, entity.hp);
   return player;
 }
 
@@ -377,12 +393,15 @@ eng::SceneObject* LevelLoader::PlayerObject() {
   // A play scene without its player gets the player's template, once.
   auto asset = TemplateManager::Instance().Get(kPlayerTemplate);
   if (!refs || !asset) {
-    eng::Log::Error("the play scene has no player (GlobalReference) and '", kPlayerTemplate, "' cannot stand in");
+    eng::Log::Error("the play scene has no player (GlobalReference) and '", kPlayerTemplate,
+                    "' cannot stand in");
     return nullptr;
   }
   eng::SceneObject& player = GetWorld().Instantiate(asset->Root());
   refs->player = eng::Handle<eng::SceneObject>(&player);
-  if (!refs->camScene) refs->camScene = eng::Handle<eng::SceneObject>(player.FindChild("PlayerCamera/CameraRig/SceneCamera"));
+  if (!refs->camScene)
+    refs->camScene =
+        eng::Handle<eng::SceneObject>(player.FindChild("PlayerCamera/CameraRig/SceneCamera"));
   return &player;
 }
 
@@ -415,12 +434,16 @@ void LevelLoader::ScaleStrength(eng::SceneObject& object, JsonLevelEntity& entit
   const Database::PMConfig::LevelBean* row = LevelBean();
   if (!row) return;
   if (Health* health = object.GetComponent<Health>(); health && entity.hp >= 1) {
-    if (entity.type == EntityType::Player) health->SetTotalHealth(PlayerMaxHp());
-    else if (entity.type == EntityType::Target) health->SetTotalHealth(entity.hp);
-    else health->SetTotalHealth(Database::PMConfig::TruncateToInt(row->EnemeyHPRatio * entity.hp));
+    if (entity.type == EntityType::Player)
+      health->SetTotalHealth(PlayerMaxHp());
+    else if (entity.type == EntityType::Target)
+      health->SetTotalHealth(entity.hp);
+    else
+      health->SetTotalHealth(Database::PMConfig::TruncateToInt(row->EnemeyHPRatio * entity.hp));
   }
   if (entity.type != EntityType::EnemySoldier || IsWaveLevel()) return;
-  entity.attackDamage = Database::PMConfig::TruncateToInt(row->EnemyAttack * entity.attackDamage * PlayerDDA());
+  entity.attackDamage =
+      Database::PMConfig::TruncateToInt(row->EnemyAttack * entity.attackDamage * PlayerDDA());
 }
 
 // --- loading steps ---
@@ -431,7 +454,8 @@ std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
   eng::Handle<LevelLoader> self(this);
   const std::string name = SceneName();
   return std::make_shared<mv::scene::ResourcesLoadProcess>(
-      kSceneMapWeight, name, eng::Vector3{}, [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
+      kSceneMapWeight, name, eng::Vector3{},
+      [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
         if (loaded) {
           eng::World::Current()->Instantiate(loaded->Root());
         } else if (self) {
@@ -442,8 +466,9 @@ std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
 
 std::shared_ptr<mv::IProcess> LevelLoader::LoadLightMap() {
   if (!LevelBean()) return std::make_shared<mv::scene::WeightedStep>(kLightMapWeight, nullptr);
-  return std::make_shared<mv::scene::ResourcesLoadProcess>(kLightMapWeight, kLightMapFolder + SceneName(), eng::Vector3{},
-                                                           [](std::shared_ptr<eng::TemplateAsset>, const eng::Vector3&) {});
+  return std::make_shared<mv::scene::ResourcesLoadProcess>(
+      kLightMapWeight, kLightMapFolder + SceneName(), eng::Vector3{},
+      [](std::shared_ptr<eng::TemplateAsset>, const eng::Vector3&) {});
 }
 
 // --- play ---
@@ -459,7 +484,8 @@ void LevelLoader::StartPlay() {
   if (eng::SceneObject* player = PlayerObject()) player->SetActive(true);
   GunCameraSwich::Instance().NormalMode();
   if (playerVehicle)
-    if (eng::SceneObject* friendSeat = playerVehicle->FindChild(kVehicleFriend)) friendSeat->SetActive(false);
+    if (eng::SceneObject* friendSeat = playerVehicle->FindChild(kVehicleFriend))
+      friendSeat->SetActive(false);
   LevelStartMusic();
   if (LevelMissionManager* mission = LevelMissionManager::Instance()) mission->LevelStart();
   Signal(GxEvent::kBossLevelSignal);
@@ -484,9 +510,11 @@ void LevelLoader::LevelStartMusic() {
   auto* sound = Database::SoundManager::Instance();
   if (!sound) return;
   using Database::SoundURI;
-  sound->SetBgMusicClip(currentLevelInfo.type == LevelType::TargetScore ? SoundURI::m_background_scoremode
-                                                                       : SoundURI::m_background1);
-  if (const Database::PMConfig::LevelBean* row = LevelBean()) sound->Play(SoundURI::PickEnvironmentMusic(row->Map));
+  sound->SetBgMusicClip(currentLevelInfo.type == LevelType::TargetScore
+                            ? SoundURI::m_background_scoremode
+                            : SoundURI::m_background1);
+  if (const Database::PMConfig::LevelBean* row = LevelBean())
+    sound->Play(SoundURI::PickEnvironmentMusic(row->Map));
   sound->TurnBgMusic(true);
   StartRoutine(WelcomeC());
   StartRoutine(AmbientC());
@@ -494,7 +522,8 @@ void LevelLoader::LevelStartMusic() {
 
 eng::Routine LevelLoader::WelcomeC() {
   co_yield eng::WaitForSeconds{kWelcomeDelay};
-  if (auto* sound = Database::SoundManager::Instance()) sound->Play(Database::SoundURI::vx_female_welcome);
+  if (auto* sound = Database::SoundManager::Instance())
+    sound->Play(Database::SoundURI::vx_female_welcome);
 }
 
 eng::Routine LevelLoader::AmbientC() {
@@ -515,7 +544,8 @@ eng::Routine LevelLoader::AmbientC() {
 eng::Routine LevelLoader::ReturnToMenusC() {
   // The scene switch that brought us here has to end before another may begin.
   while (GameLoop::Busy()) co_yield nullptr;
-  const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
+  const auto param =
+      mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
   const int levelId = param ? param->levelId : Level::kTutorialLevelID;
   int energy = 0;
   int gold = 0;
@@ -527,8 +557,8 @@ eng::Routine LevelLoader::ReturnToMenusC() {
     if (energy > 0) controller.ChangeEnergy(energy);
     if (gold > 0) controller.ChangeGold(gold);
   }
-  eng::Log::Error("level ", levelId, " cannot be played: ", failure_, "; back to the menus (", energy, " energy and ",
-                  gold, " gold refunded)");
+  eng::Log::Error("level ", levelId, " cannot be played: ", failure_, "; back to the menus (",
+                  energy, " energy and ", gold, " gold refunded)");
   GameLoop::Instance().Exit();
 }
 

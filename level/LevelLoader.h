@@ -46,8 +46,9 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   static constexpr const char* kShootSignal = "PlayerShoot";
   static constexpr int kSceneMapWeight = 20;  // the scenery step's share of the play loading
   static constexpr int kLightMapWeight = 10;
-  static constexpr float kWelcomeDelay = 1.0f;       // game seconds before the welcome line
-  static constexpr float kFirstAmbientDelay = 10.0f;  // game seconds before the second ambient sound
+  static constexpr float kWelcomeDelay = 1.0f;  // game seconds before the welcome line
+  static constexpr float kFirstAmbientDelay =
+      10.0f;  // game seconds before the second ambient sound
 
   // --- per play scene ---
   LevelReader reader;

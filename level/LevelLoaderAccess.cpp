@@ -25,10 +25,19 @@ int LevelLoaderAccess::LevelType() const {
 
 eng::Routine LevelLoaderAccess::LoadLevelInfo() { return LevelLoader::Instance().LoadLevelInfo(); }
 
-std::shared_ptr<mv::IProcess> LevelLoaderAccess::LoadSceneMap() { return LevelLoader::Instance().LoadSceneMap(); }
+std::shared_ptr<mv::IProcess> LevelLoaderAccess::LoadSceneMap() {
+  return LevelLoader::Instance().LoadSceneMap();
+}
 
-std::shared_ptr<mv::IProcess> LevelLoaderAccess::LoadLightMap() { return LevelLoader::Instance().LoadLightMap(); }
+std::shared_ptr<mv::IProcess> LevelLoaderAccess::LoadLightMap() {
+  return LevelLoader::Instance().LoadLightMap();
+}
 
 void LevelLoaderAccess::StartPlay() { LevelLoader::Instance().StartPlay(); }
+
+bool LevelLoaderAccess::IsBuildFailed() const {
+  const LevelLoader* loader = LevelLoader::Existing();
+  return loader && loader->IsBuildFailed();
+}
 
 }  // namespace qJ

@@ -16,6 +16,7 @@ class LevelLoaderAccess : public ILevelLoader {
   std::shared_ptr<mv::IProcess> LoadSceneMap() override;
   std::shared_ptr<mv::IProcess> LoadLightMap() override;
   void StartPlay() override;
+  bool IsBuildFailed() const override;
 };
 
 }  // namespace qJ

@@ -7,9 +7,9 @@
 #include "data/sound/SoundManager.h"
 #include "data/sound/SoundURI.h"
 #include "data/tables/PMConfigReader.h"
-#include "framework/debug/DebugConfig.h"
 #include "flow/GameLoop.h"
 #include "flow/IPlayScreens.h"
+#include "framework/debug/DebugConfig.h"
 #include "framework/time/TimeCounter.h"
 #include "level/ScoreManager.h"
 #include "level/WorldSeat.h"
@@ -20,7 +20,9 @@
 namespace qJ {
 namespace {
 
-const Database::PMConfig::ExGlobal& Globals() { return Database::PMConfig::PMConfigReader::Instance().exGlobal; }
+const Database::PMConfig::ExGlobal& Globals() {
+  return Database::PMConfig::PMConfigReader::Instance().exGlobal;
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void LevelMissionManager::KillOneEnemy() {
 bool LevelMissionManager::IsSucceed() {
   // The wave and training modes advance their waves and batches here once they are built; until
   // then neither is won by kills.
-  if (currentLevelInfo.type == LevelType::TrainHP || currentLevelInfo.type == LevelType::ZombieMode) return false;
+  if (currentLevelInfo.type == LevelType::TrainHP || currentLevelInfo.type == LevelType::ZombieMode)
+    return false;
   if (totalEnemyNum == 0 || deadEnemyNum < totalEnemyNum) return false;
   if (!isSuccess) successUseTimeSec = levelTime;
   return true;
@@ -108,8 +111,10 @@ void LevelMissionManager::End(bool won) {
   if (FireButtonListener* fire = FireButtonListener::Instance()) fire->StopFire(false);
   if (auto* sound = Database::SoundManager::Instance()) sound->TurnBgMusic(false);
   GameLoop& loop = GameLoop::Instance();
-  if (won) loop.Win();
-  else loop.Lose();
+  if (won)
+    loop.Win();
+  else
+    loop.Lose();
 }
 
 void LevelMissionManager::OnFrame() { UpdateLeveTime(GetWorld().GetTime().DeltaTime()); }
@@ -136,7 +141,8 @@ void LevelMissionManager::TimeChecker(float remainingBefore, float remaining) {
   // never reaches the counter's second and plays no tick.
   if (timeCounter >= 0 && remaining < static_cast<float>(timeCounter + 1) &&
       remainingBefore >= static_cast<float>(timeCounter)) {
-    if (auto* sound = Database::SoundManager::Instance()) sound->PlayOneShot(Database::SoundURI::fx_timer);
+    if (auto* sound = Database::SoundManager::Instance())
+      sound->PlayOneShot(Database::SoundURI::fx_timer);
     if (!isBeginTimeCounter) {
       isBeginTimeCounter = true;
       if (TimeCounter* blinker = TimeCounter::Instance()) blinker->Begin();
@@ -149,8 +155,10 @@ void LevelMissionManager::TimeChecker(float remainingBefore, float remaining) {
   isBegin = false;
   isFail = true;
   const ScoreManager* scores = ScoreManager::Instance();
-  if (scores && scores->IsSuccess()) MissionSucceed();
-  else MissionFail(FailParm(FailParm::kTimesUp));
+  if (scores && scores->IsSuccess())
+    MissionSucceed();
+  else
+    MissionFail(FailParm(FailParm::kTimesUp));
 }
 
 void LevelMissionManager::AddHitScore(int oldValue, int newValue, int points) {

@@ -16,7 +16,8 @@ namespace qJ {
 //
 // The end is latched: the first win or loss ends the mission, and nothing after it (a second
 // failure, a kill after a loss, two last kills in one frame) opens the result again.
-class LevelMissionManager : public SingletonBehaviour<LevelMissionManager>, public ILevelMissionManager {
+class LevelMissionManager : public SingletonBehaviour<LevelMissionManager>,
+                            public ILevelMissionManager {
  public:
   static constexpr int kCountdownFrom = 10;  // the countdown ticks from this whole second down to 0
 
@@ -25,10 +26,10 @@ class LevelMissionManager : public SingletonBehaviour<LevelMissionManager>, publ
   int deadEnemyNum = 0;       // must-kill deaths (of the current wave, in wave levels)
   int totalDeadEnemyNum = 0;  // must-kill deaths of the whole level
   int currentWave = 0;
-  bool isBegin = false;       // from the start until the end
+  bool isBegin = false;  // from the start until the end
   bool isFail = false;
   bool isSuccess = false;
-  float levelTime = 0.0f;     // game seconds played
+  float levelTime = 0.0f;  // game seconds played
   CurrentLevelInfo currentLevelInfo;
   eng::Handle<eng::UILabel> lbEnemyNum;  // the HUD's kill counter
   int headHitNum = 0;

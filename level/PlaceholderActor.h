@@ -29,14 +29,18 @@ class PlaceholderActor : public eng::Component, public ISoldierAI {
   void Dead() override;
   void Hitted() override { ++hits; }
   void WalkEnd() override {}
-  bool IsMustKill() const override { return entityJson && entityJson->targetMission == TargetMission::Kill; }
+  bool IsMustKill() const override {
+    return entityJson && entityJson->targetMission == TargetMission::Kill;
+  }
   bool IsFriend() const override { return entityJson && entityJson->type == EntityType::Friend; }
   void SetRoleWarn() override {}
   void SetLevelEntity(std::shared_ptr<JsonLevelEntity> entity, const GxEvent& firstEvent) override;
   void Signal(std::string_view signal) override { lastSignal = signal; }
   // --- ISoldierAI ---
   bool IsHitting() const override { return false; }
-  void SetLineCastTest(eng::SceneObject& bone) override { lineCastTest = eng::Handle<eng::SceneObject>(&bone); }
+  void SetLineCastTest(eng::SceneObject& bone) override {
+    lineCastTest = eng::Handle<eng::SceneObject>(&bone);
+  }
 
   eng::Handle<eng::SceneObject> lineCastTest;  // the head bone, set by the body parts
 };

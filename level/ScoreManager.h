@@ -15,7 +15,7 @@ class ScoreManager : public SingletonBehaviour<ScoreManager>, public IScoreManag
 
   eng::Handle<eng::UILabel> lbScore;  // set by the HUD when it is built
   CurrentLevelInfo currentLevelInfo;
-  int currentScore = 0;               // per level
+  int currentScore = 0;  // per level
 
   template <class S>
   static void Describe(S& s) {

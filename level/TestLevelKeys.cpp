@@ -34,8 +34,9 @@ void TestLevelKeys::Attach(eng::World& world) {
 void TestLevelKeys::KillSoldiers(eng::World&) {
   const LevelLoader* loader = LevelLoader::Existing();
   if (!loader) return;
-  constexpr EntityType kTargets[] = {EntityType::EnemySoldier, EntityType::EnemyHelicopter, EntityType::EnemyCar,
-                                     EntityType::EnemyRPG,     EntityType::CrateL,          EntityType::CrateS,
+  constexpr EntityType kTargets[] = {EntityType::EnemySoldier, EntityType::EnemyHelicopter,
+                                     EntityType::EnemyCar,     EntityType::EnemyRPG,
+                                     EntityType::CrateL,       EntityType::CrateS,
                                      EntityType::EnemySoldier2};
   for (EntityType type : kTargets)
     for (eng::SceneObject* entity : loader->GetEntities(type)) {

@@ -16,7 +16,8 @@ struct WorldSeat {
   // Frees the seat when `component` still holds it.
   template <class Service, class C>
   static void Leave(eng::World& world, C* component) {
-    if (world.GetService<Service>() == static_cast<Service*>(component)) world.SetService<Service>(nullptr);
+    if (world.GetService<Service>() == static_cast<Service*>(component))
+      world.SetService<Service>(nullptr);
   }
 };
 

@@ -204,7 +204,9 @@ struct FieldCodec<std::optional<U>> {
     out = std::move(value);
     return true;
   }
-  static JsonBuilder Write(const std::optional<U>& v) { return v ? FieldCodec<U>::Write(*v) : JsonBuilder(); }
+  static JsonBuilder Write(const std::optional<U>& v) {
+    return v ? FieldCodec<U>::Write(*v) : JsonBuilder();
+  }
 };
 
 // A reference to an object or component, written as a path inside the template

@@ -16,7 +16,8 @@ class MeshCollider : public Collider {
  public:
   MeshCollider() = default;
   // With its triangles from the start (added at run time: the collider is built once, whole).
-  explicit MeshCollider(TriangleMesh mesh) : vertices_(std::move(mesh.vertices)), indices_(std::move(mesh.indices)) {}
+  explicit MeshCollider(TriangleMesh mesh)
+      : vertices_(std::move(mesh.vertices)), indices_(std::move(mesh.indices)) {}
 
   const std::vector<Vector3>& Vertices() const { return vertices_; }   // object-local, unscaled
   const std::vector<uint32_t>& Indices() const { return indices_; }    // three per triangle

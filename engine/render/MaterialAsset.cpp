@@ -13,7 +13,8 @@ std::shared_ptr<MaterialAsset> MaterialAsset::Read(std::string_view text, const 
 
 void MaterialAsset::RegisterKind(Resources& resources) {
   if (resources.HasKind(kKind)) return;
-  resources.RegisterKind(kKind, {kExtension}, [](const ResourceFile& f) { return Read(f.Text(), f.location.string()); });
+  resources.RegisterKind(kKind, {kExtension},
+                         [](const ResourceFile& f) { return Read(f.Text(), f.location.string()); });
 }
 
 std::shared_ptr<MaterialAsset> MaterialAsset::Load(Resources& resources, std::string_view path) {

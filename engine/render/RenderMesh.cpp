@@ -12,8 +12,9 @@ namespace eng {
 
 std::optional<PrimitiveShape> RenderMesh::Shape(const std::string& name) {
   static const std::map<std::string, PrimitiveShape> shapes = {
-      {"box", PrimitiveShape::Box},         {"sphere", PrimitiveShape::Sphere}, {"capsule", PrimitiveShape::Capsule},
-      {"cylinder", PrimitiveShape::Cylinder}, {"plane", PrimitiveShape::Plane}, {"quad", PrimitiveShape::Quad}};
+      {"box", PrimitiveShape::Box},         {"sphere", PrimitiveShape::Sphere},
+      {"capsule", PrimitiveShape::Capsule}, {"cylinder", PrimitiveShape::Cylinder},
+      {"plane", PrimitiveShape::Plane},     {"quad", PrimitiveShape::Quad}};
   const auto it = shapes.find(name);
   if (it == shapes.end()) return std::nullopt;
   return it->second;
@@ -29,8 +30,8 @@ std::optional<MeshData> RenderMesh::LoadFile(Resources& resources, const std::st
   MeshData data;
   std::string error;
   if (Resources::ReadFile(*file, bytes) &&
-      MeshFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file->string(), data,
-                      error))
+      MeshFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      file->string(), data, error))
     return data;
   Log::Error(error.empty() ? file->string() + ": unreadable" : error);
   return std::nullopt;

@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MaterialAsset.h"
-#include "engine/render/RenderMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderMesh.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -35,8 +35,10 @@ RenderSystem& RenderSystem::Install(World& world, Renderer& renderer) {
 MeshHandle RenderSystem::MeshFor(const std::string& name) {
   if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
   MeshHandle handle;
-  if (const auto shape = RenderMesh::Shape(name)) handle = renderer_.Primitive(*shape);
-  else if (const auto data = RenderMesh::LoadFile(world_.GetResources(), name)) handle = renderer_.CreateMesh(*data);
+  if (const auto shape = RenderMesh::Shape(name))
+    handle = renderer_.Primitive(*shape);
+  else if (const auto data = RenderMesh::LoadFile(world_.GetResources(), name))
+    handle = renderer_.CreateMesh(*data);
   meshes_[name] = handle;  // failures too: they are reported once
   return handle;
 }

@@ -10,11 +10,12 @@ namespace qJ {
 class GameLayers {
  public:
   static constexpr const char* kDefault = "Default";
-  static constexpr const char* kIgnoreRaycast = "Ignore Raycast";  // the player's body: shots pass it
-  static constexpr const char* kUI = "UI";                         // the page system's widgets
-  static constexpr const char* kUiController = "ui_controller";    // the weapons and the hands
-  static constexpr const char* kUi = "ui";                         // the HUD's 3-D parts
-  static constexpr const char* kUiInfo = "ui_info";                // floating bars and markers
+  static constexpr const char* kIgnoreRaycast =
+      "Ignore Raycast";                                          // the player's body: shots pass it
+  static constexpr const char* kUI = "UI";                       // the page system's widgets
+  static constexpr const char* kUiController = "ui_controller";  // the weapons and the hands
+  static constexpr const char* kUi = "ui";                       // the HUD's 3-D parts
+  static constexpr const char* kUiInfo = "ui_info";              // floating bars and markers
 
   struct Named {
     const char* name;

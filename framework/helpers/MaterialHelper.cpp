@@ -9,7 +9,8 @@
 namespace qJ {
 namespace {
 
-std::vector<eng::MeshRenderer*> Renderers(eng::SceneObject& obj, const std::vector<const eng::SceneObject*>& avoid) {
+std::vector<eng::MeshRenderer*> Renderers(eng::SceneObject& obj,
+                                          const std::vector<const eng::SceneObject*>& avoid) {
   std::vector<eng::MeshRenderer*> out;
   for (eng::MeshRenderer* r : obj.GetComponentsInChildren<eng::MeshRenderer>())
     if (std::find(avoid.begin(), avoid.end(), &r->Owner()) == avoid.end()) out.push_back(r);
@@ -31,7 +32,8 @@ void MaterialHelper::AddChangeMaterialDelay(eng::SceneObject& obj, const std::st
                                             const std::vector<const eng::SceneObject*>& avoid) {
   const auto asset = Material(obj, material);
   if (!asset) return;
-  for (eng::MeshRenderer* r : Renderers(obj, avoid)) Queued().push_back({eng::Handle<eng::MeshRenderer>(r), asset, r->texture});
+  for (eng::MeshRenderer* r : Renderers(obj, avoid))
+    Queued().push_back({eng::Handle<eng::MeshRenderer>(r), asset, r->texture});
 }
 
 void MaterialHelper::ChangeMaterialInstant(eng::SceneObject& obj, const std::string& material,

@@ -13,7 +13,7 @@ class MySceneParm : public ISceneParam {
   int levelId = 0;          // the level to play, or the level just left
   bool isEasyMode = false;  // play the level in easy mode
   bool isFirstWin = false;  // on return: the level was won for the first time
-  int chargedEnergy = 0;    // what entering the level charged, handed back once if it cannot be built
+  int chargedEnergy = 0;  // what entering the level charged, handed back once if it cannot be built
   int chargedGold = 0;
 
   MySceneParm() = default;

@@ -15,11 +15,11 @@ class TimeCounter : public SingletonBehaviour<TimeCounter> {
  public:
   static constexpr float kBlinkSeconds = 0.5f;
 
-  bool begin = false;                                       // blinking
+  bool begin = false;  // blinking
   TimeAcc acc{kBlinkSeconds, false};
   std::array<std::string, 2> spriteNames{"time_back", "time_back2"};
-  int idx = 1;                                              // the name shown next
-  eng::Handle<eng::UISprite> sprite;                        // on the same object
+  int idx = 1;                        // the name shown next
+  eng::Handle<eng::UISprite> sprite;  // on the same object
 
   template <class S>
   static void Describe(S&) {}

@@ -23,7 +23,8 @@ enum class GxEventType : int {
 };
 
 constexpr bool IsKnownEventType(GxEventType type) {
-  return static_cast<int>(type) >= 0 && static_cast<int>(type) <= static_cast<int>(GxEventType::WalkAndAttack);
+  return static_cast<int>(type) >= 0 &&
+         static_cast<int>(type) <= static_cast<int>(GxEventType::WalkAndAttack);
 }
 
 }  // namespace qJ

@@ -36,7 +36,8 @@ JsonLevelEntity JsonLevelEntity::CreatePlayer(const eng::SceneObject& placeholde
 JsonLevelEntity JsonLevelEntity::CreateEnemy(const eng::SceneObject& placeholder) {
   JsonLevelEntity e;
   e.type = EntityType::EnemySoldier;
-  e.hp = Database::PMConfig::TruncateToInt(Database::PMConfig::PMConfigReader::Instance().exGlobal.BotBaseHp());
+  e.hp = Database::PMConfig::TruncateToInt(
+      Database::PMConfig::PMConfigReader::Instance().exGlobal.BotBaseHp());
   e.spawnPosition = MvVector3(placeholder.Position());
   e.spawnRotation = MvVector3(placeholder.EulerAngles());
   e.attackTarget = EntityType::Player;

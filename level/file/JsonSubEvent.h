@@ -15,7 +15,8 @@ struct JsonSubEvent {
 
   template <class S>
   static void Describe(S& s) {
-    s.Field("loopTime", &JsonSubEvent::loopTime).Field("terminalSignal", &JsonSubEvent::terminalSignal);
+    s.Field("loopTime", &JsonSubEvent::loopTime)
+        .Field("terminalSignal", &JsonSubEvent::terminalSignal);
     s.Field("events", &JsonSubEvent::events);
   }
 };

@@ -14,7 +14,8 @@ namespace {
 // nesting the actors cannot run.
 class Checker {
  public:
-  Checker(std::string_view fileName, std::vector<std::string>& errors) : file_(fileName), errors_(errors) {}
+  Checker(std::string_view fileName, std::vector<std::string>& errors)
+      : file_(fileName), errors_(errors) {}
 
   void Level(const JsonLevelManager& level) {
     if (!IsScriptedLevelType(level.type))
@@ -41,10 +42,13 @@ class Checker {
     for (std::size_t i = 0; i < events.size(); ++i) {
       const JsonEvent& e = events[i];
       const std::string at = field + "[" + std::to_string(i) + "]";
-      if (!IsKnownEventType(e.eventType)) Fault(at + ".eventType", "unknown step " + Number(e.eventType));
+      if (!IsKnownEventType(e.eventType))
+        Fault(at + ".eventType", "unknown step " + Number(e.eventType));
       if (e.eventType != GxEventType::SubEvent) continue;
-      if (nested) Fault(at + ".eventType", "a nested script cannot hold a SubEvent step");
-      else if (e.subEvent) Events(at + ".subEvent.events", e.subEvent->events, true);
+      if (nested)
+        Fault(at + ".eventType", "a nested script cannot hold a SubEvent step");
+      else if (e.subEvent)
+        Events(at + ".subEvent.events", e.subEvent->events, true);
     }
   }
 
@@ -89,7 +93,8 @@ const JsonLevelManager* LevelReader::getLevel(int no) {
   const std::string path = PathOf(no);
   std::optional<JsonLevelManager> level;
   eng::World* world = eng::World::Current();
-  const std::optional<std::string> text = world ? world->GetResources().LoadText(path) : std::nullopt;
+  const std::optional<std::string> text =
+      world ? world->GetResources().LoadText(path) : std::nullopt;
   if (!text) {
     eng::Log::Error("level file ", path, " is missing");
   } else {

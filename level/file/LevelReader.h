@@ -28,7 +28,8 @@ class LevelReader {
                                               std::vector<std::string>& errors);
 
  private:
-  std::map<int, std::optional<JsonLevelManager>> cache_;  // level id → file; none: missing or refused
+  std::map<int, std::optional<JsonLevelManager>>
+      cache_;  // level id → file; none: missing or refused
 };
 
 }  // namespace qJ

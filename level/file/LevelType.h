@@ -19,7 +19,8 @@ enum class LevelType : int {
 
 // The types a level file may name (the wave and training modes come from the level table).
 constexpr bool IsScriptedLevelType(LevelType type) {
-  return static_cast<int>(type) >= 0 && static_cast<int>(type) <= static_cast<int>(LevelType::TargetScore);
+  return static_cast<int>(type) >= 0 &&
+         static_cast<int>(type) <= static_cast<int>(LevelType::TargetScore);
 }
 
 }  // namespace qJ

@@ -19,7 +19,8 @@ std::int32_t Thousandths(float value) {
 
 }  // namespace
 
-MvVector3::MvVector3(const eng::Vector3& value) : x(Thousandths(value.x)), y(Thousandths(value.y)), z(Thousandths(value.z)) {}
+MvVector3::MvVector3(const eng::Vector3& value)
+    : x(Thousandths(value.x)), y(Thousandths(value.y)), z(Thousandths(value.z)) {}
 
 std::string MvVector3::ToString() const {
   std::string text = "[";

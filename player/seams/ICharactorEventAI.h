@@ -36,7 +36,8 @@ class ICharactorEventAI {
   // Takes the actor's level record, which the builder keeps and may rescale afterwards, and
   // builds its script: `firstEvent` first (the wait for the start of play), then the record's
   // steps. Called once the actor's object exists, before its first frame.
-  virtual void SetLevelEntity(std::shared_ptr<JsonLevelEntity> /*entity*/, const GxEvent& /*firstEvent*/) {}
+  virtual void SetLevelEntity(std::shared_ptr<JsonLevelEntity> /*entity*/,
+                              const GxEvent& /*firstEvent*/) {}
   // A level signal ("BossLevel" at the start of play, "PlayerShoot" at each shot); the actor
   // keeps only the last one.
   virtual void Signal(std::string_view /*signal*/) {}

@@ -49,6 +49,8 @@ class ILevelLoader {
   virtual std::shared_ptr<mv::IProcess> LoadLightMap();
   // Starts the level once loading is over: the player, the music, the mission.
   virtual void StartPlay() {}
+  // The level could not be built: play does not start and the game goes back to the menus.
+  virtual bool IsBuildFailed() const { return false; }
 
   // The row is a hit-point training row ("Bot_FreeTraining").
   static bool IsTrainRow(const Database::PMConfig::LevelBean& row);

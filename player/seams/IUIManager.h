@@ -29,7 +29,8 @@ class IUIManager {
   virtual void PopScore(const eng::SceneObject& target, int score, const eng::Color& color) = 0;
   // Touch, mouse, keyboard and controller input of the UI camera on or off (UIManager::SetTouchable).
   virtual void SetTouchable(bool /*on*/) {}
-  // The HUD's remaining-time label: the seconds left, shown or hidden (UIManager::UpdateRemainTime).
+  // The HUD's remaining-time label: the seconds left, shown or hidden
+  // (UIManager::UpdateRemainTime).
   virtual void UpdateRemainTime(float /*seconds*/, bool /*show*/) {}
   // The red low-health overlay, the low-HP sound and the med-kit blink on or off
   // (UIDangerWarn::SetBlood).

@@ -27,7 +27,8 @@ class LevelBuild : public PlayRoad {
   // The entities of a level file's text, built into the level being played.
   void Build(const std::string& entities) {
     std::vector<std::string> problems;
-    const auto file = LevelReader::Read("Level/test", R"({"type": 0, "entities": )" + entities + "}", problems);
+    const auto file =
+        LevelReader::Read("Level/test", R"({"type": 0, "entities": )" + entities + "}", problems);
     ASSERT_TRUE(file) << problems.front();
     mustKillBefore = Mission().TotalEnemyNum();  // the level's own
     Level().LoadOldLevelEntities(file->entities);
@@ -92,11 +93,17 @@ TEST_F(LevelBuild, TheDarkSoldierIsDarkAtOnceAndTheFriendBlueWhenPlayStarts) {
   ASSERT_TRUE(EnterFree(kLevel));
   Build(R"([{"type": 15}, {"type": 8, "targetMission": 2}])");
   const auto original = [&](const char* path) {
-    return TemplateManager::Instance().Get(path)->Root().GetComponentInChildren<eng::MeshRenderer>(true)->color;
+    return TemplateManager::Instance()
+        .Get(path)
+        ->Root()
+        .GetComponentInChildren<eng::MeshRenderer>(true)
+        ->color;
   };
-  const eng::Color dark = Only(EntityType::EnemySoldier2)->GetComponentInChildren<eng::MeshRenderer>()->color;
+  const eng::Color dark =
+      Only(EntityType::EnemySoldier2)->GetComponentInChildren<eng::MeshRenderer>()->color;
   EXPECT_LT(dark.r, original("Prefabs/Character/EnemySoldier").r);
-  eng::MeshRenderer* friendPart = Only(EntityType::Friend)->GetComponentInChildren<eng::MeshRenderer>();
+  eng::MeshRenderer* friendPart =
+      Only(EntityType::Friend)->GetComponentInChildren<eng::MeshRenderer>();
   const std::string texture = friendPart->texture;
   EXPECT_EQ(friendPart->color, original("Prefabs/Character/Friend"));
   EXPECT_FALSE(MaterialHelper::Queue().empty());

@@ -3,7 +3,10 @@
 // menus and hands back what entering it charged, once.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,22 +26,27 @@
 namespace qJ::test {
 namespace {
 
-bool IsScripted(const Database::PMConfig::LevelBean& row) { return row.MissionType.rfind("Bot", 0) != 0; }
+bool IsScripted(const Database::PMConfig::LevelBean& row) {
+  return row.MissionType.rfind("Bot", 0) != 0;
+}
 
 // The scripted rows whose level file is in the content, in table order.
 std::vector<const Database::PMConfig::LevelBean*> ScriptedRowsWithFiles(eng::World& world) {
   std::vector<const Database::PMConfig::LevelBean*> rows;
   for (const auto& row : Database::PMConfig::PMConfigReader::Instance().level.ListBean())
-    if (IsScripted(row) && world.GetResources().Exists("text", LevelReader::PathOf(row.LevelID))) rows.push_back(&row);
+    if (IsScripted(row) && world.GetResources().Exists("text", LevelReader::PathOf(row.LevelID)))
+      rows.push_back(&row);
   return rows;
 }
 
 // The first scripted level of each mission type the content has.
-std::map<LevelType, int> OneLevelPerType(const std::vector<const Database::PMConfig::LevelBean*>& rows) {
+std::map<LevelType, int> OneLevelPerType(
+    const std::vector<const Database::PMConfig::LevelBean*>& rows) {
   LevelReader reader;
   std::map<LevelType, int> levels;
   for (const auto* row : rows)
-    if (const JsonLevelManager* file = reader.getLevel(row->LevelID)) levels.emplace(file->type, row->LevelID);
+    if (const JsonLevelManager* file = reader.getLevel(row->LevelID))
+      levels.emplace(file->type, row->LevelID);
   return levels;
 }
 
@@ -47,7 +55,8 @@ std::map<LevelType, int> OneLevelPerType(const std::vector<const Database::PMCon
 std::vector<std::string> LevelErrors(const std::vector<std::string>& errors) {
   std::vector<std::string> out;
   for (const std::string& e : errors)
-    if (e.find("UIPanel/") == std::string::npos && e.find("UI/BloodBar") == std::string::npos) out.push_back(e);
+    if (e.find("UIPanel/") == std::string::npos && e.find("UI/BloodBar") == std::string::npos)
+      out.push_back(e);
   return out;
 }
 
@@ -65,7 +74,9 @@ TEST_F(PlayRoad, EveryScriptedLevelWithAFileBuildsAndStarts) {
     // Each entity stands as a root of its own: a shot's lookup never reaches a neighbour.
     for (int t = 0; t < kEntityTypeCount; ++t)
       for (eng::SceneObject* e : Level().GetEntities(static_cast<EntityType>(t))) {
-        if (t == static_cast<int>(EntityType::Player) || t == static_cast<int>(EntityType::PreviewCamera)) continue;
+        if (t == static_cast<int>(EntityType::Player) ||
+            t == static_cast<int>(EntityType::PreviewCamera))
+          continue;
         EXPECT_EQ(e->Parent(), nullptr) << e->Name();
       }
     GameLoop::Instance().Exit();
@@ -131,6 +142,34 @@ TEST_F(PlayRoad, ALevelThatCannotBeBuiltGoesBackToTheMenusAndRefundsOnce) {
     EXPECT_EQ(Model().Gold(), gold);
   }
   EXPECT_TRUE(LoggedError("level 99 cannot be played: Excel/#Level has no row with LevelID 99"));
+}
+
+// A broken level file in the game's content: entering the level pays its energy, the build
+// refuses the file naming the field, and the way back hands the energy back and leaves the
+// level unplayed.
+TEST_F(PlayRoad, ABrokenLevelFileGoesBackToTheMenusWithTheEnergyRefunded) {
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::temp_directory_path() / ("broken-level-" + std::to_string(::getpid()));
+  fs::copy(GAME_CONTENT_DIR, copy,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::ofstream(copy / "Level" / "4.json")
+      << R"({"type": 0, "entities": [{"type": 4}, {"type": "soldier"}]})";
+  world.GetResources().SetContentRoot(copy);
+  ASSERT_TRUE(ReachMenus());
+  const int energy = Model().Energy();
+  const int star = Model().GetStarOfLevel(Row(4).Order - 1);
+  ASSERT_TRUE(TestLevelEntry::Enter(world, 4));
+  ASSERT_TRUE(Reach("Loading"));
+  EXPECT_EQ(Model().Energy(), energy - Row(4).EnergyCost);
+  ASSERT_TRUE(ReachMenus());
+  EXPECT_EQ(Model().Energy(), energy);
+  EXPECT_EQ(Model().GetStarOfLevel(Row(4).Order - 1), star);
+  EXPECT_EQ(menu->opened.back().levelId, 4);
+  EXPECT_FALSE(play->ShowedResult(true));
+  EXPECT_FALSE(play->ShowedResult(false));
+  EXPECT_TRUE(LoggedError("level file Level/4: entities[1].type: expected a whole number"));
+  EXPECT_TRUE(LoggedError("level 4 cannot be played: its level file Level/4 is missing or broken"));
+  fs::remove_all(copy);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "engine/core/World.h"
-#include "platform/analytics/SkarrowAgent.h"
 #include "flow/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
+#include "platform/analytics/SkarrowAgent.h"
 #include "tests/app/PlayRoad.h"
 
 namespace qJ::test {

@@ -11,8 +11,8 @@
 #include "flow/IPlayScreens.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/MenuEntry.h"
-#include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/MySceneParm.h"
+#include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
@@ -100,7 +100,8 @@ class PlayRoad : public eng::test::EngineTest {
   }
   // Into the level without the menus' charge (for tests that enter many levels in a row).
   bool EnterFree(int levelId) {
-    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, std::make_shared<mv::MySceneParm>(levelId, false));
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play,
+                                               std::make_shared<mv::MySceneParm>(levelId, false));
     mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
     return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
   }

@@ -10,11 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIDrawList.h"
 #include "flow/GameLoop.h"
+#include "framework/debug/GlobalReference.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
-#include "framework/debug/GlobalReference.h"
-#include "player/health/Health.h"
 #include "level/TestLevelKeys.h"
+#include "player/health/Health.h"
 #include "player/hooks/IWeaponModel.h"
 #include "player/weapon/PlayerDecor.h"
 #include "player/zoom/AimZoomFovController.h"
@@ -218,7 +218,8 @@ TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
   last->SetPosition(eyes->Position() + ahead.Normalized() * 5.0f - eng::Vector3{0.0f, 1.6f, 0.0f});
   last->SetEulerAngles({0.0f, 0.0f, 0.0f});
   for (eng::SceneObject* other : soldiers)
-    if (other != last) other->GetComponent<Health>()->Damage(TestLevelKeys::kKillingDamage, nullptr);
+    if (other != last)
+      other->GetComponent<Health>()->Damage(TestLevelKeys::kKillingDamage, nullptr);
   ASSERT_EQ(Mission().DeadEnemyNum(), Mission().TotalEnemyNum() - 1);
   eng::Input::Of(world)->InjectKeyDown(eng::KeyCode::F);
   EXPECT_TRUE(StepUntil([&] { return Mission().isSuccess; }, 900));

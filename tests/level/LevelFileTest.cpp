@@ -45,10 +45,12 @@ TEST(MvVector3Test, StoresThousandthsTruncatedTowardZero) {
     EXPECT_FLOAT_EQ(v.ToVector3().z, c.read.z);
   }
   EXPECT_EQ(MvVector3(1234, 0, 2000).ToString(), "[1234, 0, 2000]");
-  EXPECT_EQ((MVTransform{{1, 2, 3}, {0, 90000, 0}}.ToString()), "[position: [1, 2, 3], rotation: [0, 90000, 0]]");
+  EXPECT_EQ((MVTransform{{1, 2, 3}, {0, 90000, 0}}.ToString()),
+            "[position: [1, 2, 3], rotation: [0, 90000, 0]]");
 }
 
-std::optional<JsonLevelManager> ReadText(const std::string& text, std::vector<std::string>& errors) {
+std::optional<JsonLevelManager> ReadText(const std::string& text,
+                                         std::vector<std::string>& errors) {
   return LevelReader::Read("Level/5", text, errors);
 }
 
@@ -124,34 +126,47 @@ TEST(LevelReaderTest, RefusesBrokenFilesNamingTheField) {
   const RefusalCase cases[] = {
       {"not JSON", R"({"type": 0, "entities": [)", "Level/5: not valid JSON"},
       {"not an object", R"([1, 2])", "Level/5: (root): expected an object"},
-      {"text for a number", R"({"entities": [{"type": 0, "hp": "ten"}]})", "Level/5: entities[0].hp: expected a whole number"},
-      {"fraction for an int", R"({"entities": [{"score": 2.5}]})", "Level/5: entities[0].score: expected a whole number"},
-      {"vector of floats", R"({"entities": [{"spawnPosition": {"x": 0.5}}]})", "entities[0].spawnPosition.x"},
-      {"unknown entity", R"({"entities": [{"type": 0}, {"type": 42}]})", "Level/5: entities[1].type: unknown entity type 42"},
-      {"unknown target", R"({"entities": [{"attackTarget": -1}]})", "Level/5: entities[0].attackTarget: unknown entity type -1"},
-      {"unknown role", R"({"entities": [{"targetMission": 4}]})", "Level/5: entities[0].targetMission: unknown role 4"},
-      {"unknown step", R"({"entities": [{"events": [{"eventType": 16}]}]})", "Level/5: entities[0].events[0].eventType: unknown step 16"},
+      {"text for a number", R"({"entities": [{"type": 0, "hp": "ten"}]})",
+       "Level/5: entities[0].hp: expected a whole number"},
+      {"fraction for an int", R"({"entities": [{"score": 2.5}]})",
+       "Level/5: entities[0].score: expected a whole number"},
+      {"vector of floats", R"({"entities": [{"spawnPosition": {"x": 0.5}}]})",
+       "entities[0].spawnPosition.x"},
+      {"unknown entity", R"({"entities": [{"type": 0}, {"type": 42}]})",
+       "Level/5: entities[1].type: unknown entity type 42"},
+      {"unknown target", R"({"entities": [{"attackTarget": -1}]})",
+       "Level/5: entities[0].attackTarget: unknown entity type -1"},
+      {"unknown role", R"({"entities": [{"targetMission": 4}]})",
+       "Level/5: entities[0].targetMission: unknown role 4"},
+      {"unknown step", R"({"entities": [{"events": [{"eventType": 16}]}]})",
+       "Level/5: entities[0].events[0].eventType: unknown step 16"},
       {"nested sub-event",
        R"({"entities": [{"events": [{"eventType": 11, "subEvent": {"events": [{"eventType": 11}]}}]}]})",
-       "Level/5: entities[0].events[0].subEvent.events[0].eventType: a nested script cannot hold a SubEvent step"},
-      {"wave type from a file", R"({"type": 8})", "Level/5: type: level files hold the scripted types 0 to 7, not 8"},
-      {"boss entity", R"({"bossLevel": {"entities": [{"type": 17}]}})", "bossLevel.entities[0].type: unknown entity type 17"},
+       "Level/5: entities[0].events[0].subEvent.events[0].eventType: a nested script cannot hold a "
+       "SubEvent step"},
+      {"wave type from a file", R"({"type": 8})",
+       "Level/5: type: level files hold the scripted types 0 to 7, not 8"},
+      {"boss entity", R"({"bossLevel": {"entities": [{"type": 17}]}})",
+       "bossLevel.entities[0].type: unknown entity type 17"},
   };
   for (const RefusalCase& c : cases) {
     std::vector<std::string> errors;
     EXPECT_FALSE(ReadText(c.text, errors)) << c.what;
     ASSERT_FALSE(errors.empty()) << c.what;
-    EXPECT_NE(errors.front().find(c.message), std::string::npos) << c.what << ": " << errors.front();
+    EXPECT_NE(errors.front().find(c.message), std::string::npos)
+        << c.what << ": " << errors.front();
   }
 }
 
 TEST(JsonLevelEntityTest, MustKillIsARoleOfTheEnemiesAndCrates) {
-  const EntityType mustKillTypes[] = {EntityType::EnemySoldier, EntityType::EnemyHelicopter, EntityType::EnemyCar,
-                                      EntityType::EnemyRPG,     EntityType::CrateL,          EntityType::CrateS,
+  const EntityType mustKillTypes[] = {EntityType::EnemySoldier, EntityType::EnemyHelicopter,
+                                      EntityType::EnemyCar,     EntityType::EnemyRPG,
+                                      EntityType::CrateL,       EntityType::CrateS,
                                       EntityType::EnemySoldier2};
   for (int t = 0; t < kEntityTypeCount; ++t) {
     const auto type = static_cast<EntityType>(t);
-    const bool enemy = std::find(std::begin(mustKillTypes), std::end(mustKillTypes), type) != std::end(mustKillTypes);
+    const bool enemy = std::find(std::begin(mustKillTypes), std::end(mustKillTypes), type) !=
+                       std::end(mustKillTypes);
     for (int role = 0; role <= 3; ++role) {
       JsonLevelEntity e;
       e.type = type;
@@ -223,7 +238,9 @@ class LevelFilesTest : public eng::test::EngineTest {
     world.GetResources().SetContentRoot(root_);
   }
   ~LevelFilesTest() override { fs::remove_all(root_); }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / "Level" / name) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(root_ / "Level" / name) << text;
+  }
 
  private:
   fs::path root_ = fs::temp_directory_path() / ("level-files-" + std::to_string(::getpid()));

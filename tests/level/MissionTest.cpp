@@ -9,8 +9,8 @@
 
 #include "data/sound/SoundManager.h"
 #include "data/tables/PMConfigReader.h"
-#include "framework/FrameworkComponents.h"
 #include "flow/IPlayScreens.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/time/TimeCounter.h"
 #include "level/LevelMissionManager.h"
 #include "level/ScoreManager.h"
@@ -24,7 +24,8 @@ namespace {
 struct ResultScreens : IPlayScreens {
   std::vector<bool> results;
   void Next(const std::string& key, const UIMessages& messages) override {
-    if (key == UI_WIN_LOSE && !messages.empty()) results.push_back(std::any_cast<bool>(messages.front()));
+    if (key == UI_WIN_LOSE && !messages.empty())
+      results.push_back(std::any_cast<bool>(messages.front()));
     IPlayScreens::Next(key, messages);
   }
 };
@@ -122,8 +123,8 @@ TEST_F(MissionTest, TheTrainingRangesTimeUpIsAWinThatAlsoCountsAsFailed) {
 struct CountdownCase {
   const char* name;
   float limit;
-  float frame;        // game seconds per frame
-  int ticks;          // ticks over the whole level
+  float frame;  // game seconds per frame
+  int ticks;    // ticks over the whole level
 };
 
 TEST_F(MissionTest, TheCountdownTicksEachPassedSecondAtMostOnceAFrame) {
@@ -168,7 +169,8 @@ TEST_F(MissionTest, TheFirstTickStartsTheTimerBlink) {
     Step(2, 0.25f);
     shown.push_back(sprite.SpriteName());
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"time_back2", "time_back", "time_back2", "time_back"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"time_back2", "time_back", "time_back2", "time_back"}));
 }
 
 TEST_F(MissionTest, TheTimerHoldsWhileThePauseScreenIsOpen) {
@@ -190,7 +192,8 @@ TEST_F(MissionTest, AHitCounterAddsItsScoreOnlyWhenItGrowsByOne) {
   mission->SetHeadHitNum(4);
   mission->AddBodyHitNum();
   mission->AddOneShotKill();
-  EXPECT_EQ(scores->currentScore, globals.HeadshotScore() + globals.BodyshotScore() + globals.OneShotKillScore());
+  EXPECT_EQ(scores->currentScore,
+            globals.HeadshotScore() + globals.BodyshotScore() + globals.OneShotKillScore());
   EXPECT_EQ(mission->headHitNum, 4);
   mission->LevelStart();
   EXPECT_EQ(mission->headHitNum, 0);

@@ -23,9 +23,14 @@ TEST_F(MaterialAssetTest, EachKeyChangesOnlyItsPartOfTheRenderer) {
   const Case cases[] = {
       {R"({})", false, own, "Own", true},
       {R"({"tint": [0.5, 0.5, 0.5]})", false, {0.25f, 0.4f, 0.5f, 1.0f}, "Own", true},
-      {R"({"color": [1, 0, 0], "tint": [0.5, 1, 1], "lit": false})", false, {0.5f, 0.0f, 0.0f, 1.0f}, "Own", false},
+      {R"({"color": [1, 0, 0], "tint": [0.5, 1, 1], "lit": false})",
+       false,
+       {0.5f, 0.0f, 0.0f, 1.0f},
+       "Own",
+       false},
       {R"({"texture": "Camo"})", false, own, "Camo", true},
-      {R"({"texture": "Camo"})", true, own, "Own", true},  // a swap that keeps the renderer's texture
+      {R"({"texture": "Camo"})", true, own, "Own",
+       true},  // a swap that keeps the renderer's texture
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
