@@ -13,6 +13,8 @@
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
+#include "level/anim/CharacterAnimationController.h"
+#include "level/anim/RPGAnimationController.h"
 
 namespace qJ {
 
@@ -23,6 +25,8 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<PlaceholderActor>();
   registry.Register<TestLevelKeys>();
   registry.Register<PlayingUIManager>();
+  registry.Register<CharacterAnimationController>();
+  registry.Register<RPGAnimationController>();
 }
 
 void InstallLevel(eng::World& world) {

@@ -38,6 +38,9 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     Database::RegisterDataComponents(world.Registry());
     RegisterPlayerComponents(world.Registry());
     world.Registry().Register<FakeBloodBar>();
+    // The soldier templates carry the level's animation machine; here a recording stand-in.
+    world.Registry().Register<FakeAnimation>("CharacterAnimationController");
+    world.Registry().Register<FakeAnimation>("RPGAnimationController");
     world.SetService(std::make_shared<LogService>(LogService{&log}));
     Install(mission);
     Install(scores);

@@ -131,7 +131,26 @@ def model(name):
         for c in node.get("components", []):
             if c["type"] == "MeshRenderer":
                 c["color"] = BASE_COLOURS[c["color"]]
-    return {"name": name, "components": [{"type": "Animation", "playAutomatically": False}], "children": [tree]}
+    return {"name": name, "components": [{"type": "Animation", "playAutomatically": False,
+                                          "clips": soldier_clips(RIFLEMAN_CLIPS)}], "children": [tree]}
+
+
+# The soldier clips (tools/content/soldier_clips.py writes them): the prefix of each set and
+# the suffix of each clip its animation machine plays.
+RIFLEMAN_CLIPS = "Enemy_M_assault"
+ROCKET_CLIPS = "Enemy_M_RPG"
+CLIP_SUFFIXES = ["hide_crouch_01", "dead_crouch_01", "shoot_crouch_01", "hit_crouch_01", "aim_crouch_01",
+                 "aim_stand_01", "dead_stand_01", "shoot_stand_01", "hit_stand_01", "_walk_01", "_run_01", "_run_02",
+                 "idle_stand_01", "idle_stand_02", "idle_stand_03"]
+
+
+def soldier_clips(prefix):
+    return [f"Anim/Soldier/{prefix}{suffix}" for suffix in CLIP_SUFFIXES]
+
+
+def clips_override(paths):
+    """The model's clip list replaced (the rocket soldier's set, or none for the hostage)."""
+    return {"path": "", "component": "Animation", "fields": {"clips": paths}}
 
 
 def role_paths():
@@ -212,7 +231,7 @@ def character(name, look, model_name, components, tag=None, weak=False, extra=()
     return node
 
 
-SOLDIER = [{"type": "EnemyColliderManager"}, {"type": "EnemyHealth"}]
+SOLDIER = [{"type": "EnemyColliderManager"}, {"type": "EnemyHealth"}, {"type": "CharacterAnimationController"}]
 
 
 def templates():
@@ -224,11 +243,14 @@ def templates():
         out[f"Prefabs/Character/{name}_Y"] = character(name + "_Y", LOOKS[name], "enemy", SOLDIER, "EnemySoldier", weak=True)
     out["Prefabs/Character/EnemySoldier"] = character("EnemySoldier", LOOKS["EnemySoldier"], "enemy", SOLDIER, "EnemySoldier")
     out["Prefabs/Character/Enemy_RPG"] = character(
-        "Enemy_RPG", LOOKS["Enemy_RPG"], "enemy", [{"type": "EnemyColliderManager"}, {"type": "RPGHealth"}], "EnemySoldier")
+        "Enemy_RPG", LOOKS["Enemy_RPG"], "enemy",
+        [{"type": "EnemyColliderManager"}, {"type": "RPGHealth"}, {"type": "RPGAnimationController"}], "EnemySoldier",
+        extra=[clips_override(soldier_clips(ROCKET_CLIPS))])
     # A friend's body parts carry the lower-case tag, so the player's shots pass through him.
     friend_tags = [{"path": p, "tag": "friend"} for p in HIT_BONES]
     out["Prefabs/Character/Friend"] = character("Friend", LOOKS["Friend"], "enemy", SOLDIER, "Friend", extra=friend_tags)
     out["Prefabs/Character/Hostage"] = character(
         "Hostage", LOOKS["Hostage"], "hostage",
-        [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8}])
+        [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8}],
+        extra=[clips_override([])])
     return out
