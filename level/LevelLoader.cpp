@@ -10,16 +10,19 @@
 #include "data/tables/LevelBean.h"
 #include "data/tables/NumberCast.h"
 #include "data/tables/PMConfigReader.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "flow/GameLoop.h"
 #include "framework/cache/TemplateManager.h"
 #include "framework/debug/GlobalReference.h"
+#include "framework/helpers/GameLayers.h"
 #include "framework/helpers/MaterialHelper.h"
 #include "framework/helpers/SceneObjectHelper.h"
 #include "framework/scene/MySceneParm.h"
@@ -457,7 +460,11 @@ std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
       kSceneMapWeight, name, eng::Vector3{},
       [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
         if (loaded) {
-          eng::World::Current()->Instantiate(loaded->Root());
+          eng::World& world = *eng::World::Current();
+          // The map's own floors and walls, kept per map: a retry walks the mesh built before.
+          // The level's crates and soldiers exist already, so the mesh is built from the map alone.
+          const eng::SceneObject& map = world.Instantiate(loaded->Root());
+          eng::BuildOrReuseNavMesh(world, name, eng::Layers::Mask({GameLayers::kDefault}), &map);
         } else if (self) {
           self->Fail("its map '" + name + "' cannot be loaded");
         }
