@@ -21,6 +21,8 @@
 #include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
+#include "ui/UIPauseState.h"
+#include "ui/UIRateState.h"
 #include "ui/UIAtlasGroup.h"
 #include "ui/UIHandler.h"
 #include "ui/ZeddoClick.h"
@@ -69,6 +71,13 @@ void InstallGameUi(eng::World& world) {
       });
     }
   }
+  // The screens built so far take the place of their plain stand-ins.
+  factories.Set(qJ::PlayingUIManager::UI_PAUSE, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIPauseState>(key, hasTopBar);
+  });
+  factories.Set(qJ::PlayingUIManager::UI_RATE, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIRateState>(key, hasTopBar);
+  });
 }
 
 }  // namespace mv::ui

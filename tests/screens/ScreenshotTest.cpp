@@ -1,10 +1,10 @@
-// The pause panel with the energy dialog popped over it, drawn offscreen through the desktop
-// session from the game's own pages and compared with the reference kept in reference/ within
-// the tolerance tests/support/ReferenceImage.h explains.
+// Play screens drawn offscreen through the desktop session from the game's own pages (the pause
+// screen alone, and with the energy dialog popped over it) and compared with the references
+// kept in reference/ within the tolerance tests/support/ReferenceImage.h explains.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
-// A failing run writes what it drew next to the test binary as screens_actual.png.
+// A failing run writes what it drew next to the test binary as <reference>_actual.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +16,11 @@
 #include "engine/desktop/DesktopSession.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/helpers/WidgetButtonKit.h"
 #include "level/LevelComponents.h"
 #include "level/PlayingUIManager.h"
+#include "platform/controller/GXController.h"
+#include "data/model/GXModel.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
 #include "ui/GameUiComponents.h"
@@ -44,6 +47,7 @@ class ScreensScreenshot : public eng::test::EngineTest {
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
+    qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
     auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
     ASSERT_TRUE(screens);
@@ -52,6 +56,22 @@ class ScreensScreenshot : public eng::test::EngineTest {
   void TearDown() override { session.reset(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) ASSERT_TRUE(session->RunFrame(kStep));
+  }
+  // Draws one more frame and compares it with the named reference (or writes it when updating).
+  void ExpectMatches(const std::string& name) {
+    eng::Image actual;
+    ASSERT_TRUE(session->RunFrame(kStep, &actual));
+    ASSERT_EQ(actual.width, kWidth);
+    ASSERT_EQ(actual.height, kHeight);
+    const std::string reference = std::string(SCREENS_REFERENCE_DIR) + "/" + name + ".png";
+    if (eng::test::ReferenceImage::Updating()) {
+      std::string error;
+      ASSERT_TRUE(actual.WritePng(reference, error)) << error;
+      GTEST_SKIP() << "wrote " << reference;
+    }
+    EXPECT_TRUE(eng::test::ReferenceImage::Matches(
+        actual, reference, std::string(SCREENS_OUTPUT_DIR) + "/" + name + "_actual.png"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
   }
 
   std::unique_ptr<eng::DesktopSession> session;
@@ -64,19 +84,16 @@ TEST_F(ScreensScreenshot, ADialogOverAPanelMatchesReference) {
   Frames(3);
   ASSERT_TRUE(manager.Next(qJ::PlayingUIManager::UI_ENERGY));
   Frames(20);  // past the pop's 0.15 s
-  eng::Image actual;
-  ASSERT_TRUE(session->RunFrame(kStep, &actual));
-  ASSERT_EQ(actual.width, kWidth);
-  ASSERT_EQ(actual.height, kHeight);
-  const std::string reference = std::string(SCREENS_REFERENCE_DIR) + "/pause_energy_640x360.png";
-  if (eng::test::ReferenceImage::Updating()) {
-    std::string error;
-    ASSERT_TRUE(actual.WritePng(reference, error)) << error;
-    GTEST_SKIP() << "wrote " << reference;
-  }
-  EXPECT_TRUE(eng::test::ReferenceImage::Matches(
-      actual, reference, std::string(SCREENS_OUTPUT_DIR) + "/screens_actual.png"));
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  ExpectMatches("pause_energy_640x360");
+}
+
+TEST_F(ScreensScreenshot, ThePauseScreenMatchesReference) {
+  // The first level won once: past its tutorial, so the pause screen offers Exit too.
+  Database::GXController::Instance().model->SetStarOfLevel(0, 1);
+  Frames(1);
+  ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_PAUSE));
+  Frames(3);
+  ExpectMatches("pause_640x360");
 }
 
 }  // namespace
