@@ -1,0 +1,40 @@
+#include "ui/UIRateState.h"
+
+#include "engine/ui/PageContract.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "level/PlayingUIManager.h"
+#include "platform/bridge/BrumblePlatform.h"
+
+namespace mv::ui {
+
+eng::PageContract UIRateState::Contract() {
+  eng::PageContract c(std::string("UIPage/") + qJ::PlayingUIManager::UI_RATE);
+  c.Require<eng::UIPanel>("").Require<eng::UILabel>("window/title");
+  for (const char* button : {kCloseButton, kRateButton}) c.Require<eng::UIBoxCollider>(button);
+  return c;
+}
+
+const char* UIRateState::PackageId() { return GAME_PACKAGE_ID; }
+
+void UIRateState::Prepare() {
+  eng::SceneObject* root = GetPanel();
+  if (!root) return;
+  // The close button keeps its colour whatever the pointer does.
+  if (auto* close = dynamic_cast<eng::UIButton*>(InitButton(kCloseButton, [this] { BtnClose(); }, BtnType::Back))) {
+    const eng::Color normal = close->DefaultColor();
+    close->hover = normal;
+    close->pressed = normal;
+    close->disabledColor = normal;
+  }
+  InitButton(kRateButton, [this] { BtnRate(); });
+  SetActiveAll(*root, false);
+}
+
+void UIRateState::BtnRate() { qJ::BrumblePlatform::Rate(PackageId()); }
+
+void UIRateState::BtnClose() { qJ::PlayingUIManager::Instance().Last(); }
+
+}  // namespace mv::ui
