@@ -3,9 +3,9 @@
 
 namespace qJ {
 
-// The test level's desktop keys, until the play screens exist: Enter shoots every soldier dead
-// while the mission runs and continues to the menus from the result; Backspace kills the
-// player; R retries a lost level; Escape (the back key) pauses and resumes. The HUD's weapon
+// The test level's desktop keys while the mission runs (the result screen's buttons take over
+// after it): Enter shoots every soldier dead; Backspace kills the player; Escape (the back key)
+// pauses and resumes, until the HUD has its pause button. The HUD's weapon
 // buttons stand as keys too: Tab switches weapon, G takes a grenade in hand, Z steps the zoom.
 // Nothing before the play loading has finished.
 class TestLevelKeys : public eng::Component {
@@ -31,7 +31,6 @@ class TestLevelKeys : public eng::Component {
   void OnFrame() override;
 
  private:
-  bool paused_ = false;
   int zoomStep_ = 0;  // index into kZoomSteps
 };
 

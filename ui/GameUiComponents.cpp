@@ -12,6 +12,7 @@
 #include "ui/BareScreenState.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
+#include "ui/ResultPlayScreens.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
@@ -21,10 +22,11 @@
 #include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
-#include "ui/UIPauseState.h"
-#include "ui/UIRateState.h"
 #include "ui/UIAtlasGroup.h"
 #include "ui/UIHandler.h"
+#include "ui/UIPauseState.h"
+#include "ui/UIRateState.h"
+#include "ui/UIWinLoseState.h"
 #include "ui/ZeddoClick.h"
 #include "ui/ZeddoFps.h"
 #include "ui/ZeddoToggle.h"
@@ -59,6 +61,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
 }
 
 void InstallGameUi(eng::World& world) {
+  ResultPlayScreens::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {
@@ -74,6 +77,9 @@ void InstallGameUi(eng::World& world) {
   // The screens built so far take the place of their plain stand-ins.
   factories.Set(qJ::PlayingUIManager::UI_PAUSE, [](const std::string& key, bool hasTopBar) {
     return std::make_shared<UIPauseState>(key, hasTopBar);
+  });
+  factories.Set(qJ::PlayingUIManager::UI_WIN_LOSE, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIWinLoseState>(key, hasTopBar);
   });
   factories.Set(qJ::PlayingUIManager::UI_RATE, [](const std::string& key, bool hasTopBar) {
     return std::make_shared<UIRateState>(key, hasTopBar);

@@ -19,9 +19,10 @@ struct LevelResult {
   // What the mission monitor recorded of the play.
   struct Play {
     bool won = false;
-    float successUseTimeSec = 0.0f;   // play time when the win was found
-    int headHitNum = 0;               // the player's head hits
-    bool isDamgeWithMachineGun = false;  // some damage was dealt with a weapon other than the pistol
+    float successUseTimeSec = 0.0f;  // play time when the win was found
+    int headHitNum = 0;              // the player's head hits
+    bool isDamgeWithMachineGun =
+        false;  // some damage was dealt with a weapon other than the pistol
   };
 
   std::array<bool, 3> conditions{};  // kills, time, head shots (or pistol only)

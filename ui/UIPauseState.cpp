@@ -1,5 +1,6 @@
 #include "ui/UIPauseState.h"
 
+#include "data/model/GXModel.h"
 #include "data/sound/SoundManager.h"
 #include "data/tables/LevelBean.h"
 #include "engine/core/World.h"
@@ -14,7 +15,6 @@
 #include "platform/analytics/SkarrowLogger.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
-#include "data/model/GXModel.h"
 #include "player/seams/ILevelLoader.h"
 
 namespace mv::ui {
@@ -39,7 +39,8 @@ void UIPauseState::Prepare() {
   eng::SceneObject* root = GetPanel();
   if (!root) return;
   gpExit = root->FindChild("pause_exit");
-  InitButton(kExitButton, [this] { BtnExit(); }, BtnType::Back);
+  InitButton(
+      kExitButton, [this] { BtnExit(); }, BtnType::Back);
   InitButton(kResumeButton, [this] { BtnResume(); });
   InitButton(kCustomizeHudButton, [this] { BtnCustomizeHud(); });
   settings.Bind(*root, {.music = kMusicToggle,

@@ -23,7 +23,8 @@ void UIRateState::Prepare() {
   eng::SceneObject* root = GetPanel();
   if (!root) return;
   // The close button keeps its colour whatever the pointer does.
-  if (auto* close = dynamic_cast<eng::UIButton*>(InitButton(kCloseButton, [this] { BtnClose(); }, BtnType::Back))) {
+  if (auto* close = dynamic_cast<eng::UIButton*>(InitButton(
+          kCloseButton, [this] { BtnClose(); }, BtnType::Back))) {
     const eng::Color normal = close->DefaultColor();
     close->hover = normal;
     close->pressed = normal;

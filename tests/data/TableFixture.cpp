@@ -36,7 +36,7 @@ TableFixture::Row LevelRow(int order, int levelID, const std::string& map, const
 }  // namespace
 
 TableFixture::Row TableFixture::CheckedLevelRow(int order, int levelID, const std::string& map,
-                                               const std::string& type) {
+                                                const std::string& type) {
   return LevelRow(order, levelID, map, type);
 }
 

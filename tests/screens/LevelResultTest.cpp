@@ -21,8 +21,8 @@ class LevelResultTest : public Database::test::ModelTest {
     SetGlobal("First3StarGold", "5");
     // Levels past the fourth, which unlock their successor from their result.
     for (int order = 5; order <= 8; ++order)
-      tableFiles.Add("Excel/#Level",
-                     Database::PMConfig::test::TableFixture::CheckedLevelRow(order, order - 1, "0_City", "KillAllEnemy"));
+      tableFiles.Add("Excel/#Level", Database::PMConfig::test::TableFixture::CheckedLevelRow(
+                                         order, order - 1, "0_City", "KillAllEnemy"));
     UseFile();
     MakeModel();
     level.LevelID = 5;

@@ -18,6 +18,7 @@
 #include "ui/AbsPanelState.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIRateState.h"
+#include "ui/UIWinLoseState.h"
 
 namespace mv::ui::test {
 namespace {
@@ -110,6 +111,7 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   const std::string key = screen.key;
   if (key == PlayingUIManager::UI_PAUSE) return UIPauseState::Contract();
   if (key == PlayingUIManager::UI_RATE) return UIRateState::Contract();
+  if (key == PlayingUIManager::UI_WIN_LOSE) return UIWinLoseState::Contract();
   eng::PageContract c(std::string("UIPage/") + screen.key);
   c.Require<eng::UIPanel>("");
   if (screen.isDialog)

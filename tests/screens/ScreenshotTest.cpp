@@ -1,6 +1,7 @@
 // Play screens drawn offscreen through the desktop session from the game's own pages (the pause
-// screen alone, and with the energy dialog popped over it) and compared with the references
-// kept in reference/ within the tolerance tests/support/ReferenceImage.h explains.
+// screen alone and with the energy dialog popped over it, the result of a won level) and compared
+// with the references kept in reference/ within the tolerance tests/support/ReferenceImage.h
+// explains.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "data/DataComponents.h"
+#include "data/model/GXModel.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/desktop/DesktopSession.h"
@@ -20,7 +22,6 @@
 #include "level/LevelComponents.h"
 #include "level/PlayingUIManager.h"
 #include "platform/controller/GXController.h"
-#include "data/model/GXModel.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
 #include "ui/GameUiComponents.h"
@@ -94,6 +95,13 @@ TEST_F(ScreensScreenshot, ThePauseScreenMatchesReference) {
   ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_PAUSE));
   Frames(3);
   ExpectMatches("pause_640x360");
+}
+
+TEST_F(ScreensScreenshot, TheWinScreenMatchesReference) {
+  Frames(1);
+  ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_WIN_LOSE, {true}));
+  Frames(3);
+  ExpectMatches("win_640x360");
 }
 
 }  // namespace
