@@ -1,7 +1,7 @@
 // Play screens drawn offscreen through the desktop session from the game's own pages (the pause
-// screen alone and with the energy dialog popped over it, the result of a won level) and compared
-// with the references kept in reference/ within the tolerance tests/support/ReferenceImage.h
-// explains.
+// screen alone and with the energy dialog popped over it, the result of a won level, the menu's
+// settings dialog) and compared with the references kept in reference/ within the tolerance
+// tests/support/ReferenceImage.h explains.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
@@ -25,6 +25,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
 #include "ui/GameUiComponents.h"
+#include "ui/UISettingState.h"
 
 namespace mv::ui::test {
 namespace {
@@ -102,6 +103,21 @@ TEST_F(ScreensScreenshot, TheWinScreenMatchesReference) {
   ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_WIN_LOSE, {true}));
   Frames(3);
   ExpectMatches("win_640x360");
+}
+
+// The menu's settings dialog as it opens over the menus, with the saved settings bound.
+TEST_F(ScreensScreenshot, TheSettingsDialogMatchesReference) {
+  Frames(1);
+  auto page = world.GetResources().Load<eng::TemplateAsset>("UIPage/settingpanel");
+  ASSERT_TRUE(page);
+  eng::SceneObject& dialog =
+      world.Instantiate(page->Root(), &qJ::PlayingUIManager::Instance().Owner());
+  UISettingState settings("settingpanel", false);
+  settings.Prepare();
+  AbsBrumbleGameUIState::SetActiveAll(dialog, true);
+  AbsBrumbleGameUIState::SetActiveAll(*dialog.FindChild(UISettingState::kCredits), false);
+  Frames(2);
+  ExpectMatches("settings_640x360");
 }
 
 }  // namespace
