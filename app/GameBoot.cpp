@@ -1,8 +1,12 @@
 #include "app/GameBoot.h"
 
 #include <charconv>
+#include <memory>
 
 #include "data/DataComponents.h"
+#include "data/model/ISettingStore.h"
+#include "data/sound/IJoystickMode.h"
+#include "data/sound/ISettingAnalytics.h"
 #include "data/sound/SoundComponents.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/anim/AnimRegistration.h"
@@ -13,19 +17,21 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "flow/PlayComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
-#include "page/PageComponents.h"
-#include "flow/PlayComponents.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
 #include "level/LevelComponents.h"
+#include "page/PageComponents.h"
 #include "platform/PlatformComponents.h"
+#include "platform/analytics/SettingActionEvents.h"
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
 #include "player/hooks/SavedPlayerSettings.h"
-#include "player/hooks/SoundServiceSounds.h"
 #include "player/hooks/SavedWeaponModel.h"
+#include "player/hooks/SoundServiceSounds.h"
+#include "player/input/JoyStickMode.h"
 #include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
 
@@ -60,6 +66,15 @@ void InstallGameModules(eng::World& world) {
   mv::ui::InstallGameUi(world);  // the play scene's screens
 }
 
+void InstallSavedSettings(eng::World& world, Database::GXController& controller) {
+  // The model lives for the run, longer than the world's services: the service does not own it.
+  Database::ISettingStore& saved = controller.model->Setting();
+  world.SetService<Database::ISettingStore>(
+      std::shared_ptr<Database::ISettingStore>(std::shared_ptr<void>(), &saved));
+  world.SetService<Database::ISettingAnalytics>(std::make_shared<qJ::SettingActionEvents>());
+  world.SetService<Database::IJoystickMode>(std::make_shared<qJ::JoyStickMode>());
+}
+
 std::optional<std::string> BootGame(eng::World& world, const std::filesystem::path& contentRoot) {
   world.GetResources().SetContentRoot(contentRoot);
   world.SetBuildList({kStartScene, mv::SceneName::Main, mv::SceneName::Play, mv::CfgSceneSwicher::Transit});
@@ -71,6 +86,7 @@ std::optional<std::string> BootGame(eng::World& world, const std::filesystem::pa
   Database::GXController& controller = Database::GXController::Instance();  // the saved model for the whole run
   qJ::SavedPlayerSettings::Install(world, controller);
   qJ::SavedWeaponModel::Install(world, controller);
+  InstallSavedSettings(world, controller);
   world.LoadScene(kStartScene);
   return std::nullopt;
 }

@@ -6,6 +6,9 @@
 namespace eng {
 class World;
 }
+namespace Database {
+class GXController;
+}
 
 namespace game {
 
@@ -15,6 +18,10 @@ inline constexpr const char* kStartScene = "Start";
 // Every engine service and game module a world of the game needs, and the components content can
 // name (tests that load the game's scenes use this too).
 void InstallGameModules(eng::World& world);
+
+// The saved model's settings as the world's settings service (the sound service and the settings
+// handlers read and write them), with the settings handlers' analytics event and joystick switch.
+void InstallSavedSettings(eng::World& world, Database::GXController& controller);
 
 // Readies a world for the game: the content root, the build list, every module's components,
 // the physics, input and widget-kit services, the design tables loaded and checked, and the

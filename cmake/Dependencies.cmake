@@ -10,3 +10,14 @@ endif()
 if(GAME_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# The content-update client's downloads, XML lists and unpackers (engine/net, xml, codec).
+find_package(CURL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(LibLZMA REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(BZip2 REQUIRED)
+# The tests' loopback HTTP server. Debian builds it as a library; its flags pull in what it needs.
+if(GAME_TESTS)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+endif()

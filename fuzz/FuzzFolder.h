@@ -7,17 +7,40 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace fuzz {
 
-// A target's own folder for its inputs, one per target and process. Logging goes quiet too:
-// every rejected input logs its error, and the run is about crashes.
+// Folders made by this process, removed when it exits (libFuzzer ends a timed run with exit()),
+// so runs do not pile folders up in the temp directory.
+class FolderCleanup {
+ public:
+  static void Remove(std::filesystem::path folder) {
+    static FolderCleanup cleanup;
+    cleanup.folders_.push_back(std::move(folder));
+  }
+  ~FolderCleanup() {
+    for (const auto& folder : folders_) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  }
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+// A target's own folder for its inputs, one per target and process, removed at exit. Logging
+// goes quiet too: every rejected input logs its error, and the run is about crashes.
 inline std::filesystem::path MakeFolder(std::string_view target) {
   auto folder = std::filesystem::temp_directory_path() /
                 ("fuzz-" + std::string(target) + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
+  FolderCleanup::Remove(folder);
   eng::Log::SetStderrLevel(eng::LogLevel::Silent);
   return folder;
 }

@@ -16,10 +16,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-audio-template-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("audio-template");
     std::filesystem::create_directories(d / "Sound");
     const auto tone = eng::AudioClip::FromSamples("tone", 1, 22050, std::vector<int16_t>(2205, 1000));
     const auto wav = tone->EncodeWav();

@@ -11,10 +11,11 @@
 #include "engine/core/World.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/debug/DebugConfig.h"
+#include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-framework-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("framework");
     std::filesystem::create_directories(d / "Scenes");
     std::filesystem::create_directories(d / "Config");
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);

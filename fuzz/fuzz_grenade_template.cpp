@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "framework/debug/GlobalReference.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzWorld.h"
 #include "player/PlayerComponents.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/health/PlayerBloodBarManager.h"
@@ -27,10 +28,13 @@ constexpr int kAmounts[] = {0, 7, -3, 1000, INT_MAX, INT_MIN};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = fuzz::MakeFolder("grenade-template");
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
+    qJ::InstallPlayerWorld(world);
+    world.GetResources().SetContentRoot(dir);
+    world.GetTime().SetFixedDeltaTime(0.1f);  // coarse steps: grenades still fly, bounce and burst
+  });
+  eng::World& world = fuzzWorld.Reset();
   fuzz::WriteInput(dir / "T.tpl.json", data, size);
-  eng::World world;
-  qJ::InstallPlayerWorld(world);
-  world.GetResources().SetContentRoot(dir);
   auto t = world.GetResources().Load<eng::TemplateAsset>("T");
   if (!t) return 0;
   eng::SceneObject& first = world.Instantiate(t->Root());

@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzWorld.h"
 #include "player/PlayerComponents.h"
 #include "player/health/BarrelHealth.h"
 #include "player/health/Health.h"
@@ -27,10 +28,13 @@ constexpr int kDamages[] = {0, 7, -3, 1000, INT_MAX, INT_MIN};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = fuzz::MakeFolder("health-template");
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
+    qJ::InstallPlayerWorld(world);
+    world.GetResources().SetContentRoot(dir);
+    world.GetTime().SetFixedDeltaTime(0.25f);  // hit points, not physics, are under test: few steps
+  });
+  eng::World& world = fuzzWorld.Reset();
   fuzz::WriteInput(dir / "T.tpl.json", data, size);
-  eng::World world;
-  qJ::InstallPlayerWorld(world);
-  world.GetResources().SetContentRoot(dir);
   auto t = world.GetResources().Load<eng::TemplateAsset>("T");
   if (!t) return 0;
   world.Instantiate(t->Root());

@@ -14,17 +14,19 @@
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "framework/FrameworkComponents.h"
-#include "page/MVUIManager.h"
-#include "page/PageComponents.h"
-#include "page/PageLoading.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzWorld.h"
+#include "page/MVUIManager.h"
+#include "page/PageComponents.h"
+#include "page/PageLoading.h"
 #include "ui/GameUiComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-loading-page-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("loading-page");
     std::filesystem::create_directories(d / "UIPage");
     std::filesystem::create_directories(d / "UI");
     std::filesystem::copy(GAME_CONTENT_DIR "/UI", d / "UI",
@@ -34,20 +36,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     return d;
   }();
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
+    world.GetResources().SetContentRoot(dir);
+    eng::UISystem::Install(world);
+    qJ::RegisterFrameworkComponents(world.Registry());
+    mv::ui::RegisterGameUiComponents(world.Registry());
+    mv::ui::RegisterPageComponents(world.Registry());
+  });
+  // The last input's pages go, their kept objects too, so this input's page is made again.
+  auto& pages = mv::ui::MVUIManager::Instance();
+  for (auto& [key, page] : pages.cacheGlobalPages)
+    if (eng::SceneObject* object = page ? page->SceneObject() : nullptr)
+      object->GetWorld().Destroy(object);
+  pages.cacheGlobalPages.clear();
+  pages.cacheLocalPages.clear();
+  eng::World& world = fuzzWorld.Reset();
   std::ofstream(dir / "UIPage" / "loading.tpl.json", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-
-  eng::World world;
-  world.GetResources().SetContentRoot(dir);
-  eng::UISystem::Install(world);
-  qJ::RegisterFrameworkComponents(world.Registry());
-  mv::ui::RegisterGameUiComponents(world.Registry());
-  mv::ui::RegisterPageComponents(world.Registry());
   mv::SceneSwitcher::Instance().targetSceneName = "Loading";
   const int level = size > 0 ? (data[0] % 2 ? 4 : 0) : 1000;  // pistol-only, ordinary or training
   mv::SceneManager::Instance().SetSceneParam("Loading", std::make_shared<mv::MySceneParm>(level, false));
 
-  auto& pages = mv::ui::MVUIManager::Instance();
   for (int show = 0; show < 2; ++show) {
     auto page = pages.Show<mv::ui::PageLoading>();
     if (!page) return 0;

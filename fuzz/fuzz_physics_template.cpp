@@ -14,14 +14,17 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = fuzz::MakeFolder("physics-template");
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
+    eng::RegisterPhysicsComponents(world.Registry());
+    eng::InstallPhysics(world);
+    world.GetResources().SetContentRoot(dir);
+  });
+  eng::World& world = fuzzWorld.Reset();
   fuzz::WriteInput(dir / "T.tpl.json", data, size);
-  eng::World world;
-  eng::RegisterPhysicsComponents(world.Registry());
-  eng::InstallPhysics(world);
-  world.GetResources().SetContentRoot(dir);
   auto t = world.GetResources().Load<eng::TemplateAsset>("T");
   if (!t) return 0;
   eng::SceneObject& root = world.Instantiate(t->Root());

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "data/DataComponents.h"
 #include "engine/core/Log.h"
@@ -26,10 +25,12 @@
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-player-template-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("player-template");
     std::filesystem::create_directories(d / "Config");
     // The tuning values come from the game's own template.
     std::filesystem::copy_file(std::filesystem::path(GAME_CONTENT_DIR) / "Config" / "_GlobalConfig.tpl.json",
@@ -37,18 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     return d;
   }();
+  static eng::Input* input = nullptr;
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
+    world.GetResources().SetContentRoot(dir);
+    eng::RegisterRenderComponents(world.Registry());
+    eng::RegisterPhysicsComponents(world.Registry());
+    eng::InstallPhysics(world);
+    qJ::RegisterFrameworkComponents(world.Registry());
+    Database::RegisterDataComponents(world.Registry());
+    qJ::RegisterPlayerComponents(world.Registry());
+    input = &eng::Input::Install(world);
+    eng::UISystem::Install(world);
+    mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
+  });
+  eng::World& world = fuzzWorld.Reset();
+  world.SetPlatform(eng::DevicePlatform::Desktop);  // the last input ended on the phone
   std::ofstream(dir / "T.tpl.json", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
-  eng::World world;
-  world.GetResources().SetContentRoot(dir);
-  eng::RegisterRenderComponents(world.Registry());
-  eng::RegisterPhysicsComponents(world.Registry());
-  eng::InstallPhysics(world);
-  qJ::RegisterFrameworkComponents(world.Registry());
-  Database::RegisterDataComponents(world.Registry());
-  qJ::RegisterPlayerComponents(world.Registry());
-  eng::Input& input = eng::Input::Install(world);
-  eng::UISystem::Install(world);
-  mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
   auto t = world.GetResources().Load<eng::TemplateAsset>("T");
   if (!t) return 0;
   world.Instantiate(t->Root());
@@ -57,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     motor->ResetRotation({0, 45, 0});
     motor->SetCanMove(true);
   }
-  input.InjectKeyDown(eng::KeyCode::W);
-  input.InjectTouchBegin(0, {900, 400});
-  input.InjectTouchBegin(1, {100, 100});
+  input->InjectKeyDown(eng::KeyCode::W);
+  input->InjectTouchBegin(0, {900, 400});
+  input->InjectTouchBegin(1, {100, 100});
   for (int frame = 0; frame < 6; ++frame) {
     if (frame == 2)
       for (qJ::PlayerMotor* motor : world.FindComponents<qJ::PlayerMotor>()) {
@@ -71,12 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (qJ::FingerMove* hint : world.FindComponents<qJ::FingerMove>(true)) hint->SetMove();
       world.SetPlatform(eng::DevicePlatform::Phone);
     }
-    input.InjectTouchMove(0, {900.0f + 50 * frame, 400});
-    input.InjectTouchMove(1, {100.0f, 100.0f + 50 * frame});
+    input->InjectTouchMove(0, {900.0f + 50 * frame, 400});
+    input->InjectTouchMove(1, {100.0f, 100.0f + 50 * frame});
     world.RunFrame({0.05f, 0.05f});
   }
   for (qJ::JoyStick* joystick : world.FindComponents<qJ::JoyStick>(true)) joystick->Disable();
-  input.ReleaseAll();
+  input->ReleaseAll();
   world.RunFrame({0.05f, 0.05f});
   return 0;
 }

@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   auto store = eng::PreferenceStore::Open(file);
-  const std::string text(reinterpret_cast<const char*>(data), size < 16 ? size : 16);
+  // A key of the input's own, never one of the named keys checked below.
+  const std::string text =
+      "input:" + std::string(reinterpret_cast<const char*>(data), size < 16 ? size : 16);
   (void)store->GetInt("CASH", 0);
   (void)store->GetFloat("KEY_POS_JOYSTICK_x", 0.0f);
   (void)store->GetString(text, "");

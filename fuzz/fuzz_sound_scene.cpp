@@ -14,10 +14,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/FrameworkComponents.h"
+#include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-sound-scene-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("sound-scene");
     std::filesystem::create_directories(d / "Scenes");
     std::filesystem::create_directories(d / "Sound");
     std::filesystem::copy_file(std::filesystem::path(GAME_CONTENT_DIR) / "Sound" / "fx_upgrade.wav",

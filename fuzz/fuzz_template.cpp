@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Fields : eng::Component {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-template-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("template");
     std::filesystem::create_directories(d / "Scenes");
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     return d;

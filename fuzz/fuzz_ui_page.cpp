@@ -16,10 +16,11 @@
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-ui-page-" + std::to_string(::getpid()));
+    auto d = fuzz::MakeFolder("ui-page");
     std::filesystem::create_directories(d / "UI");
     std::filesystem::copy_file(GAME_CONTENT_DIR "/UI/Common.atlas.json", d / "UI" / "Common.atlas.json",
                                std::filesystem::copy_options::overwrite_existing);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +17,7 @@
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzWorld.h"
 #include "player/PlayerComponents.h"
 #include "player/hooks/MemoryWeaponModel.h"
 #include "player/weapon/FireButtonHandler.h"
@@ -29,13 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     return folder;
   }();
+  static eng::Input* input = nullptr;
+  // The other weapons and the hands stay loaded; only the input's template is read again.
+  static std::vector<std::shared_ptr<eng::TemplateAsset>> kept;
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
+    qJ::InstallPlayerWorld(world);
+    input = &eng::Input::Install(world);
+    world.GetResources().SetContentRoot(dir);
+    world.SetService<qJ::IWeaponModel>(std::make_shared<qJ::MemoryWeaponModel>());
+    mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
+    kept.push_back(world.GetResources().Load<eng::TemplateAsset>("Prefabs/Hands"));
+    for (const char* other : {"Weapon_1", "Weapon_2", "Weapon_4", "Weapon_5", "Weapon_6",
+                              "Weapon_7", "Weapon_8", "Grenade"})
+      kept.push_back(
+          world.GetResources().Load<eng::TemplateAsset>(std::string("Prefabs/Weapon/") + other));
+  });
+  eng::World& world = fuzzWorld.Reset();
+  input->ReleaseAll();
   fuzz::WriteInput(dir / "Prefabs" / "Weapon" / "Weapon_3.tpl.json", data, size);
-  eng::World world;
-  qJ::InstallPlayerWorld(world);
-  eng::Input& input = eng::Input::Install(world);
-  world.GetResources().SetContentRoot(dir);
-  world.SetService<qJ::IWeaponModel>(std::make_shared<qJ::MemoryWeaponModel>());
-  mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
 
   eng::SceneObject& camera = world.CreateObject("SceneCamera");
   world.CreateObject("PlayRoot").AddComponent<qJ::GlobalReference>().camScene = eng::Handle<eng::SceneObject>(&camera);
@@ -54,12 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int row = 0;
   while (row < static_cast<int>(decor->weaponList.size()) && decor->weaponList[row].StringID != "Weapon_3") ++row;
   decor->SetGun(row);
-  input.InjectKeyDown(eng::KeyCode::F);
+  input->InjectKeyDown(eng::KeyCode::F);
   for (int frame = 0; frame < 8; ++frame) world.RunFrame({0.05f, 0.05f});
-  input.InjectKeyUp(eng::KeyCode::F);
-  input.InjectKeyDown(eng::KeyCode::R);
+  input->InjectKeyUp(eng::KeyCode::F);
+  input->InjectKeyDown(eng::KeyCode::R);
   world.RunFrame({0.05f, 0.05f});
-  input.InjectKeyUp(eng::KeyCode::R);
+  input->InjectKeyUp(eng::KeyCode::R);
   for (int frame = 0; frame < 4; ++frame) world.RunFrame({0.5f, 0.5f});
   decor->SetGun((row + 1) % static_cast<int>(decor->weaponList.size()));
   decor->SetGun(row);

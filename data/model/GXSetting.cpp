@@ -19,7 +19,10 @@ bool GXSetting::ToggleStaticJoystick() const { return Flag(KEY_STATIC_JOYSTICK);
 void GXSetting::SetToggleStaticJoystick(bool value) { SetFlag(KEY_STATIC_JOYSTICK, value); }
 
 float GXSetting::Sensitive() const { return context_.prefs.GetFloat(KEY_SENSITIVE, 0.0f); }
-void GXSetting::SetSensitive(float value) { context_.prefs.SetFloat(KEY_SENSITIVE, value); }
+void GXSetting::SetSensitive(float value) {
+  context_.prefs.SetFloat(KEY_SENSITIVE, value);
+  context_.prefs.Save();  // a setting the player changed must be there at the next start
+}
 
 void GXSetting::NewUser() {
   context_.prefs.SetInt(KEY_SFX, 1);
@@ -30,6 +33,9 @@ void GXSetting::NewUser() {
 }
 
 bool GXSetting::Flag(const char* key) const { return context_.prefs.GetInt(key, 0) > 0; }
-void GXSetting::SetFlag(const char* key, bool value) { context_.prefs.SetInt(key, value ? 1 : 0); }
+void GXSetting::SetFlag(const char* key, bool value) {
+  context_.prefs.SetInt(key, value ? 1 : 0);
+  context_.prefs.Save();  // a setting the player changed must be there at the next start
+}
 
 }  // namespace Database

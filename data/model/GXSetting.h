@@ -16,7 +16,7 @@ class GXSetting : public ISettingStore {
 
   explicit GXSetting(const ModelContext& context) : context_(context) {}
 
-  // --- switches (stored 1 or 0, on when above 0) ---
+  // --- switches (stored 1 or 0, on when above 0; each change saved at once) ---
   bool ToggleSfx() const override;
   void SetToggleSfx(bool value) override;
   bool ToggleNotification() const override;
@@ -26,7 +26,7 @@ class GXSetting : public ISettingStore {
   bool ToggleStaticJoystick() const override;  // fixed joystick
   void SetToggleStaticJoystick(bool value) override;
 
-  // --- look sensitivity: the slider's position, 0 to 1 ---
+  // --- look sensitivity: the slider's position, 0 to 1, saved at once ---
   float Sensitive() const override;
   void SetSensitive(float value) override;
 

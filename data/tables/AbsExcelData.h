@@ -51,10 +51,12 @@ class AbsExcelData : public ExcelTable {
   // The table's load-time changes (sorting, indexes), run after every load, failed or not.
   virtual void OnLoaded() {}
 
-  bool ReadRows(const std::string_view* text, std::vector<std::string>& errors) override {
+  bool ReadRows(const std::string_view* text, std::vector<std::string>& errors,
+                std::vector<std::string>& rowFaults) override {
     listBean_.clear();
     cache_.clear();
-    const bool loaded = text && TableReader::Read(FileName(), *text, KeyField(), listBean_, errors);
+    const TableReader::Layout layout{FileName(), KeyField(), KeysRepeat()};
+    const bool loaded = text && TableReader::Read(layout, *text, listBean_, errors, rowFaults);
     OnLoaded();
     return loaded;
   }

@@ -14,6 +14,7 @@ class KeyedTable : public AbsExcelData<Row, Key> {
       : AbsExcelData<Row, Key>(std::move(fileName), std::move(keyField)) {}
 
   bool Equals(const Row& bean, const Key& key) const override { return bean.*KeyMember == key; }
+  static const Key& KeyOf(const Row& bean) { return bean.*KeyMember; }
 };
 
 }  // namespace Database::PMConfig

@@ -59,7 +59,8 @@ class PMConfigReader : public qJ::GlobalSingleton<PMConfigReader> {
   // or fields the game needs that are missing or unusable, each naming the file, row and field.
   const std::vector<std::string>& Problems() const { return problems_; }
   // One message for the start-up to show before it stops with a non-zero exit: the first fault
-  // and how many more there are; none when the tables are complete.
+  // and how many more there are, or that the tables have not been read; none when the tables
+  // are read and complete.
   std::optional<std::string> Validate() const;
 
   // Every table in build order.
@@ -90,7 +91,7 @@ class PMConfigReader : public qJ::GlobalSingleton<PMConfigReader> {
   PlayingTutor playingTutor_;
   BossLevelReward bossLevelReward_;
   std::vector<std::string> problems_;  // faults found by Init
-  bool isInit_ = false;                // Init has run (set before the first table is built)
+  bool isInit_ = false;                // every table has been read and checked
 };
 
 }  // namespace Database::PMConfig

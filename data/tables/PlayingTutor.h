@@ -13,6 +13,7 @@ class PlayingTutor : public KeyedTable<PlayingTutorBean, int, &PlayingTutorBean:
   static constexpr const char* kHudPanel = "gameplaypanel";
 
   explicit PlayingTutor(std::string fileName = kFile) : KeyedTable(std::move(fileName), "Level") {}
+  bool KeysRepeat() const override { return true; }
 
   // The first row of this level with this Order, or none.
   const PlayingTutorBean* GetTutorBean(int levelOrder, int step) const {

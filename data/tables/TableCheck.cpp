@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/tables/PMConfigReader.h"
 
@@ -59,8 +61,11 @@ class Checker {
   explicit Checker(const PMConfigReader& reader) : r_(reader) {}
 
   std::vector<std::string> Run() {
-    for (const ExcelTable* table : r_.Tables())
+    for (const ExcelTable* table : r_.Tables()) {
       faults_.insert(faults_.end(), table->Errors().begin(), table->Errors().end());
+      faults_.insert(faults_.end(), table->RowFaults().begin(), table->RowFaults().end());
+    }
+    CheckPricesAndAmounts();
     RequireNames(r_.exGlobal, r_.exGlobal.kNames);
     RequireNames(r_.prop, r_.prop.kNamedRows);
     RequireNames(r_.spin, r_.spin.kWheelRows);
@@ -92,6 +97,42 @@ class Checker {
     for (int key = first; key <= last; ++key)
       if (!table.GetBean(key)) Fault(table, "no row with " + field + " " + std::to_string(key) + " (" + why + ")");
   }
+
+  // Prices and amounts below 0 would pay the player for buying or take from a reward: an energy
+  // cost of -50 raised energy above its maximum.
+  void CheckPricesAndAmounts() {
+    RequireNotNegative(r_.dailyBonus, {{"nReward1", &DailyBonusBean::nReward1},
+                                       {"nReward2", &DailyBonusBean::nReward2}});
+    RequireNotNegative(
+        r_.level, {{"EnergyCost", &LevelBean::EnergyCost}, {"NumReward", &LevelBean::NumReward}});
+    RequireNotNegative(r_.ltOffer, {{"NumReward3", &LTOfferBean::NumReward3}});
+    RequireNotNegative(r_.prop,
+                       {{"NumItem", &PropBean::NumItem}, {"NumCurrency", &PropBean::NumCurrency}});
+    RequireNotNegative(r_.upgrade,
+                       {{"NumCash", &UpgradeBean::NumCash}, {"NumGold", &UpgradeBean::NumGold}});
+    RequireNotNegative(r_.weapon, {{"UnlockGold", &WeaponBean::UnlockGold},
+                                   {"NumGold", &WeaponBean::NumGold},
+                                   {"NumCash", &WeaponBean::NumCash}});
+    RequireNotNegative(r_.bossLevelReward, {{"NumCash", &BossLevelRewardBean::NumCash},
+                                            {"NumGold", &BossLevelRewardBean::NumGold},
+                                            {"NumReward3", &BossLevelRewardBean::NumReward3}});
+  }
+
+  template <class Table, class Row = typename Table::RowType>
+  void RequireNotNegative(const Table& table,
+                          std::initializer_list<std::pair<const char*, int Row::*>> fields) {
+    for (const Row& row : table.ListBean()) {
+      for (const auto& [name, member] : fields) {
+        if (row.*member >= 0) continue;
+        Fault(table, "row with " + table.KeyField() + " " + KeyText(Table::KeyOf(row)) + ": " +
+                         name + ": a price or amount below 0 (" + std::to_string(row.*member) +
+                         ")");
+      }
+    }
+  }
+
+  static std::string KeyText(int key) { return std::to_string(key); }
+  static std::string KeyText(const std::string& key) { return Quote(key); }
 
   static std::string LevelRow(const LevelBean& row) {
     return "row with Order " + std::to_string(row.Order) + " (LevelID " + std::to_string(row.LevelID) + ")";

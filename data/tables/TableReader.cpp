@@ -32,4 +32,20 @@ std::string TableReader::RowLabel(std::string_view fileName, const eng::JsonValu
   return label + " (" + std::string(keyField) + " " + key + ")";
 }
 
+void TableReader::CheckRow(const Layout& layout, const eng::JsonValue& row, std::size_t index,
+                           const std::string& label, const std::vector<std::string>& fields,
+                           KeyRegister& keys, std::vector<std::string>& rowFaults) {
+  for (const std::string& field : fields)
+    if (!row.Has(field))
+      rowFaults.push_back(label + ": " + field + ": missing (every row carries every field)");
+  for (const std::string& field : row.RepeatedKeys())
+    rowFaults.push_back(label + ": " + field +
+                        ": given more than once in the row (only the last would count)");
+  if (layout.keysRepeat || !row.Has(layout.keyField)) return;
+  const auto [first, isNew] = keys.try_emplace(row[layout.keyField].Dump(), index + 1);
+  if (!isNew)
+    rowFaults.push_back(label + ": " + std::string(layout.keyField) + ": the key of row " +
+                        std::to_string(first->second) + " too (only the first row would count)");
+}
+
 }  // namespace Database::PMConfig

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -10,24 +12,60 @@ namespace {
 using json = nlohmann::json;
 const json& Node(const void* p) { return *static_cast<const json*>(p); }
 
+// A parsed text: its root, and the keys each object holds more than once (the library keeps the
+// last value of a repeated key, so the others would vanish without a word).
+struct Document {
+  json root;
+  std::unordered_map<const void*, std::vector<std::string>> repeated;  // by the object's member map
+};
+
+// The keys of one object while it is read.
+struct KeyScope {
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> repeated;
+};
+
 }  // namespace
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* error) {
-  auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
-  if (doc->is_discarded()) {
-    // Parse again with exceptions only to learn where it failed.
-    if (error) {
-      try {
-        const json probe = json::parse(text);
-        *error = "not valid JSON (" + std::to_string(probe.size()) + " values read)";
-      } catch (const json::parse_error& e) {
-        *error = e.what();
-      }
-    }
+  // The library stops reading at a NUL byte as if the text ended there, so "[1]" NUL "[2]" would
+  // read as [1]; no valid JSON text holds one.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    if (error) *error = "a NUL byte at offset " + std::to_string(nul) + " (no JSON text holds one)";
     return std::nullopt;
   }
-  const json* root = doc.get();
-  return JsonValue(std::shared_ptr<const void>(doc, root), root);
+  auto doc = std::make_shared<Document>();
+  std::vector<KeyScope> open;  // the objects being read, innermost last
+  const json::parser_callback_t noteRepeats = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) {
+      open.emplace_back();
+    } else if (event == json::parse_event_t::key) {
+      std::string key = parsed.get<std::string>();
+      if (!open.back().seen.insert(key).second) open.back().repeated.push_back(std::move(key));
+    } else if (event == json::parse_event_t::object_end) {
+      if (!open.back().repeated.empty())
+        doc->repeated[&parsed.get_ref<const json::object_t&>()] = std::move(open.back().repeated);
+      open.pop_back();
+    }
+    return true;
+  };
+  // Every library fault is a read error, not only the syntax ones: a number beyond a double
+  // ("1e999") is reported as out of range.
+  try {
+    doc->root = json::parse(text, noteRepeats);
+  } catch (const json::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+  const json* root = &doc->root;
+  return JsonValue(std::shared_ptr<const void>(doc, doc.get()), root);
+}
+
+std::vector<std::string> JsonValue::RepeatedKeys() const {
+  if (!IsObject()) return {};
+  const auto& repeated = static_cast<const Document*>(doc_.get())->repeated;
+  const auto it = repeated.find(&Node(node_).get_ref<const json::object_t&>());
+  return it == repeated.end() ? std::vector<std::string>{} : it->second;
 }
 
 bool JsonValue::IsNull() const { return !node_ || Node(node_).is_null(); }

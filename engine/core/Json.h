@@ -16,6 +16,7 @@ class JsonValue {
   JsonValue() = default;
 
   // Parses `text`; on failure, nothing, with a message naming the line and column in `error`.
+  // Text after the value, a NUL byte included, and numbers beyond a double are faults too.
   static std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr);
 
   bool IsNull() const;
@@ -38,6 +39,9 @@ class JsonValue {
   JsonValue operator[](std::size_t index) const;
   JsonValue operator[](std::string_view key) const;
   bool Has(std::string_view key) const;
+  // The keys an object's text held more than once, in the order of their repeats (the view keeps
+  // the last value of each); none for anything else.
+  std::vector<std::string> RepeatedKeys() const;
   void ForEachMember(const std::function<void(const std::string& key, const JsonValue& value)>& visit) const;
   std::string Dump(int indent = -1) const;
 

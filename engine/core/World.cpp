@@ -12,6 +12,9 @@ namespace eng {
 namespace {
 
 World* g_current = nullptr;
+// Every live world, oldest first: when the current one goes, the newest still alive takes over
+// (a world's own "previous" may have gone before it).
+std::vector<World*> g_live;
 constexpr int kPrototypeScene = -1;
 constexpr int kKeptScene = 0;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
@@ -30,7 +33,7 @@ struct World::PendingLoad {
 };
 
 World::World() : routines_(time_) {
-  previousCurrent_ = g_current;
+  g_live.push_back(this);
   g_current = this;
   steadyStart_ = SteadySeconds();
   time_.realClockContext_ = this;
@@ -53,7 +56,8 @@ World::~World() {
   resources_.reset();  // templates give their prototypes back first
   prototypes_.clear();
   services_.clear();   // services may still unhook their systems from a live world
-  if (g_current == this) g_current = previousCurrent_;
+  std::erase(g_live, this);
+  if (g_current == this) g_current = g_live.empty() ? nullptr : g_live.back();
 }
 
 World* World::Current() { return g_current; }
@@ -301,6 +305,8 @@ void World::RunSystems(FramePhase phase) {
       s.run();
     } catch (const std::exception& e) {
       Log::Error("engine system failed: ", e.what());
+    } catch (...) {
+      Log::Error("engine system failed with an exception that is no standard one");
     }
   }
 }

@@ -221,7 +221,6 @@ class World {
   double steadyStart_ = 0.0;
   double physicsAccumulator_ = 0.0;
   bool quitRequested_ = false;
-  World* previousCurrent_ = nullptr;
 };
 
 }  // namespace eng

@@ -183,6 +183,11 @@ PreferenceFile::OpenResult Mismatch(std::string why) {
 PreferenceFile::OpenResult CheckIsOurs(sqlite3* db, bool& fresh) {
   std::string check;
   if (const int code = QueryText(db, "PRAGMA quick_check(1)", check); code != SQLITE_OK) {
+    // Reading a store needs its journal files beside it: a folder that cannot take them is no
+    // fault of the file.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM)
+      return Failure(db, code, "its folder does not let the store create its journal files there");
     return Failure(db, code, "integrity check failed");
   }
   if (check != "ok") {
@@ -288,6 +293,9 @@ PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& pat
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
+  if (sqlite3_db_readonly(db, "main") == 1)
+    Log::Warning("PreferenceStore: ", path.string(),
+                 " is read-only: its values are read, but this run cannot save");
   bool fresh = false;
   OpenResult result = CheckIsOurs(db, fresh);
   if (result.status == OpenStatus::Opened) result = SetUp(db, path, fresh);

@@ -1,6 +1,8 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <bit>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -28,6 +30,7 @@ struct PreferenceStore::State {
   PreferenceMap values;                  // every key's current value
   PreferenceKeySet dirty;                // keys set or deleted since the last successful save
   bool clearPending = false;             // DeleteAll since the last successful save
+  bool toldUnsaved = false;              // the store without a file has said its saves fail
 
   template <class T>
   const T* Find(std::string_view key) const {
@@ -61,7 +64,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   auto state = std::make_unique<State>();
   state->file = file;
   const std::string name = file.string();
+  std::error_code sizeError;
+  const bool wasEmpty = std::filesystem::is_regular_file(file, sizeError) &&
+                        std::filesystem::file_size(file, sizeError) == 0;
   auto opened = PreferenceFile::Open(file, state->values);
+  if (wasEmpty && opened.file)
+    Log::Warning("PreferenceStore: ", name,
+                 " was an empty file (0 bytes, no saved values); a new store was made in it");
   if (opened.status == PreferenceFile::OpenStatus::Unavailable) {
     Log::Error("PreferenceStore: cannot open ", name, " (", opened.error,
                "); the file is left as it is and this run keeps its values in memory without saving");
@@ -134,8 +143,11 @@ bool PreferenceStore::Save() {
     return true;
   }
   if (!s.disk) {
-    Log::Error("PreferenceStore: not saved: ", s.file.string(), " could not be used when the game started; ",
-               s.dirty.size(), " changed keys stay in memory only");
+    // Said once: every later save fails the same way.
+    if (!std::exchange(s.toldUnsaved, true))
+      Log::Error("PreferenceStore: not saved: ", s.file.string(),
+                 " could not be used when the game started; ",
+                 "changes stay in memory only for the rest of this run");
     return false;
   }
   std::vector<PreferenceFile::Change> changes;

@@ -42,6 +42,27 @@ bool ChunksFit(std::span<const std::uint8_t> bytes) {
   return pos == bytes.size();
 }
 
+// The bytes without their empty image-data chunks. They carry nothing, but the decoder copies an
+// empty one before any data into a buffer it has not made yet (a null pointer).
+std::vector<std::uint8_t> WithoutEmptyDataChunks(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> kept(bytes.begin(), bytes.begin() + 8);
+  std::size_t pos = 8;
+  while (pos + 12 <= bytes.size()) {
+    const std::size_t length = (std::size_t{bytes[pos]} << 24) |
+                               (std::size_t{bytes[pos + 1]} << 16) |
+                               (std::size_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
+    // From the end chunk on (or a chunk that does not fit), the rest goes as it is.
+    if (length > bytes.size() - pos - 12 || std::memcmp(&bytes[pos + 4], "IEND", 4) == 0) break;
+    const bool emptyData = length == 0 && std::memcmp(&bytes[pos + 4], "IDAT", 4) == 0;
+    if (!emptyData)
+      kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pos),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(pos + 12 + length));
+    pos += 12 + length;
+  }
+  kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.end());
+  return kept;
+}
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -90,6 +111,8 @@ bool Image::DecodePng(std::span<const std::uint8_t> bytes, std::string_view file
     error = Log::Join(fileName, ": PNG chunk runs past the end of the file");
     return false;
   }
+  const std::vector<std::uint8_t> kept = WithoutEmptyDataChunks(bytes);
+  bytes = kept;
   const int size = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) || w <= 0 || h <= 0) {

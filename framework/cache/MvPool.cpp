@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIAnchor.h"
 #include "framework/cache/MvPoolSupport.h"
 #include "framework/cache/TemplateManager.h"
 
@@ -69,6 +70,9 @@ void MvPool::Free(eng::SceneObject& object) {
   const eng::Vector3 p = object.Position();
   object.SetPosition({p.x, kParkHeight, p.z});
   object.SetLocalScale(originScale);
+  // Screen-anchored objects (the floating hit texts) ignore the park height: they leave the
+  // screen to its left instead.
+  if (auto* anchor = object.GetComponent<eng::UIAnchor>()) anchor->relativeOffset.x = kParkAnchorX;
   freeObjects.emplace_back(&object);
 }
 

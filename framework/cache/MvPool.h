@@ -16,6 +16,8 @@ class TemplateManager;
 class MvPool {
  public:
   static constexpr float kParkHeight = -1000.0f;
+  static constexpr float kParkAnchorX =
+      -20.0f;  // screen widths: a screen anchor's offset while parked
 
   std::string templatePath;                           // what it pools
   std::deque<eng::Handle<eng::SceneObject>> freeObjects;  // parked, oldest first
@@ -32,7 +34,8 @@ class MvPool {
   eng::SceneObject* NewObject(float duration);
   eng::SceneObject* NewObject(const eng::Vector3& position, const eng::Quaternion& rotation, float duration);
   void SupportPool(eng::SceneObject& object, float duration);
-  // Parks the object: height -1000, the pool's scale, into the queue. An object already parked
+  // Parks the object: height -1000 (a screen anchor 20 screen widths to the left), the pool's
+  // scale, into the queue. An object already parked
   // is left alone, so no object stands twice in the queue.
   void Free(eng::SceneObject& object);
   int FreeSize() const { return static_cast<int>(freeObjects.size()); }

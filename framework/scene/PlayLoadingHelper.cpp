@@ -1,7 +1,12 @@
 #include "framework/scene/PlayLoadingHelper.h"
 
 #include <array>
+#include <exception>
+#include <functional>
+#include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/cache/MvObjectPool.h"
@@ -62,8 +67,24 @@ void PlayLoadingHelper::AddPoolWarmUps(bool goodPhone) {
 }
 
 void PlayLoadingHelper::OnFinished() {
-  qJ::WorldServices::Get<ISwitchUi, PrintedLoadingPage>(GetWorld()).CloseAllPages();
-  qJ::WorldServices::Get<ILoadingHooks>(GetWorld()).FinishPlay();
+  // The motor, joystick and fire button wait for the loading to be marked finished: a finish
+  // step that fails must not keep them waiting for ever.
+  eng::World& world = GetWorld();
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"closing the pages",
+       [&] { qJ::WorldServices::Get<ISwitchUi, PrintedLoadingPage>(world).CloseAllPages(); }},
+      {"the play finish", [&] { qJ::WorldServices::Get<ILoadingHooks>(world).FinishPlay(); }},
+  };
+  for (const auto& [what, step] : steps) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      eng::Log::Error("play loading: ", what, " failed (", e.what(), "); the level starts anyway");
+    } catch (...) {
+      eng::Log::Error("play loading: ", what,
+                      " failed with no standard exception; the level starts anyway");
+    }
+  }
   BaseLoadingHelper::OnFinished();
 }
 

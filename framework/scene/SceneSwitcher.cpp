@@ -34,12 +34,31 @@ void SceneSwitcher::EnterScene(const std::string& sceneName) {
     return;
   }
   switching_ = true;
-  Ui().SetTopBarCanPress(false);
   targetSceneName = sceneName;
   isLoading = false;
-  GetWorld().GetTime().SetTimeScale(1.0f);
-  eng::Log::Info("scene switch to '", sceneName, "' begins");
-  StartRoutine(EnterC(sceneName, eng::Handle<LoadingHelperBase>(helper)));
+  try {
+    Ui().SetTopBarCanPress(false);
+    GetWorld().GetTime().SetTimeScale(1.0f);
+    eng::Log::Info("scene switch to '", sceneName, "' begins");
+    StartRoutine(EnterC(sceneName, eng::Handle<LoadingHelperBase>(helper)));
+  } catch (const std::exception& e) {
+    Abandon(e.what());
+  } catch (...) {
+    Abandon("an exception that is no standard one");
+  }
+}
+
+void SceneSwitcher::Abandon(const std::string& why) {
+  if (!switching_) return;
+  eng::Log::Error("scene switch to '", targetSceneName, "' broke off (", why,
+                  "); the next switch may start");
+  switching_ = false;
+  isLoading = false;
+  try {
+    Ui().SetTopBarCanPress(true);
+  } catch (...) {
+    eng::Log::Error("scene switch: the top bar could not be unlocked after the broken switch");
+  }
 }
 
 void SceneSwitcher::OnFrame() {
@@ -58,6 +77,14 @@ void SceneSwitcher::DirtyClear() {
 
 eng::Routine SceneSwitcher::EnterC(std::string sceneName, eng::Handle<LoadingHelperBase> helper) {
   using Cfg = CfgSceneSwicher;
+  // However the routine ends (an exception outside the loading steps, the routine stopped), the
+  // switch is over: the flag must not refuse every later switch.
+  struct EndGuard {
+    eng::Handle<SceneSwitcher> self;
+    ~EndGuard() {
+      if (self) self->Abandon("its routine ended before the finish");
+    }
+  } endGuard{eng::Handle<SceneSwitcher>(this)};
   DirtyClear();
   eng::World& world = GetWorld();
   eng::AsyncOperation transit = world.LoadSceneAsync(Cfg::Transit);
@@ -83,6 +110,7 @@ eng::Routine SceneSwitcher::EnterC(std::string sceneName, eng::Handle<LoadingHel
   }
   progress = 1.1f;
   for (int i = 0; i < kTailWaits; ++i) co_yield eng::WaitForSeconds{kTailWait};
+  endGuard.self = nullptr;  // the finish below ends the switch, and may start the next one
   OnFinished([helper] {
     if (helper) helper->OnFinished();
   });
@@ -107,6 +135,9 @@ void SceneSwitcher::OnFinished(const std::function<void()>& onFinished) {
     if (onFinished) onFinished();
   } catch (const std::exception& e) {
     eng::Log::Error("finishing action of the switch to '", targetSceneName, "' failed: ", e.what());
+  } catch (...) {
+    eng::Log::Error("finishing action of the switch to '", targetSceneName,
+                    "' failed with no standard exception");
   }
   Ui().SetTopBarCanPress(true);
   switching_ = false;

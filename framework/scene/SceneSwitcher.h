@@ -38,6 +38,8 @@ class SceneSwitcher : public qJ::GlobalSingleton<SceneSwitcher> {
   eng::Routine PreLoad(LoadingHelperBase& helper);
   void DirtyClear();
   void OnFinished(const std::function<void()>& onFinished);
+  // Ends a switch that cannot finish: logged, the flag cleared and the top bar unlocked.
+  void Abandon(const std::string& why);
   ISwitchUi& Ui();
 
   bool switching_ = false;  // a switch is under way, its finishing action not yet run

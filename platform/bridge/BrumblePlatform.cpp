@@ -28,6 +28,8 @@ template <class R>
 constexpr HostResultKind KindOf() {
   if constexpr (std::is_same_v<R, bool>) return HostResultKind::Bool;
   else if constexpr (std::is_same_v<R, int>) return HostResultKind::Int;
+  else if constexpr (std::is_same_v<R, std::string>)
+    return HostResultKind::String;
   else return HostResultKind::Float;
 }
 
@@ -201,6 +203,11 @@ bool BrumblePlatform::isOpenPlayingTutor() {
 }
 
 int BrumblePlatform::getAndroidVersion() { return Ask<int>("getAndroidVersion").value_or(1000); }
+std::string BrumblePlatform::getDeviceUniqueIdentifier() {
+  return PlatformSession::Current() && PlatformSession::Current()->IsAndroid()
+             ? Ask<std::string>("getDeviceUniqueIdentifier").value_or("")
+             : "";
+}
 
 // ---------------------------------------------------------------- server clock
 

@@ -77,6 +77,8 @@ class BrumblePlatform {
   static bool isOpenTutorial();         // "isOpenTutorial"(); the debug switch openTutorial
   static bool isOpenPlayingTutor();     // "isOpenPlayingTutor"(); the debug switch openPlayingTutor
   static int getAndroidVersion();       // "getAndroidVersion"(), the API level; 1000
+  static std::string
+  getDeviceUniqueIdentifier();  // "getDeviceUniqueIdentifier"(); "" off the phone
 
   // --- server clock ---
   static void GetTime();  // "getTime"(), answered later by "GetServerTime"

@@ -31,11 +31,12 @@ class IPlatformModel {
   // A request for the product went to the host (or to the debug instant grant): one more pending,
   // saved at once.
   virtual void RecordPurchaseRequest(int id) = 0;
-  // The host reports the product bought: takes one pending request off and saves; false when
-  // none is pending, and then the report is ignored.
+  // The host reports the product bought: takes one pending request off, unsaved; false when none
+  // is pending, and then the report is ignored.
   virtual bool TakePendingPurchase(int id) = 0;
-  // After the screens' purchase callbacks ran: grants the product (and logs its revenue events)
-  // unless a screen of its kind took it, then saves. `id` is 0 to 13.
+  // After the screens' purchase callbacks ran, always after a taken request: grants the product
+  // (and logs its revenue events) unless a screen of its kind took it, then saves the grant and
+  // the request's removal in one transaction. `id` is 0 to 13.
   virtual void GrantPurchase(int id, bool takenByScreen) = 0;
 
   // --- rewarded videos ---

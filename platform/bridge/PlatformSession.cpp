@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/bridge/IPlatformModel.h"
+#include "platform/host/LogText.h"
 #include "platform/host/OffAndroidHost.h"
 #include "platform/messages/VantorHandler.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using vq::SDK::HostReply;
 using vq::SDK::HostResultKind;
+const auto Cut = &vq::SDK::LogText::Cut;
 
 bool IsOfKind(const vq::SDK::HostValue& value, HostResultKind kind) {
   switch (kind) {
@@ -21,6 +23,8 @@ bool IsOfKind(const vq::SDK::HostValue& value, HostResultKind kind) {
     case HostResultKind::Bool: return std::holds_alternative<bool>(value);
     case HostResultKind::Int: return std::holds_alternative<int>(value);
     case HostResultKind::Float: return std::holds_alternative<float>(value);
+    case HostResultKind::String:
+      return std::holds_alternative<std::string>(value);
   }
   return false;
 }
@@ -97,14 +101,15 @@ void PlatformSession::DeliverMessages() {
   for (const vq::SDK::HostMessage& message : messages_->TakePending()) {
     const auto route = routes_.find(message.objectName);
     if (route == routes_.end()) {
-      eng::Log::Warning("host message '", message.methodName, "' for the unknown scene object '", message.objectName,
-                        "' dropped");
+      eng::Log::Warning("host message '", Cut(message.methodName),
+                        "' for the unknown scene object '", Cut(message.objectName), "' dropped");
       continue;
     }
     try {
       if (vq::SDK::IHostMessageReceiver* receiver = route->second()) receiver->OnHostMessage(message.methodName, message.argument);
     } catch (const std::exception& e) {
-      eng::Log::Error("host message ", message.objectName, ".", message.methodName, " failed: ", e.what());
+      eng::Log::Error("host message ", Cut(message.objectName), ".", Cut(message.methodName),
+                      " failed: ", e.what());
     }
   }
 }

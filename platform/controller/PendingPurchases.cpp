@@ -33,7 +33,6 @@ bool PendingPurchases::Take(eng::PreferenceStore& prefs, int id) {
   const int count = Count(prefs, id);
   if (count <= 0) return false;
   prefs.SetInt(Key(id), count - 1);
-  prefs.Save();
   return true;
 }
 

@@ -8,8 +8,9 @@ namespace Database {
 
 // Real-money purchases asked of the host and not yet reported bought, counted per product in the
 // saved state, so a purchase report is granted only against a request, and once: a repeated or
-// unasked report finds none. Every change is saved at once, so a kill neither forgets a request
-// nor lets a granted one be granted again.
+// unasked report finds none. A request is saved at once; taking one off is saved only with its
+// grant, in the same transaction, so a kill neither forgets a request nor loses a paid grant nor
+// lets a granted one be granted again.
 class PendingPurchases {
  public:
   static constexpr const char* KEY_PENDING_PURCHASE = "KEY_PENDING_PURCHASE_";  // + product id
@@ -21,7 +22,8 @@ class PendingPurchases {
   static int Count(const eng::PreferenceStore& prefs, int id);
   // One more request of a product; false (nothing recorded) for an id that names no product.
   static bool Add(eng::PreferenceStore& prefs, int id);
-  // Takes one request off; false when none is pending.
+  // Takes one request off, in memory: the caller saves it with the grant. False when none is
+  // pending.
   static bool Take(eng::PreferenceStore& prefs, int id);
 };
 

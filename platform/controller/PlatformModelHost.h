@@ -14,12 +14,18 @@ namespace Database {
 // screens.
 class PlatformModelHost final : public ModelHost {
  public:
+  static constexpr const char* KEY_DEVICE_ID =
+      "KEY_DEVICE_ID";  // the identifier made off the phone
+
   explicit PlatformModelHost(eng::World& world) : world_(world) {}
 
   void SetAdFree(bool adFree) override;
   void SetNotifiSwitch(bool isSwitch) override;
   void ClaimDailyBonus() override;
   bool IsNewUserEveryStartup() override;
+  // The host's identifier; off the phone (or when the host has none) one made at random on
+  // first use and saved.
+  std::string DeviceUniqueIdentifier() override;
 
   void Tutorial_Complete(const std::string& step) override;
   void First_Dollar_Consumed(const std::string& type, const std::string& dollar) override;

@@ -5,9 +5,9 @@
 namespace vq::SDK {
 
 // What a host method hands back.
-enum class HostResultKind { None, Bool, Int, Float };
+enum class HostResultKind { None, Bool, Int, Float, String };
 
-using HostValue = std::variant<std::monostate, bool, int, float>;
+using HostValue = std::variant<std::monostate, bool, int, float, std::string>;
 
 // The outcome of one host call: a value of the kind asked for, or the error the call met (no
 // activity, no such method, an error raised on the host's side).

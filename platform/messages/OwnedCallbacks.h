@@ -48,13 +48,15 @@ class OwnedCallbacks {
   }
 
   // Calls every entry whose owner lives, in the order they were added. Entries added meanwhile
-  // wait for the next call; entries removed meanwhile are skipped. A callback's exception is
-  // logged and the others still run.
-  void Invoke(Args... args) {
+  // wait for the next call; entries removed meanwhile are skipped. A callback's exception, of
+  // any type, is logged and the others still run; false when one threw.
+  bool Invoke(Args... args) {
     DropDead();
     std::vector<int> ids;
     for (const Entry& e : entries_) ids.push_back(e.id);
-    for (int id : ids) Run(id, args...);
+    bool ran = true;
+    for (int id : ids) ran = Run(id, args...) && ran;
+    return ran;
   }
   // Calls every entry from the last added to the first and removes them all (one-shot waits).
   void InvokeOnceFromLast(Args... args) {
@@ -71,18 +73,22 @@ class OwnedCallbacks {
   };
 
   void DropDead() { std::erase_if(entries_, [](const Entry& e) { return !e.owner; }); }
-  void Run(int id, Args... args) {
+  bool Run(int id, Args... args) {
     const auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == entries_.end() || !it->owner) return;
+    if (it == entries_.end() || !it->owner) return true;
     Callback callback = it->callback;  // the entry may go while it runs
-    Call(callback, args...);
+    return Call(callback, args...);
   }
-  static void Call(const Callback& callback, Args... args) {
+  static bool Call(const Callback& callback, Args... args) {
     try {
       callback(args...);
+      return true;
     } catch (const std::exception& e) {
       eng::Log::Error("a host callback failed: ", e.what());
+    } catch (...) {
+      eng::Log::Error("a host callback failed with an exception that is no standard one");
     }
+    return false;
   }
 
   std::vector<Entry> entries_;

@@ -1,6 +1,7 @@
 #include "platform/messages/VantorHandler.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -14,11 +15,13 @@
 #include "platform/bridge/IPlatformModel.h"
 #include "platform/bridge/PlatformSession.h"
 #include "platform/host/DecimalText.h"
+#include "platform/host/LogText.h"
 
 namespace qJ {
 namespace {
 
 using Devs::MLogger;
+const auto Cut = &vq::SDK::LogText::Cut;
 
 constexpr std::array<std::pair<std::string_view, VantorHandler::Message>, 7> kMessages{{
     {"onCreate", VantorHandler::Message::onCreate},
@@ -99,13 +102,14 @@ void VantorHandler::OnHostMessage(std::string_view method, std::string_view argu
     (this->*handler)(argument);
     return;
   }
-  eng::Log::Warning("VantorHandler: no host message named '", method, "': ignored");
+  eng::Log::Warning("VantorHandler: no host message named '", Cut(method), "': ignored");
 }
 
 void VantorHandler::Handle(std::string_view text) {
   const std::optional<Message> message = ParseMessage(text);
   if (!message) {
-    eng::Log::Error("VantorHandler: host message Handle: '", text, "' names no lifecycle message");
+    eng::Log::Error("VantorHandler: host message Handle: '", Cut(text),
+                    "' names no lifecycle message");
     return;
   }
   onHandle.Invoke(*message);
@@ -116,7 +120,8 @@ void VantorHandler::Handle(std::string_view text) {
 void VantorHandler::PurchaseSuccess(std::string_view text) {
   const std::optional<std::int32_t> id = vq::SDK::DecimalText::ParseInt32(text);
   if (!id) {
-    eng::Log::Error("VantorHandler: host message PurchaseSuccess: '", text, "' is not a product id");
+    eng::Log::Error("VantorHandler: host message PurchaseSuccess: '", Cut(text),
+                    "' is not a product id");
     return;
   }
   IPlatformModel* model = Model();
@@ -124,11 +129,22 @@ void VantorHandler::PurchaseSuccess(std::string_view text) {
     eng::Log::Warning("VantorHandler: product ", *id, " reported bought without a pending request: nothing granted");
     return;
   }
-  onGoldSuccess.Invoke(*id);
-  onCashSuccess.Invoke(*id);
-  onSpecialOfferSuccess.Invoke(*id);
-  on199GoldSuccess.Invoke(*id);
-  if (OwnedCallbacks<int>* slot = ScreenSlot(*id)) model->GrantPurchase(*id, slot->IsSet());
+  // The request is used up: the grant below follows whatever the callbacks do, and saves the
+  // request's removal with it. A screen of the product's kind grants it itself, unless its
+  // callback failed; then the model does.
+  OwnedCallbacks<int>* screen = ScreenSlot(*id);
+  const bool screenThere = screen && screen->IsSet();
+  bool screenGranted = false;
+  for (OwnedCallbacks<int>* callbacks :
+       {&onGoldSuccess, &onCashSuccess, &onSpecialOfferSuccess, &on199GoldSuccess}) {
+    const bool ran = callbacks->Invoke(*id);
+    if (callbacks == screen) screenGranted = screenThere && ran;
+  }
+  if (!screen) return;  // no product has this id
+  if (screenThere && !screenGranted)
+    eng::Log::Error("VantorHandler: the screen's callback for product ", *id,
+                    " failed: the product is granted here");
+  model->GrantPurchase(*id, screenGranted);
 }
 
 void VantorHandler::VideoReady(std::string_view) {
@@ -154,7 +170,8 @@ void VantorHandler::GetServerTime(std::string_view text) {
   if (PlatformSession::Of(GetWorld()).Clock().DropAnswer()) return;
   const std::optional<std::int64_t> time = vq::SDK::DecimalText::ParseInt64(text);
   if (!time || *time <= 0) {
-    eng::Log::Error("VantorHandler: host message GetServerTime: '", text, "' is not a server time");
+    eng::Log::Error("VantorHandler: host message GetServerTime: '", Cut(text),
+                    "' is not a server time");
     return;
   }
   serverTimeUTCSeconds = *time;

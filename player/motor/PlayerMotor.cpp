@@ -167,6 +167,13 @@ eng::Routine PlayerMotor::JumpC(float startSpeed) {
   if (startSpeed != 0.0f) IWeaponHooks::Of(GetWorld()).HandsIdle();
   float t = 0.0f;
   for (bool first = true;; first = false) {
+    if (!first && !BodyEnabled()) {
+      // A body disabled in the air (a scripted scene) never lands: the jump ends here, or it
+      // would hold the hands' walk for ever.
+      characterMove.y = 0.0f;
+      isJumping = false;
+      co_return;
+    }
     if (!first && characterController && characterController->IsGrounded()) break;
     const float dt = GetWorld().GetTime().DeltaTime();
     characterMove.y = (startSpeed + t * gravity) * dt;

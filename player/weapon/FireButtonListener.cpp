@@ -53,7 +53,8 @@ void FireButtonListener::OnPressDownBtnFire(eng::SceneObject& /*go*/, bool press
   }
   if (IsPaused()) return;  // no firing in a paused game
   isShooted = false;
-  isPressed = !IsSwitching();
+  isPressed =
+      true;  // during a weapon switch it waits, and fires once the switch ends if still held
 }
 
 void FireButtonListener::OnButtonFireDrag(eng::SceneObject& /*go*/, eng::Vector2 delta) {
@@ -69,7 +70,7 @@ void FireButtonListener::OnFrame() {
   FireButtonHandler* handler = fireButtonHandler.Get();
   const bool paused = IsPaused();
   if (const eng::Input* input = eng::Input::Of(GetWorld())) {
-    if (!paused && input->GetKeyDown(eng::KeyCode::F) && !IsSwitching()) isPressed = true;
+    if (!paused && input->GetKeyDown(eng::KeyCode::F)) isPressed = true;
     if (input->GetKeyUp(eng::KeyCode::F)) isPressed = false;
     if (!paused && input->GetKeyDown(eng::KeyCode::R)) {
       isPressed = false;

@@ -1,6 +1,9 @@
 #include "player/weapon/GunParm.h"
 
+#include <utility>
+
 #include "data/tables/PMConfigReader.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/debug/DebugConfig.h"
 #include "player/hooks/IWeaponModel.h"
@@ -21,25 +24,39 @@ bool GunParm::UsesUpgrades() const {
 
 const Database::PMConfig::ComponentLevels& GunParm::Levels() const { return IWeaponModel::Of(GetWorld()).Levels(); }
 
+bool GunParm::Upgraded(Database::PMConfig::GunComponentType type) const {
+  if (!UsesUpgrades()) return false;
+  const int level = Levels().CurrentLevel(stringID, type);
+  if (Tables().upgrade.GetBean(stringID, type, level)) return true;
+  if (!std::exchange(missingRowLogged_, true))
+    eng::Log::Error("weapon '", stringID, "': Excel/#Upgrade has no row for ",
+                    Database::PMConfig::Upgrade::Enum2Str(type), " at level ", level,
+                    "; its missing components keep the template's values");
+  return false;
+}
+
 float GunParm::FireSpeed() const {
-  if (!UsesUpgrades()) return fireSpeed;
+  using Database::PMConfig::GunComponentType;
+  if (!Upgraded(GunComponentType::FireRate)) return fireSpeed;
   const int rate = Tables().upgrade.GetCurrentFireRate(stringID, Levels());
-  if (rate <= 0) return fireSpeed;  // a missing upgrade row (logged by the table) keeps the template's
+  if (rate <= 0) return fireSpeed;
   return Tables().exGlobal.FireRateCoef() / static_cast<float>(rate);
 }
 
 float GunParm::ReloadTime() const {
-  if (!UsesUpgrades()) return reloadTime;
+  if (!Upgraded(Database::PMConfig::GunComponentType::Reload)) return reloadTime;
   return Tables().upgrade.GetCurrentReload(stringID, Levels());
 }
 
 int GunParm::ClipSize() const {
-  if (!UsesUpgrades() || !GetWorld().GetService<ILevelLoader>()) return clipSize;
+  if (!GetWorld().GetService<ILevelLoader>() ||
+      !Upgraded(Database::PMConfig::GunComponentType::ClipSize))
+    return clipSize;
   return Tables().upgrade.GetCurrentClipSize(stringID, Levels());
 }
 
 int GunParm::Damage() const {
-  if (!UsesUpgrades()) return damage;
+  if (!Upgraded(Database::PMConfig::GunComponentType::Damage)) return damage;
   const float upgraded = static_cast<float>(Tables().upgrade.GetCurrentDamage(stringID, Levels()));
   return static_cast<int>(upgraded * Tables().exGlobal.GunDamageCoef());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/tables/GunComponentType.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -59,7 +60,7 @@ class GunParm : public eng::Component {
   }
 
   // --- values in force (upgraded outside free training while EnableGunUpgrade is on; read
-  // afresh on every call) ---
+  // afresh on every call; a component without its upgrade row keeps the template's value) ---
   float FireSpeed() const;   // seconds between shots
   float ReloadTime() const;  // seconds
   int ClipSize() const;      // rounds
@@ -77,6 +78,11 @@ class GunParm : public eng::Component {
   // EnableGunUpgrade is on and the level is not a free training.
   bool UsesUpgrades() const;
   const Database::PMConfig::ComponentLevels& Levels() const;
+  // Upgrades are in use and the component's row at its current level exists; the first miss of
+  // this weapon is logged.
+  bool Upgraded(Database::PMConfig::GunComponentType type) const;
+
+  mutable bool missingRowLogged_ = false;  // per weapon object, for the run
 };
 
 }  // namespace qJ

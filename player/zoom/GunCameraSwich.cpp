@@ -1,5 +1,7 @@
 #include "player/zoom/GunCameraSwich.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/core/Waits.h"
 #include "engine/render/Camera.h"
@@ -41,10 +43,22 @@ void GunCameraSwich::RecordHome() {
   auto* scopeCamera = scope->GetComponent<eng::Camera>();
   auto* normalCamera = normal ? normal->GetComponent<eng::Camera>() : nullptr;
   if (scopeCamera && normalCamera) scopeCamera->fieldOfView = normalCamera->fieldOfView;
-  aimCamOriginLocalPos = scope->LocalPosition();
-  aimCamOriginRot = scope->LocalRotation();
-  aimCamOriginParent = scope->Parent();
-  homeRecorded_ = true;
+  UseHomeOf(*scope);
+}
+
+bool GunCameraSwich::UseHomeOf(eng::SceneObject& scope) {
+  std::erase_if(homes_, [](const Home& h) { return !h.scope || !h.parent; });
+  auto home = std::find_if(homes_.begin(), homes_.end(),
+                           [&](const Home& h) { return h.scope.Get() == &scope; });
+  if (home == homes_.end())
+    home = homes_.insert(
+        homes_.end(), Home{&scope, scope.LocalPosition(), scope.LocalRotation(), scope.Parent()});
+  aimCamOriginLocalPos = home->localPos;
+  aimCamOriginRot = home->rot;
+  aimCamOriginParent = home->parent;
+  const bool changed = homeScope_.Get() != &scope;
+  homeScope_ = &scope;
+  return changed;
 }
 
 void GunCameraSwich::NormalMode() {
@@ -74,10 +88,17 @@ void GunCameraSwich::InitAimOrigin(bool forceInit) {
 void GunCameraSwich::TriggerAim(std::function<void()> callback) {
   eng::SceneObject* scope = ScopeCamera();
   if (!scope) return;
-  // A weapon mounted after the first frame has its home recorded on its first switch.
-  if (!homeRecorded_ || !aimCamOriginParent) RecordHome();
+  // Each weapon's scope camera flies to its own home; a weapon mounted after the first frame has
+  // its home recorded on its first switch, and a new world pose with it.
+  const bool otherScope = UseHomeOf(*scope);
   isZooming = true;
   HandsIdle(true);
+  if (otherScope && aimCamOriginParent) {
+    scope->SetParent(aimCamOriginParent.Get(), false);
+    scope->SetLocalPosition(aimCamOriginLocalPos);
+    scope->SetLocalRotation(aimCamOriginRot);
+    InitAimOrigin(true);
+  }
   AimMode();
   InitAimOrigin(false);
   if (eng::SceneObject* normal = NormalCamera()) scope->SetPositionAndRotation(normal->Position(), normal->Rotation());

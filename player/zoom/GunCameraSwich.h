@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -18,7 +19,7 @@ class GunCameraSwich : public SingletonScript<GunCameraSwich> {
   static constexpr float kSettleTime = 0.2f;   // after the fly-in until zoomed, game seconds
   static constexpr float kScopeDepth = -2.0f;  // the scope camera's render order in aim
 
-  eng::Vector3 aimCamOriginLocalPos;               // the scope camera's home on the weapon
+  eng::Vector3 aimCamOriginLocalPos;  // the current scope camera's home on its weapon
   eng::Quaternion aimCamOriginRot;
   eng::Handle<eng::SceneObject> aimCamOriginParent;
   eng::Vector3 aimCamOriginWorldPos;               // its world pose at the end of a switch
@@ -40,8 +41,20 @@ class GunCameraSwich : public SingletonScript<GunCameraSwich> {
   eng::Routine TriggerAimC();
   eng::SceneObject* ScopeCamera() const;
   eng::SceneObject* NormalCamera() const;
+  // Makes the scope camera's home the current one: recorded from its pose the first time that
+  // camera is seen (each weapon has its own scope camera), else the recorded one. True when the
+  // scope camera differs from the last switch's.
+  bool UseHomeOf(eng::SceneObject& scope);
   void RecordHome();
-  bool homeRecorded_ = false;
+
+  struct Home {
+    eng::Handle<eng::SceneObject> scope;  // the weapon's scope camera
+    eng::Vector3 localPos;
+    eng::Quaternion rot;
+    eng::Handle<eng::SceneObject> parent;
+  };
+  std::vector<Home> homes_;                  // per scope camera, for the level
+  eng::Handle<eng::SceneObject> homeScope_;  // the scope camera whose home is current
 };
 
 }  // namespace qJ

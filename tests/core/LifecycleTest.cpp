@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "tests/core/Recorder.h"
 #include "tests/support/EngineTest.h"
@@ -150,6 +152,35 @@ TEST_F(Lifecycle, HookExceptionsAreLoggedAndTheFrameGoesOn) {
   Step(2);
   EXPECT_TRUE(LoggedError("boom"));
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.frame"), 2);
+}
+
+// The current world is always a live one, whatever order worlds go in.
+TEST(CurrentWorld, IsTheNewestLiveWorldAfterAnyDestruction) {
+  struct Case {
+    const char* what;
+    bool firstGoesFirst;
+  };
+  for (const Case& c : {Case{"A then B", true}, Case{"B then A", false}}) {
+    SCOPED_TRACE(c.what);
+    auto a = std::make_unique<World>();
+    auto b = std::make_unique<World>();
+    EXPECT_EQ(World::Current(), b.get());
+    std::unique_ptr<World>& first = c.firstGoesFirst ? a : b;
+    std::unique_ptr<World>& second = c.firstGoesFirst ? b : a;
+    first.reset();
+    EXPECT_EQ(World::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(World::Current(), nullptr);
+  }
+}
+
+TEST_F(Lifecycle, ASystemThrowingAnythingIsLoggedAndTheFrameGoesOn) {
+  int ran = 0;
+  world.AddSystem(FramePhase::Frame, [] { throw 7; });
+  world.AddSystem(FramePhase::Frame, [&] { ++ran; });
+  Step();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(LoggedError("engine system failed"));
 }
 
 }  // namespace

@@ -4,18 +4,61 @@
 #include <memory>
 #include <sstream>
 
+#include "data/tables/BossLevelRewardBean.h"
+#include "data/tables/DailyBonusBean.h"
 #include "data/tables/ExGlobal.h"
+#include "data/tables/FailedTextBean.h"
+#include "data/tables/LTOfferBean.h"
 #include "data/tables/Level.h"
+#include "data/tables/LoadingTipsBean.h"
 #include "data/tables/PMSpin.h"
+#include "data/tables/PlayingTutorBean.h"
 #include "data/tables/Prop.h"
+#include "data/tables/PropBean.h"
+#include "data/tables/SpinBean.h"
+#include "data/tables/TutorialBean.h"
 #include "data/tables/Upgrade.h"
+#include "data/tables/UpgradeBean.h"
 #include "data/tables/Weapon.h"
+#include "data/tables/WeaponBean.h"
+#include "engine/core/Json.h"
+#include "engine/core/Schema.h"
 
 namespace Database::PMConfig::test {
 namespace {
 
 std::string Q(const std::string& text) { return TableFixture::Quoted(text); }
 std::string N(int value) { return std::to_string(value); }
+
+// Every field of a row record with its default, as the game's files carry every field.
+template <class Bean>
+TableFixture::Row Defaults() {
+  TableFixture::Row row;
+  const auto record = eng::JsonValue::Parse(eng::SchemaOf<Bean>().Write(Bean{}).Dump());
+  record->ForEachMember([&](const std::string& key, const eng::JsonValue& value) {
+    row.emplace_back(key, value.Dump());
+  });
+  return row;
+}
+
+const std::map<std::string, TableFixture::Row>& DefaultRows() {
+  static const std::map<std::string, TableFixture::Row> rows = {
+      {"Excel/#BossLevelReward", Defaults<BossLevelRewardBean>()},
+      {"Excel/#DailyBonus", Defaults<DailyBonusBean>()},
+      {"Excel/#ExGlobal", Defaults<ExGlobalBean>()},
+      {"Excel/#FailedText", Defaults<FailedTextBean>()},
+      {"Excel/#LTOffer", Defaults<LTOfferBean>()},
+      {"Excel/#Level", Defaults<LevelBean>()},
+      {"Excel/#LoadingTips", Defaults<LoadingTipsBean>()},
+      {"Excel/#PlayingTutor", Defaults<PlayingTutorBean>()},
+      {"Excel/#Prop", Defaults<PropBean>()},
+      {"Excel/#Spin", Defaults<SpinBean>()},
+      {"Excel/#Tutorial", Defaults<TutorialBean>()},
+      {"Excel/#Upgrade", Defaults<UpgradeBean>()},
+      {"Excel/#Weapon", Defaults<WeaponBean>()},
+  };
+  return rows;
+}
 
 TableFixture::Row LevelRow(int order, int levelID, const std::string& map, const std::string& type) {
   const bool training = type == Level::kFreeTraining;
@@ -88,7 +131,15 @@ TableFixture TableFixture::Complete() {
 }
 
 TableFixture& TableFixture::Add(const std::string& path, Row row) {
-  rows_[path].push_back(std::move(row));
+  rows_[path].emplace_back();
+  if (const auto defaults = DefaultRows().find(path); defaults != DefaultRows().end())
+    rows_[path].back() = defaults->second;
+  for (auto& [key, raw] : row) Set(path, rows_[path].size() - 1, key, raw);
+  return *this;
+}
+
+TableFixture& TableFixture::Drop(const std::string& path, std::size_t row, const std::string& key) {
+  std::erase_if(rows_.at(path).at(row), [&](const auto& field) { return field.first == key; });
   return *this;
 }
 

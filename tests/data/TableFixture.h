@@ -17,7 +17,10 @@ class TableFixture {
   // The smallest set of the thirteen tables that passes the start-up checks.
   static TableFixture Complete();
 
+  // Adds a row: every field of the table's record at its default, then `row`'s fields.
   TableFixture& Add(const std::string& path, Row row);
+  // Removes a field from the n-th row.
+  TableFixture& Drop(const std::string& path, std::size_t row, const std::string& key);
   // Sets a field of the n-th row (in file order), adding the key when absent.
   TableFixture& Set(const std::string& path, std::size_t row, const std::string& key, const std::string& raw);
   // Drops every row whose `key` holds exactly `raw`.

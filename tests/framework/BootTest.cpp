@@ -3,9 +3,15 @@
 #include <fstream>
 
 #include "app/GameBoot.h"
+#include "data/model/ISettingStore.h"
+#include "data/sound/SettingManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "platform/analytics/SkarrowAgent.h"
 #include "platform/controller/GXController.h"
 #include "player/hooks/IPlayerSettings.h"
+#include "player/input/JoyStick.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -45,6 +51,34 @@ TEST_F(Boot, ThePlayerReadsTheSavedSettings) {
   EXPECT_TRUE(settings.ToggleStaticJoystick());
   EXPECT_FLOAT_EQ(settings.DefaultSensitive(), controller.defaultSensitive);
   EXPECT_GT(settings.DefaultSensitive(), 0.0f);
+}
+
+// The music and effects switches, the settings handlers, their analytics event and the joystick
+// switch all work on the saved settings of the run.
+TEST_F(Boot, TheSoundAndTheSettingsHandlersUseTheSavedSettings) {
+  ASSERT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
+  Database::GXSetting& saved = Database::GXController::Instance().model->Setting();
+  saved.SetToggleMusic(false);
+  const Database::ISettingStore* store = world.GetService<Database::ISettingStore>();
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(store->ToggleMusic())
+      << "the saved music switch is what the sound service reads at start";
+
+  std::vector<std::string> sent;
+  SkarrowAgent::Instance().onEvent = [&](const AnalyticsEvent& e) { sent.push_back(e.eventId); };
+  JoyStick& joystick = world.CreateObject("joystick").AddComponent<JoyStick>();
+  Database::SettingManager& handlers = Database::SettingManager::Instance();
+  handlers.OnSfxChange(false);
+  handlers.OnJoystickChange(true);
+  handlers.OnTouchSensitivityChange(0.8f);
+  SkarrowAgent::Instance().onEvent = nullptr;
+  EXPECT_FALSE(saved.ToggleSfx());
+  EXPECT_TRUE(saved.ToggleStaticJoystick());
+  EXPECT_FLOAT_EQ(saved.Sensitive(), 0.8f);
+  EXPECT_FALSE(joystick.isDynamic) << "a fixed joystick stays at its home";
+  EXPECT_FALSE(world.GetService<eng::PreferenceStore>()->HasUnsavedChanges())
+      << "saved for the next start";
+  EXPECT_EQ(sent, (std::vector<std::string>{"Setting_Action", "Setting_Action", "Setting_Action"}));
 }
 
 // Broken design tables stop the boot with one message naming the file, row and field.

@@ -1,3 +1,4 @@
+#include "engine/ui/UIAnchor.h"
 #include "framework/cache/AutoDestroyInTime.h"
 #include "framework/cache/MvObjectPool.h"
 #include "framework/cache/MvPoolSupport.h"
@@ -61,6 +62,16 @@ TEST_F(Pool, AnObjectReturnedEarlyIsParkedOnceAndItsTimerStops) {
   Step(10, kDelta);
   EXPECT_EQ(Parked(), 1);
   EXPECT_NE(pool.Obtain(kShell), pool.Obtain(kShell));
+}
+
+TEST_F(Pool, AParkedScreenAnchoredObjectLeavesTheScreen) {
+  eng::SceneObject* text = pool.Obtain(kShell, 1.0f);
+  ASSERT_NE(text, nullptr);
+  auto& anchor = text->AddComponent<eng::UIAnchor>();
+  anchor.relativeOffset = {0.5f, 0.25f};
+  Step(9, kDelta);
+  ASSERT_EQ(Parked(), 1);
+  EXPECT_EQ(anchor.relativeOffset, (eng::Vector2{-20.0f, 0.25f}));
 }
 
 TEST_F(Pool, FreeForAPathWithoutAPoolLeavesTheObjectAlone) {

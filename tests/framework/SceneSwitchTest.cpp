@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "framework/cache/MvObjectPool.h"
@@ -152,6 +153,58 @@ TEST_F(SceneSwitch, ABrokenLoadingStepDoesNotHoldTheLoadingPage) {
   EXPECT_TRUE(LoggedError("routine step broke"));
   EXPECT_EQ(hooks->calls.back(), "finish play");
   EXPECT_FLOAT_EQ(mv::PlayLoadingHelper::Instance().Progress(), 1.0f);
+}
+
+// The switch's own work (the page clean-up, the top bar) can fail too; the switch then ends
+// with an error, and the next one goes through.
+class FailingSwitchUi : public RecordingSwitchUi {
+ public:
+  int failures = 0;      // how many of the next clean-ups throw
+  bool foreign = false;  // throw something that is no standard exception
+  void ClearPagesOnLoading() override {
+    if (failures > 0) {
+      --failures;
+      if (foreign) throw 7;
+      throw std::runtime_error("page list broken");
+    }
+    RecordingSwitchUi::ClearPagesOnLoading();
+  }
+};
+
+TEST_F(SceneSwitch, ASwitchThatBreaksOffLeavesTheNextSwitchFree) {
+  auto failing = std::make_shared<FailingSwitchUi>();
+  world.SetService<mv::ISwitchUi>(failing);
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "no standard exception" : "a standard exception");
+    failing->failures = 1;
+    failing->foreign = foreign;
+    errors.clear();
+    switcher.EnterScene("Loading");
+    Step(2, kDelta);
+    EXPECT_FALSE(switcher.IsSwitching());
+    EXPECT_TRUE(LoggedError("scene switch to 'Loading' broke off"));
+    EXPECT_EQ(failing->events.back(), "unlock");
+  }
+  switcher.EnterScene("Main");
+  EXPECT_TRUE(switcher.IsSwitching());
+  ASSERT_TRUE(SwitchDone());
+  EXPECT_EQ(world.SceneName(), "Main");
+}
+
+TEST_F(SceneSwitch, AFailingPlayFinishStillMarksTheLoadingFinished) {
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "no standard exception" : "a standard exception");
+    hooks->onFinish = [foreign] {
+      if (foreign) throw 7;
+      throw std::runtime_error("hud missing");
+    };
+    errors.clear();
+    switcher.EnterScene("Loading");
+    ASSERT_TRUE(SwitchDone());
+    EXPECT_TRUE(mv::PlayLoadingHelper::Instance().IsLoadingFinished())
+        << "the motor and fire button may start";
+    EXPECT_TRUE(LoggedError("play loading: the play finish failed"));
+  }
 }
 
 }  // namespace

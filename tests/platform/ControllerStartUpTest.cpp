@@ -81,5 +81,30 @@ TEST_F(ControllerStartUpTest, OnlyAWeakPhoneIsReported) {
   EXPECT_EQ(LastEvent("EntryPhone"), nullptr);
 }
 
+// Off the phone each install makes its own identifier once and keeps it, so a friend's code is
+// never taken for the player's own; on the phone the host's identifier serves.
+TEST_F(ControllerStartUpTest, EachInstallHasItsOwnInviteNumber) {
+  std::string ids[2];
+  std::string codes[2];
+  for (int install = 0; install < 2; ++install) {
+    prefs->DeleteAll();
+    GXController& controller = Controller();
+    ids[install] = prefs->GetString(PlatformModelHost::KEY_DEVICE_ID, "");
+    codes[install] = controller.model->Invite().InviteCode();
+    world.Destroy(&controller.Owner());
+    Step();
+  }
+  EXPECT_FALSE(ids[0].empty());
+  EXPECT_NE(ids[0], ids[1]);
+  GXInvite& restarted = Model().Invite();  // the second install, started again
+  EXPECT_EQ(restarted.InviteCode(), codes[1]);
+  EXPECT_EQ(prefs->GetString(PlatformModelHost::KEY_DEVICE_ID, ""), ids[1]) << "made once";
+  EXPECT_TRUE(restarted.IsValide(codes[0])) << "the first install's code is a friend's";
+  EXPECT_FALSE(restarted.IsValide(codes[1]));
+
+  UsePhone().Answer("getDeviceUniqueIdentifier", std::string("phone-7"));
+  EXPECT_EQ(PlatformModelHost(world).DeviceUniqueIdentifier(), "phone-7");
+}
+
 }  // namespace
 }  // namespace Database::test

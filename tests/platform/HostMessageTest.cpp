@@ -181,6 +181,23 @@ TEST_F(HostMessageTest, UnknownMessagesAndObjectsAreLoggedAndDropped) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(HostMessageTest, HostTextsOfAnyLengthAreCutInTheLog) {
+  const std::string huge(1 << 20, 'x');
+  Send(huge, "now");                      // no such message
+  Send("Handle", huge);                   // no lifecycle message
+  Send("PurchaseSuccess", huge);          // no product id
+  Send("GetServerTime", huge);            // no time
+  host->Deliver(huge, "VideoReady", "");  // no such object
+  Step();
+  std::vector<std::string> lines = warnings;
+  lines.insert(lines.end(), errors.begin(), errors.end());
+  ASSERT_GE(lines.size(), 5u);
+  for (const std::string& line : lines) {
+    EXPECT_LT(line.size(), 300u) << line.substr(0, 120);
+    EXPECT_NE(line.find("(1048576 bytes)"), std::string::npos) << line.substr(0, 120);
+  }
+}
+
 TEST_F(HostMessageTest, TheReceiverIsMadeOnDemandAndADuplicateRemovesItself) {
   EXPECT_EQ(VantorHandler::Existing(), nullptr);
   eng::SceneObject& placed = world.CreateObject(VantorHandler::kObjectName);

@@ -2,6 +2,9 @@
 // saved request, granted on the host's report against that request exactly once (by the shop
 // screen when one of its kind is there, else by the controller), and saved at once. Off the
 // phone nothing is granted unless the debug instant grant is on, and the shop says so.
+#include <functional>
+#include <stdexcept>
+
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/SceneObject.h"
 #include "framework/debug/DebugConfig.h"
@@ -124,6 +127,46 @@ TEST_F(PurchaseGrantTest, TheShopScreenGrantsItsOwnProductsAndWhenItGoesTheContr
   Reported(1);
   EXPECT_EQ(m.Gold() - gold, 2 * CurrencyPacks::goldNum[1]) << "the controller grants once the shop has gone";
   EXPECT_TRUE(m.IsAdFree());
+}
+
+TEST_F(PurchaseGrantTest, ThePaidProductIsGrantedAndSavedWhateverTheCallbacksThrow) {
+  UsePhone(true);
+  GXModel& m = Model();
+  eng::SceneObject& screen = world.CreateObject("currencyspanel");
+  VantorHandler& handler = VantorHandler::Instance();
+  const std::function<void(int)> failures[] = {
+      [](int) { throw std::runtime_error("label missing"); },
+      [](int) { throw 42; },  // no standard exception
+  };
+  for (const auto& fail : failures) {
+    handler.onCashSuccess.Assign(&screen, fail);
+    handler.onGoldSuccess.Assign(&screen, fail);  // the gold screen fails before it grants
+    const int gold = m.Gold();
+    Buy(1);
+    Reported(1);
+    EXPECT_EQ(m.Gold() - gold, CurrencyPacks::goldNum[1])
+        << "the model grants for the failed screen";
+    EXPECT_EQ(Pending(1), 0);
+    EXPECT_FALSE(prefs->HasUnsavedChanges());
+    EXPECT_TRUE(LoggedError("the screen's callback for product 1 failed"));
+  }
+}
+
+TEST_F(PurchaseGrantTest, TheUsedUpRequestIsSavedOnlyTogetherWithTheGrant) {
+  UsePhone(true);
+  GXModel& m = Model();
+  eng::SceneObject& watcher = world.CreateObject("watcher");
+  bool removalSavedAlone = false;
+  qJ::VantorHandler::Instance().onCashSuccess.Assign(&watcher, [&](int) {
+    removalSavedAlone = !prefs->HasUnsavedChanges();  // a save here would leave neither on disk
+  });
+  const int gold = m.Gold();
+  Buy(2);
+  Reported(2);
+  EXPECT_FALSE(removalSavedAlone);
+  EXPECT_EQ(m.Gold() - gold, CurrencyPacks::goldNum[2]);
+  EXPECT_EQ(Pending(2), 0);
+  EXPECT_FALSE(prefs->HasUnsavedChanges()) << "the removal and the grant are saved together";
 }
 
 TEST_F(PurchaseGrantTest, TheOffersTimeLeftGoesOutInWholeMinutesAtLeastOne) {

@@ -125,5 +125,26 @@ TEST_F(MotorJump, AJumpAskedForWhileTheBodyIsDisabledIsIgnored) {
   UntilLanded();
 }
 
+TEST_F(MotorJump, ABodyDisabledInTheAirEndsItsJump) {
+  for (const bool fall : {false, true}) {
+    SCOPED_TRACE(fall ? "a fall" : "a jump");
+    StandAt({0, 0.1f, -10});
+    if (fall) {
+      player->SetPosition({0, 6.0f, -10});
+      Step(8);
+    } else {
+      motor->Jump();
+      Step(10);
+    }
+    ASSERT_TRUE(motor->IsJumping());
+    body->SetEnabled(false);
+    Step(2);
+    EXPECT_FALSE(motor->IsJumping()) << "the hands may walk again";
+    body->SetEnabled(true);
+    Step(200);
+    EXPECT_TRUE(body->IsGrounded()) << "enabled again, it comes down";
+  }
+}
+
 }  // namespace
 }  // namespace qJ::test

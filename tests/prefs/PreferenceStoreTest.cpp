@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -319,6 +320,68 @@ TEST(PreferenceStoreRecovery, AFileThatCannotBeOpenedIsLeftAloneAndTheStoreLives
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder / "a folder"));
   EXPECT_EQ(ReadBytes(folder / "a file"), "x");
+}
+
+TEST(PreferenceStoreRecovery, AStoreThatCannotSaveSaysSoOnce) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "preferences.sqlite");
+  LogCapture log;
+  const auto store = PreferenceStore::Open(folder / "preferences.sqlite");
+  const std::size_t atOpen = log.Errors().size();
+  for (int i = 0; i < 9; ++i) {
+    store->SetInt("k", i);
+    EXPECT_FALSE(store->Save());
+  }
+  EXPECT_EQ(log.Errors().size(), atOpen + 1) << "one \"not saved\" for the run";
+  EXPECT_TRUE(store->HasUnsavedChanges());
+}
+
+TEST(PreferenceStoreRecovery, AnEmptyFileIsReplacedWithAWarning) {
+  TempFolder folder;
+  const auto file = folder / "preferences.sqlite";
+  WriteBytes(file, "");
+  LogCapture log;
+  const auto store = PreferenceStore::Open(file);
+  EXPECT_TRUE(store->IsPersistent());
+  ASSERT_EQ(log.Warnings().size(), 1u);
+  EXPECT_NE(log.Warnings().front().find("was an empty file"), std::string::npos)
+      << log.Warnings().front();
+  EXPECT_TRUE(Mentions(log.Warnings(), file));
+  store->SetInt("k", 1);
+  EXPECT_TRUE(store->Save());
+}
+
+// Permissions bind only a user without the power to ignore them.
+TEST(PreferenceStoreRecovery, AReadOnlyFileOrFolderIsNamedForWhatItIs) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind this user";
+  TempFolder folder;
+  const auto file = folder / "preferences.sqlite";
+  {
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("k", 5);
+    ASSERT_TRUE(store->Save());
+  }
+  namespace fs = std::filesystem;
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+  {
+    LogCapture log;
+    const auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("k", 0), 5);
+    EXPECT_TRUE(Mentions(log.Warnings(), file));
+    EXPECT_NE(log.Warnings().empty() ? std::string::npos : log.Warnings().front().find("read-only"),
+              std::string::npos);
+  }
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  fs::remove(fs::path(file.string() + "-wal"));
+  fs::remove(fs::path(file.string() + "-shm"));
+  fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  {
+    LogCapture log;
+    const auto store = PreferenceStore::Open(file);
+    for (const std::string& line : log.Errors())
+      EXPECT_EQ(line.find("integrity check failed"), std::string::npos) << line;
+  }
+  fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
 }  // namespace

@@ -194,6 +194,39 @@ TEST_F(ScopeSwitchTest, TheScopeFliesInThenTakesOver) {
   EXPECT_FALSE(scope->ActiveSelf());
 }
 
+// Each weapon's scope camera flies to its own home, also after aiming with another weapon.
+TEST_F(ScopeSwitchTest, EachWeaponsScopeGoesToItsOwnHome) {
+  eng::SceneObject* first = decor->currentWeapon.Get();
+  eng::SceneObject& second = world.CreateObject("Weapon_2", first->Parent());
+  second.SetLocalPosition({0.4f, -0.2f, 0.1f});
+  eng::SceneObject& secondScope = world.CreateObject("CameraAim", &second);
+  secondScope.SetLocalPosition({0.0f, 0.05f, 0.5f});
+  auto& secondCamera = secondScope.AddComponent<eng::Camera>();
+  const eng::Vector3 firstHome = scope->Position();
+  const eng::Vector3 secondHome = secondScope.Position();
+
+  struct Aim {
+    eng::SceneObject* weapon;
+    eng::Camera* camera;
+    eng::Vector3 home;
+  };
+  for (const Aim& aim : {Aim{first, scope->GetComponent<eng::Camera>(), firstHome},
+                         Aim{&second, &secondCamera, secondHome},
+                         Aim{first, scope->GetComponent<eng::Camera>(), firstHome}}) {
+    SCOPED_TRACE(aim.weapon == first ? "first weapon" : "second weapon");
+    swich->NormalMode();
+    decor->currentWeapon = aim.weapon;
+    decor->camZoomIn = aim.camera;
+    int called = 0;
+    swich->TriggerAim([&] { ++called; });
+    Step(12, 0.015f);
+    ASSERT_EQ(called, 1);
+    EXPECT_EQ(aim.camera->Owner().Parent(), aim.weapon);
+    EXPECT_NEAR((aim.camera->Owner().Position() - aim.home).Length(), 0.0f, 1e-3f);
+    Step(20, 0.015f);
+  }
+}
+
 TEST_F(ScopeSwitchTest, WithoutAScopeNothingHappensAndTheCallbackNeverRuns) {
   decor->camZoomIn = nullptr;
   int called = 0;

@@ -42,6 +42,27 @@ TEST_F(FiringTest, HeldButtonFiresAtTheIntervalOnRealTime) {
   EXPECT_EQ(tutorial->signals.back(), "btn_shoot");
 }
 
+// A press that begins during a weapon switch fires once the switch ends if the button is still
+// held, and nothing if it was let go meanwhile.
+TEST_F(FiringTest, APressDuringASwitchFiresWhenTheSwitchEndsIfStillHeld) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "let go");
+    Build();
+    decor->SwitchGun();
+    Step(1, kFrame);
+    ASSERT_TRUE(decor->IsSwitching());
+    Press();
+    Step(1, kFrame);
+    if (!held) Release();
+    ASSERT_TRUE(FinishSwitch());
+    Parm().currentAmmo = 5;
+    Step(2, kFrame);
+    EXPECT_EQ(Parm().currentAmmo, held ? 4 : 5);
+    Release();
+    Step(2, kFrame);
+  }
+}
+
 // A quick release and press cannot beat the interval.
 TEST_F(FiringTest, ReleasingDoesNotResetTheInterval) {
   Build();

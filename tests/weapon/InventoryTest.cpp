@@ -123,6 +123,22 @@ TEST_F(InventoryTest, ValuesInForceByLevelAndSwitch) {
   }
 }
 
+// A weapon the upgrade table has no rows for still fires: its template's values, one log line.
+TEST_F(InventoryTest, AWeaponWithoutUpgradeRowsKeepsItsTemplateValues) {
+  world.SetService<ILevelLoader>(level);
+  DebugConfig::Instance().EnableGunUpgrade = true;
+  GunParm& parm = world.CreateObject("Gun").AddComponent<GunParm>();
+  parm.stringID = "Weapon_new";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(parm.ClipSize(), 40);
+    EXPECT_EQ(parm.Damage(), 10);
+    EXPECT_FLOAT_EQ(parm.ReloadTime(), 1.4f);
+    EXPECT_FLOAT_EQ(parm.FireSpeed(), 0.08f);
+  }
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(LoggedError("weapon 'Weapon_new': Excel/#Upgrade has no row"));
+}
+
 // Outside a level (no level loader) the clip stays the template's even with upgrades.
 TEST_F(InventoryTest, ClipSizeIsUpgradedOnlyInsideALevel) {
   GunParm& parm = world.CreateObject("Gun").AddComponent<GunParm>();
