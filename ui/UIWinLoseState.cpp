@@ -5,6 +5,8 @@
 
 #include "data/config/GlobalConfig.h"
 #include "data/model/GXModel.h"
+#include "data/sound/SoundManager.h"
+#include "data/sound/SoundURI.h"
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/World.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/UISprite.h"
 #include "flow/GameLoop.h"
 #include "flow/TransitionManager.h"
+#include "framework/routine/Handler.h"
+#include "framework/routine/WaitForRealSeconds.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
@@ -23,6 +27,7 @@
 #include "level/PlayingUIManager.h"
 #include "level/TestLevelMission.h"
 #include "platform/analytics/SkarrowLogger.h"
+#include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
 #include "player/seams/ILevelLoader.h"
 
@@ -132,6 +137,7 @@ void UIWinLoseState::Reset(qJ::IUIState*, const qJ::UIMessages& messages) {
   if (!level) return;
   const int levelIdx = level->Order - 1;
   SetRestartButton(model().GetStarOfLevel(levelIdx));
+  const bool firstEntry = isFirst;
   if (isFirst) DecideFirstEntry(model().GetStarOfLevel(levelIdx));
   const auto& tables = Database::PMConfig::PMConfigReader::Instance();
   const Record record = RecordOf(*eng::World::Current(), isWin);
@@ -182,14 +188,111 @@ void UIWinLoseState::Reset(qJ::IUIState*, const qJ::UIMessages& messages) {
           : static_cast<int>(level->EasyModeCostRatio *
                              (tables.prop.EasyMode() ? tables.prop.EasyMode()->NumCurrency : 0));
   SetText("winlose_easymode/winlose_cost_num", std::to_string(easyModeGold));
-  SetEasyMode(!isWin && !IsDailyEvent());
+  SetEasyMode(isRevealed && !isWin && !IsDailyEvent());
+  if (!isRevealed) {
+    Show("winlose_continue", false);
+    Show("winlose_restart", false);
+  }
+  // The first entry's backdrop comes with the reveal; later entries show it at once.
+  Show("winlose_edit_ui_back", !firstEntry);
+  if (firstEntry) {
+    HideForReveal();
+    qJ::Handler::Instance().StartRoutineTask(Reveal());
+  }
+}
+
+void UIWinLoseState::HideForReveal() {
+  for (const char* path :
+       {"winlose_win_title", "winlose_lose_title", "winlose_lose_reseaon", "winlose_reward",
+        "winlose_num_reward", "winlose_bucks_icon", "gp_new_record"})
+    Show(path, false);
+  for (int i = 0; i < kTargets; ++i) {
+    Show(StarPath(i), false);
+    Show(TargetPath(i), false);
+  }
+}
+
+void UIWinLoseState::Play(std::string_view clip) const {
+  if (auto* sound = Database::SoundManager::Instance()) sound->Play(clip);
+}
+
+eng::Routine UIWinLoseState::Reveal() {
+  using qJ::WaitForRealSeconds;
+  const int stars = result.stars;
+  const bool won = isWin;
+  eng::World::Current()->GetTime().SetTimeScale(kSlowScale);
+  Play(Database::SoundURI::fx_slow_time);
+  co_yield WaitForRealSeconds::Of(kSlowSeconds);
+
   Show("winlose_edit_ui_back", true);
+  eng::World::Current()->GetTime().SetTimeScale(1.0f);
+  Show(won ? "winlose_win_title" : "winlose_lose_title", true);
+  if (won) {
+    Play(Database::SoundURI::fx_new_round);
+    Play(Database::SoundURI::vx_female_win);
+  } else {
+    Play(Database::SoundURI::vx_female_lose);
+  }
+  co_yield WaitForRealSeconds::Of(0.5f);
+  if (won) {
+    for (int i = 0; i < kTargets; ++i) {
+      co_yield WaitForRealSeconds::Of(0.4f);
+      Show(StarPath(i), true);
+      if (i < stars) Play(Database::SoundURI::fx_ui_star);
+    }
+    co_yield WaitForRealSeconds::Of(0.1f);
+  } else {
+    Show("winlose_lose_reseaon", true);
+    co_yield WaitForRealSeconds::Of(0.3f);
+  }
+  for (int i = 0; i < kTargets; ++i) {
+    Show(TargetPath(i), true);
+    Show(TargetPath(i) + "/winlose_target_ok", false);
+  }
+  co_yield WaitForRealSeconds::Of(0.35f);
+  int tick = 1;  // rises with each fulfilled row only
+  for (int i = 0; i < kTargets; ++i) {
+    Show(TargetPath(i) + "/winlose_target_ok", true);
+    if (result.conditions[i]) Play(Database::SoundURI::TickSound(tick++));
+    co_yield WaitForRealSeconds::Of(i < kTargets - 1 ? 0.35f : 0.2f);
+  }
+  for (const char* path : {"winlose_reward", "winlose_num_reward", "winlose_bucks_icon"})
+    Show(path, true);
+  co_yield WaitForRealSeconds::Of(0.2f);
+  if (result.allStarsGold) {
+    co_yield WaitForRealSeconds::Of(0.3f);
+    Play(Database::SoundURI::fx_get_gold);
+    Show("gp_new_record", true);
+    co_yield WaitForRealSeconds::Of(0.8f);
+  }
+  isRevealed = true;
+  Show("winlose_continue", true);
+  if (!won) {
+    Show("winlose_restart", true);
+    SetEasyMode(!IsDailyEvent());
+  }
+  if (isGoRate) qJ::Handler::Instance().StartRoutineTask(Rate());
+  if (isShowAd && !qJ::BrumblePlatform::IsNextAdmobFB()) qJ::BrumblePlatform::ShowAds(false);
+}
+
+eng::Routine UIWinLoseState::Rate() {
+  co_yield nullptr;
+  // A refused move (the manager busy) is asked again, but not for ever: a dialog that can never
+  // open must not keep a routine asking for the rest of the level.
+  auto& manager = qJ::PlayingUIManager::Instance();
+  for (int attempt = 0; attempt < kRateAttempts; ++attempt) {
+    if (manager.CurrentStateKey() == qJ::PlayingUIManager::UI_RATE) co_return;
+    manager.Next(qJ::PlayingUIManager::UI_RATE);
+    co_yield qJ::WaitForRealSeconds::Of(0.1f);
+  }
 }
 
 void UIWinLoseState::DecideFirstEntry(int savedStar) {
   isFirstWin = false;
   isFirst = false;
   const Database::PMConfig::LevelBean* level = LevelOf();
+  isGoRate = level && level->Order == 1 && isWin && savedStar <= 0;
+  isShowAd = !isGoRate;
   if (!level || !isWin || savedStar > 0) return;
   const std::string order = std::to_string(level->Order);
   if (savedStar == -1) qJ::SkarrowLogger::Instance().Level_Complete_First(order);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "ui/AbsPanelState.h"
@@ -26,6 +27,9 @@ class UIWinLoseState : public AbsPanelState {
   static constexpr const char* kRestartButton = "winlose_restart/winlose_restart_back";
   static constexpr const char* kEasyModeButton = "winlose_easymode/winlose_restart_back";
   static constexpr int kTargets = 3;
+  static constexpr float kSlowScale = 0.3f;    // the game's speed while the result comes in
+  static constexpr float kSlowSeconds = 2.0f;  // real seconds of slow motion
+  static constexpr int kRateAttempts = 50;     // the rate dialog is asked for at most so often
 
   // Continue, Restart and the easy-mode offer: the first press holds it until the next entry.
   static inline bool lockRestart2Easymode2Continue = false;
@@ -36,6 +40,9 @@ class UIWinLoseState : public AbsPanelState {
   bool isWin = false;            // from the first message of each entry
   bool isClaimedReward = false;  // the result has been written
   bool isFirst3Star = false;     // the level had no three-star win before this one
+  bool isGoRate = false;    // the reveal ends by opening the rate dialog (first win of level 1)
+  bool isShowAd = false;    // the reveal may end with an ad
+  bool isRevealed = false;  // the reveal has ended: the buttons are in view
   int easyModeGold = 0;          // the easy-mode replay's gold price
   LevelResult result;            // as judged on the first entry
 
@@ -55,6 +62,14 @@ class UIWinLoseState : public AbsPanelState {
   void Reset(qJ::IUIState* previous, const qJ::UIMessages& messages) override;
 
  private:
+  // The result comes in on real time: slow motion, the title, the stars one by one, the target
+  // rows with rising ticks, the reward and the banner, and only then the buttons.
+  eng::Routine Reveal();
+  // What the reveal brings in is out of view until it does.
+  void HideForReveal();
+  // Asks for the rate dialog until it is current, a bounded number of times.
+  eng::Routine Rate();
+  void Play(std::string_view clip) const;
   // The first entry's decisions, before anything is written.
   void DecideFirstEntry(int savedStar);
   void SetRestartButton(int savedStar);

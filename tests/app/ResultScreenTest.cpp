@@ -38,13 +38,13 @@ class ResultRoad : public PlayRoad {
   eng::SceneObject& Result() {
     return *PlayingUIManager::Instance().Owner().FindChild(PlayingUIManager::UI_WIN_LOSE);
   }
-  // Until the result screen is current and its entry has run.
+  // Until the result screen is current and its reveal has brought the buttons.
   bool ReachResult() {
-    const bool current = StepUntil([&] {
-      return PlayingUIManager::Instance().CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE;
-    });
-    Step(3, 1.0f / 60.0f, 1.0f / 60.0f);
-    return current && PlayingUIManager::Instance().CurrentState()->IsAvailable();
+    auto& manager = PlayingUIManager::Instance();
+    const bool current =
+        StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE; });
+    const auto* screen = manager.GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
+    return current && screen && StepUntil([&] { return screen->isRevealed; }, 900);
   }
   eng::SceneObject* Tap(const char* path) { return pointer.Tap(Result(), path); }
 
@@ -68,6 +68,20 @@ TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
   EXPECT_EQ(Model().GetStarOfLevel(0), screen->result.stars);
   EXPECT_EQ(Model().Cash(), cash + screen->result.reward);
   EXPECT_TRUE(UIWinLoseState::isFirstWin);
+
+  // The first level's first win asks for a rating after the reveal; the player closes it.
+  auto& manager = PlayingUIManager::Instance();
+  ASSERT_TRUE(StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_RATE; }));
+  Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
+  ASSERT_NE(pointer.Tap(*manager.Owner().FindChild(PlayingUIManager::UI_RATE),
+                        "rate_closepanel/rate_closebutton"),
+            nullptr);
+  ASSERT_TRUE(StepUntil([&] {
+    return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE &&
+           manager.CurrentState()->IsAvailable();
+  }));
+  Step(2, 1.0f / 60.0f, 1.0f / 60.0f);
+  EXPECT_TRUE(Result().FindChild(UIWinLoseState::kContinueButton)->ActiveInHierarchy());
 
   // A tap while the bullet camera flies is refused and leaves Continue working.
   shot->flying = true;

@@ -99,9 +99,10 @@ TEST_F(ScreensScreenshot, ThePauseScreenMatchesReference) {
 }
 
 TEST_F(ScreensScreenshot, TheWinScreenMatchesReference) {
+  Database::GXController::Instance().model->SetStarOfLevel(0, 1);  // a repeat win: no rating asked
   Frames(1);
   ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_WIN_LOSE, {true}));
-  Frames(3);
+  Frames(400);  // the reveal, on real time
   ExpectMatches("win_640x360");
 }
 
