@@ -43,8 +43,8 @@ class UIWinLoseState : public AbsPanelState {
   bool isGoRate = false;    // the reveal ends by opening the rate dialog (first win of level 1)
   bool isShowAd = false;    // the reveal may end with an ad
   bool isRevealed = false;  // the reveal has ended: the buttons are in view
-  int easyModeGold = 0;          // the easy-mode replay's gold price
-  LevelResult result;            // as judged on the first entry
+  int easyModeGold = 0;     // the easy-mode replay's gold price
+  LevelResult result;       // as judged on the first entry
 
   UIWinLoseState(std::string key, bool hasTopBar);
 
