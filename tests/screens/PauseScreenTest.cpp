@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/model/GXModel.h"
 #include "data/sound/IJoystickMode.h"
 #include "data/sound/ISettingAnalytics.h"
 #include "data/sound/MemorySettingStore.h"
@@ -17,6 +18,7 @@
 #include "flow/GameLoop.h"
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
+#include "platform/controller/GXController.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/UIPauseState.h"
@@ -140,6 +142,21 @@ TEST_F(PauseScreen, EachSettingIsSavedAtOnceAndStartsFromTheSavedValueNextTime) 
   EXPECT_TRUE(screen->settings.staticJoystick->Value());
   EXPECT_EQ(screen->settings.sensitivity->Value(), saved->sensitive);
   EXPECT_EQ(analytics->actions.size(), 3u);  // starting values are not changes
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The first level, never won, still runs its in-level tutorial: it cannot be left from here.
+TEST_F(PauseScreen, AnUnfinishedTutorialLevelOffersNoExitUntilItHasStars) {
+  Database::GXModel& saved = *Database::GXController::Instance().model;
+  ASSERT_LE(saved.GetStarOfLevel(0), 0);
+  Pause();
+  EXPECT_FALSE(Panel().FindChild("pause_exit")->ActiveSelf());
+  EXPECT_TRUE(Panel().FindChild("pause_resume")->ActiveSelf());
+  Tap(UIPauseState::kResumeButton);
+  Frames(2);
+  saved.SetStarOfLevel(0, 1);
+  Pause();
+  EXPECT_TRUE(Panel().FindChild("pause_exit")->ActiveSelf());
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
