@@ -2,7 +2,6 @@
 
 #include "engine/ui/PageContract.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "level/PlayingUIManager.h"
@@ -22,14 +21,7 @@ const char* UIRateState::PackageId() { return GAME_PACKAGE_ID; }
 void UIRateState::Prepare() {
   eng::SceneObject* root = GetPanel();
   if (!root) return;
-  // The close button keeps its colour whatever the pointer does.
-  if (auto* close = dynamic_cast<eng::UIButton*>(InitButton(
-          kCloseButton, [this] { BtnClose(); }, BtnType::Back))) {
-    const eng::Color normal = close->DefaultColor();
-    close->hover = normal;
-    close->pressed = normal;
-    close->disabledColor = normal;
-  }
+  InitCloseButton(kCloseButton, [this] { BtnClose(); });
   InitButton(kRateButton, [this] { BtnRate(); });
   SetActiveAll(*root, false);
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/PageContract.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -41,14 +40,7 @@ void UISettingState::Prepare() {
                         .notification = kNotificationToggle,
                         .staticJoystick = kJoystickToggle,
                         .sensitivity = kSensitivitySlider});
-  // The close button keeps its colour whatever the pointer does.
-  if (auto* close = dynamic_cast<eng::UIButton*>(InitButton(
-          kCloseButton, [this] { BtnClose(); }, BtnType::Back))) {
-    const eng::Color normal = close->DefaultColor();
-    close->hover = normal;
-    close->pressed = normal;
-    close->disabledColor = normal;
-  }
+  InitCloseButton(kCloseButton, [this] { BtnClose(); });
   InitButton(kCreditButton, [this] { BtnCredit(); });
   InitButton(kCustomizeHudButton, [this] { BtnCustomizeHud(); });
   SetActiveAll(*root, false);
