@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavModule.h"
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
@@ -22,6 +23,7 @@
 #include "framework/helpers/WidgetButtonKit.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
+#include "menu/MenuComponents.h"
 #include "level/LevelComponents.h"
 #include "page/PageComponents.h"
 #include "platform/PlatformComponents.h"
@@ -44,7 +46,9 @@ void InstallGameModules(eng::World& world) {
   eng::RegisterRenderComponents(registry);
   eng::RegisterPhysicsComponents(registry);
   eng::RegisterParticleComponents(registry);
+  eng::RegisterNavComponents(registry);
   eng::InstallPhysics(world);
+  eng::InstallNavigation(world);
   eng::UISystem::Install(world);  // the widget kit and the input layer
 
   // The game's modules, the framework first.
@@ -63,7 +67,8 @@ void InstallGameModules(eng::World& world) {
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);
   qJ::InstallLevel(world);  // the test level stands in for the level builder
-  mv::ui::InstallGameUi(world);  // the play scene's screens
+  mv::ui::InstallGameUi(world);  // the screens of both scenes
+  mv::ui::InstallMenuScreens(world);
 }
 
 void InstallSavedSettings(eng::World& world, Database::GXController& controller) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BenchSequence.h"
 #include "engine/physics/PhysicsBaseline.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -15,17 +16,7 @@ constexpr int kBoxes = 500;
 constexpr int kRays = 100000;
 constexpr float kRayLength = 120.0f;
 
-// A fixed pseudo-random sequence, so every run casts the same rays at the same boxes.
-class Sequence {
- public:
-  float Next(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
-  }
-
- private:
-  uint64_t state_ = 12345;
-};
+using bench::Sequence;
 
 struct Ray {
   Vector3 origin;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/BenchSequence.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -21,17 +22,7 @@ constexpr int kSoldiers = 20;
 constexpr int kBonesPerSoldier = 6;
 constexpr int kCrates = 50;
 
-// A fixed pseudo-random sequence, so every run builds the same level.
-class Sequence {
- public:
-  float Next(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
-  }
-
- private:
-  uint64_t state_ = 12345;
-};
+using bench::Sequence;
 
 struct Level {
   eng::World world;

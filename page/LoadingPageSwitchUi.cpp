@@ -1,9 +1,16 @@
 #include "page/LoadingPageSwitchUi.h"
 
+#include "engine/core/World.h"
+#include "framework/ui/ITopBar.h"
 #include "page/MVUIManager.h"
 #include "page/PageLoading.h"
 
 namespace mv::ui {
+
+void LoadingPageSwitchUi::SetTopBarCanPress(bool canPress) {
+  eng::World* world = eng::World::Current();
+  if (auto* bar = world ? world->GetService<qJ::ITopBar>() : nullptr) bar->SetCanPress(canPress);
+}
 
 void LoadingPageSwitchUi::ClearPagesOnLoading() {
   if (MVUIManager* pages = MVUIManager::Existing()) pages->ClearOnLoading();

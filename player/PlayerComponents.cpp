@@ -4,6 +4,7 @@
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavModule.h"
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
@@ -67,7 +68,9 @@ void InstallPlayerWorld(eng::World& world) {
   RegisterFrameworkComponents(registry);
   Database::RegisterDataComponents(registry);
   RegisterPlayerComponents(registry);
+  eng::RegisterNavComponents(registry);
   eng::InstallPhysics(world);
+  eng::InstallNavigation(world);
 }
 
 }  // namespace qJ

@@ -10,9 +10,14 @@
 #include "ui/AbsPanelState.h"
 #include "ui/ActiveSelf.h"
 #include "ui/BareScreenState.h"
+#include "ui/LoadingManager.h"
+#include "ui/MainUIManager.h"
+#include "ui/MenuControllerScreens.h"
+#include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
 #include "ui/ResultPlayScreens.h"
+#include "ui/SpinRotation.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
@@ -22,11 +27,16 @@
 #include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
+#include "ui/UIAnchorButton.h"
 #include "ui/UIAtlasGroup.h"
+#include "ui/UIEffectManager.h"
 #include "ui/UIHandler.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIRateState.h"
+#include "ui/UIStretch.h"
 #include "ui/UIWinLoseState.h"
+#include "ui/WinTopBar.h"
+#include "ui/WinTopBarService.h"
 #include "ui/ZeddoClick.h"
 #include "ui/ZeddoFps.h"
 #include "ui/ZeddoToggle.h"
@@ -37,6 +47,11 @@ namespace mv::ui {
 
 void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<KTUIRoot>();
+  // The menu scene's manager and the pieces both scenes place beside their screens.
+  registry.Register<qJ::MainUIManager>();
+  registry.Register<WinTopBar>();
+  registry.Register<UIEffectManager>();
+  registry.Register<LoadingManager>();
   // The widget helpers that layouts place.
   registry.Register<ZeddoClick>();
   registry.Register<UIHandler>();
@@ -48,6 +63,10 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<UIAtlasGroup>();
   registry.Register<ZeddoFps>();
   registry.Register<ActiveSelf>();
+  // The layout components that size and move widgets with the screen.
+  registry.Register<UIStretch>();
+  registry.Register<UIAnchorButton>();
+  registry.Register<SpinRotation>();
   // The game's tweens.
   registry.Register<TweenAlphas>();
   registry.Register<TweenAnchor>();
@@ -61,6 +80,9 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
 }
 
 void InstallGameUi(eng::World& world) {
+  WinTopBarService::Install(world);
+  MenuControllerScreens::Install(world);
+  MenuScreens::Install(world);
   ResultPlayScreens::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {

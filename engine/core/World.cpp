@@ -391,6 +391,7 @@ void World::RunFrame(const FrameStep& step) {
   RunPhysicsSteps();
   RunFirstFrameHooks();  // components added by input or physics start before their first frame
   ForEachRunning("OnFrame", [](Component& c) { c.OnFrame(); });
+  RunSystems(FramePhase::Navigation);
   RunSystems(FramePhase::Frame);
   routines_.ResumeFrame();
   ForEachRunning("OnLateFrame", [](Component& c) { c.OnLateFrame(); });

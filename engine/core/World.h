@@ -24,7 +24,8 @@ class Resources;
 enum class FramePhase {
   Input,            // input layer and queued host messages
   PhysicsSimulate,  // after the components' physics-step hooks, once per fixed step
-  Frame,            // after the components' per-frame hooks (audio update, ...)
+  Navigation,       // after the components' per-frame hooks: the crowd moves its agents
+  Frame,            // after navigation (animation, ...)
   LateFrame,        // after the components' late-frame hooks
   Render,
 };
@@ -83,8 +84,8 @@ class World {
 
   // --- the frame ---
   // Runs one frame: input → first-frame hooks → physics steps (hooks, then simulation) →
-  // per-frame hooks → routines → late-frame hooks → render → end-of-frame routines →
-  // deferred destroys.
+  // per-frame hooks → navigation → frame systems → routines → late-frame hooks → render →
+  // end-of-frame routines → deferred destroys.
   void RunFrame(const FrameStep& step);
   int AddSystem(FramePhase phase, std::function<void()> system);
   void RemoveSystem(int id);

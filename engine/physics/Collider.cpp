@@ -28,6 +28,12 @@ void Collider::SetTrigger(bool trigger) {
 
 Rigidbody* Collider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
 
+ColliderShape Collider::PlacedShape(PhysicsPose& pose) const {
+  const detail::ObjectPose placed = detail::ObjectPose::Of(Owner());
+  pose = placed.Pose();
+  return ScaledShape(placed.scale);
+}
+
 void Collider::ShapeChanged() {
   if (scene_ && handle_.IsSet()) scene_->Native().Colliders().SetShape(handle_, ScaledShape(pushed_.scale));
 }

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsHandle.h"
+#include "engine/physics/PhysicsPose.h"
 #include "engine/physics/detail/ObjectPose.h"
 
 namespace eng {
@@ -42,6 +43,11 @@ class Collider : public Component {
   ColliderHandle PhysicsHandle() const { return handle_; }  // unset until first enabled
   // The rigid body this collider moves with: on its object or the nearest above it.
   Rigidbody* AttachedRigidbody() const;
+
+  // --- geometry
+  // The shape as the physics world takes it (sizes scaled by the object's lossy scale, in the
+  // object's frame) and where the object stands now: navigation builds its floors from these.
+  ColliderShape PlacedShape(PhysicsPose& pose) const;
 
  protected:
   template <class S>

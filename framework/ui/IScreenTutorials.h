@@ -14,6 +14,10 @@ class IScreenTutorials {
   virtual bool TriggerPlayingTutor() { return false; }
   // Hides the in-level tutorial's step (the play scene's screens are being prepared).
   virtual void HidePlayingTutor() {}
+  // Hides the menu tutorial's overlay (the menu scene's screens are being prepared).
+  virtual void HideMenuTutor() {}
+  // The menu tutorial is showing a step: the back key is dead meanwhile.
+  virtual bool IsMenuTutoring() const { return false; }
 };
 
 }  // namespace qJ

@@ -9,6 +9,8 @@ class ITopBar {
   virtual ~ITopBar() = default;
   virtual void Show() = 0;
   virtual void Close() = 0;
+  // Locks (false) or frees the bar's buttons and the menu's back key: a scene switch runs.
+  virtual void SetCanPress(bool /*canPress*/) {}
 };
 
 }  // namespace qJ

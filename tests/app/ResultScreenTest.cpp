@@ -66,7 +66,8 @@ TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
   ASSERT_NE(screen, nullptr);
   EXPECT_GE(screen->result.stars, 1);
   EXPECT_EQ(Model().GetStarOfLevel(0), screen->result.stars);
-  EXPECT_EQ(Model().Cash(), cash + screen->result.reward);
+  const int paid = cash + screen->result.reward;  // the screen goes with the play scene
+  EXPECT_EQ(Model().Cash(), paid);
   EXPECT_TRUE(UIWinLoseState::isFirstWin);
 
   // The first level's first win asks for a rating after the reveal; the player closes it.
@@ -96,7 +97,7 @@ TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
   EXPECT_EQ(menu->opened[1].screen, mv::MenuEntry::kChooseLevel);
   EXPECT_EQ(menu->opened[1].levelId, kFirstLevel);
   EXPECT_TRUE(menu->opened[1].isFirstWin);
-  EXPECT_EQ(Model().Cash(), cash + screen->result.reward);  // written once
+  EXPECT_EQ(Model().Cash(), paid);  // written once
 }
 
 TEST_F(ResultRoad, ADoubleTapOnRestartChargesTheRetryOnce) {

@@ -35,17 +35,17 @@ TEST_F(Lifecycle, OneFrameRunsTheHooksInTheDocumentedOrder) {
 TEST_F(Lifecycle, EngineSystemsRunAtTheirPointsOfTheFrame) {
   world.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
   Make("a");
-  const std::pair<FramePhase, const char*> points[] = {{FramePhase::Render, "render"},
-                                                       {FramePhase::Input, "input"},
-                                                       {FramePhase::LateFrame, "late-systems"},
-                                                       {FramePhase::PhysicsSimulate, "simulate"},
-                                                       {FramePhase::Frame, "frame-systems"}};
+  const std::pair<FramePhase, const char*> points[] = {
+      {FramePhase::Render, "render"},          {FramePhase::Input, "input"},
+      {FramePhase::LateFrame, "late-systems"}, {FramePhase::PhysicsSimulate, "simulate"},
+      {FramePhase::Frame, "frame-systems"},    {FramePhase::Navigation, "navigation"}};
   for (const auto& [phase, name] : points) world.AddSystem(phase, [this, n = name] { journal.push_back(n); });
   Step();
   journal.clear();
   Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.physics", "simulate", "a.frame", "frame-systems",
-                                               "a.late", "late-systems", "render"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"input", "a.physics", "simulate", "a.frame", "navigation",
+                                      "frame-systems", "a.late", "late-systems", "render"}));
 }
 
 TEST_F(Lifecycle, ComponentsOfOnePhaseRunInCreationOrder) {

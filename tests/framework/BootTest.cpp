@@ -13,6 +13,7 @@
 #include "player/hooks/IPlayerSettings.h"
 #include "player/input/JoyStick.h"
 #include "tests/support/EngineTest.h"
+#include "ui/MainUIManager.h"
 
 namespace qJ::test {
 namespace {
@@ -28,8 +29,9 @@ TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
   EXPECT_TRUE(StepUntil([&] { return world.SceneName() == "Main" && !mv::SceneSwitcher::Instance().IsSwitching(); }));
   eng::Log::RemoveCallback(id);
   // Each line's place in the log, in the order the run must print them.
-  const std::vector<std::string> lines{"Loading 0%", "scene 'Transit' loaded", "scene 'Main' loaded", "Loading 100%",
-                                       "first menu screen: loadingstartpanel", "scene switch to 'Main' finished"};
+  const std::vector<std::string> lines{"Loading 0%", "scene 'Transit' loaded",
+                                       "scene 'Main' loaded", "Loading 100%",
+                                       "scene switch to 'Main' finished"};
   std::vector<long> places;
   for (const auto& line : lines) {
     const auto it = std::find(journal.begin(), journal.end(), line);
@@ -37,6 +39,8 @@ TEST_F(Boot, TheGameStartsAndEntersTheMenus) {
     places.push_back(it - journal.begin());
   }
   EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+  // The window opens on the start panel.
+  EXPECT_EQ(qJ::MainUIManager::Instance().CurrentStateKey(), qJ::MainUIManager::UI_LOADING);
   EXPECT_TRUE(errors.empty());
 }
 

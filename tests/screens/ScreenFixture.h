@@ -45,9 +45,11 @@ struct ScriptedTutorials : qJ::IScreenTutorials {
   int menuAsked = 0;
   int playingAsked = 0;
   int playingHidden = 0;
+  bool menuTutoring = false;  // the menu tutorial shows a step
   bool TriggerMainUITutor() override { return ++menuAsked, menuAnswer; }
   bool TriggerPlayingTutor() override { return ++playingAsked, playingAnswer; }
   void HidePlayingTutor() override { ++playingHidden; }
+  bool IsMenuTutoring() const override { return menuTutoring; }
 };
 
 // A 1280 × 720 UI world with the game's components, the widget kit's buttons, and a top bar,

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace mv::ui {
+
+// Registers the menu scene's screens with its screen manager, each under its key.
+void InstallMenuScreens(eng::World& world);
+
+}  // namespace mv::ui

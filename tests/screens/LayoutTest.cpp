@@ -1,0 +1,147 @@
+// The layout components: stretches sized from the screen at a desktop's and at phones' sizes and
+// by style, the settling of run-once stretches, the anchored buttons' press offset, and the spin
+// wheel coming to rest on its sector.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/UIAnchor.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "tests/screens/ScreenFixture.h"
+#include "ui/BehaviourUtility.h"
+#include "ui/SpinRotation.h"
+#include "ui/UIAnchorButton.h"
+#include "ui/UIStretch.h"
+
+namespace mv::ui::test {
+namespace {
+
+using Style = UIStretch::Style;
+
+class Layout : public ScreenTest {
+ protected:
+  UIStretch& AddStretch(Style style, eng::Vector2 relative) {
+    eng::UISprite& sprite = Add<eng::UISprite>("stretched", nullptr, {0, 0}, 10, 10);
+    UIStretch& stretch = sprite.Owner().AddComponent<UIStretch>();
+    stretch.style = style;
+    stretch.relativeSize = relative;
+    return stretch;
+  }
+  eng::UIWidget& WidgetOf(UIStretch& s) { return *s.Owner().GetComponent<eng::UIWidget>(); }
+};
+
+// The UI root keeps the screen 720 units high: a share of the screen is a share of its units.
+TEST_F(Layout, AStretchTakesItsShareOfTheScreenAtThreeSizes) {
+  const struct {
+    int width, height;
+    int expectedWidth, expectedHeight;
+  } sizes[] = {{1280, 720, 640, 180}, {2340, 1080, 780, 180}, {1600, 720, 800, 180}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    world.Screen().width = size.width;
+    world.Screen().height = size.height;
+    UIStretch& stretch = AddStretch(Style::Both, {0.5f, 0.25f});
+    Frames(2);
+    EXPECT_EQ(WidgetOf(stretch).Width(), size.expectedWidth);
+    EXPECT_EQ(WidgetOf(stretch).Height(), size.expectedHeight);
+    world.Destroy(&stretch.Owner());
+  }
+}
+
+TEST_F(Layout, EachStyleSizesItsWayOnA1280x720Screen) {
+  const struct {
+    const char* what;
+    Style style;
+    eng::Vector2 relative, initial;
+    int width, height;
+  } cases[] = {
+      {"horizontal keeps the height", Style::Horizontal, {0.5f, 0.5f}, {1, 1}, 640, 10},
+      {"vertical keeps the width", Style::Vertical, {0.5f, 0.5f}, {1, 1}, 10, 360},
+      {"based on height", Style::BasedOnHeight, {0.5f, 0.25f}, {1, 1}, 360, 180},
+      {"fill keeping 4:3 covers the screen", Style::FillKeepingRatio, {1, 1}, {4, 3}, 1280, 960},
+      {"fit keeping 4:3 fits inside it", Style::FitInternalKeepingRatio, {1, 1}, {4, 3}, 960, 720},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIStretch& stretch = AddStretch(c.style, c.relative);
+    stretch.initialSize = c.initial;
+    Frames(2);
+    EXPECT_EQ(WidgetOf(stretch).Width(), c.width);
+    EXPECT_EQ(WidgetOf(stretch).Height(), c.height);
+    world.Destroy(&stretch.Owner());
+  }
+}
+
+TEST_F(Layout, ARunOnceStretchSettlesAfter101ResizesAndAFollowingOneNever) {
+  UIStretch& once = AddStretch(Style::Both, {1, 1});
+  UIStretch& follows = AddStretch(Style::Both, {1, 1});
+  follows.runOnlyOnce = false;
+  Frames(150);
+  EXPECT_EQ(once.framesNum, 101);
+  EXPECT_FALSE(once.Enabled());
+  EXPECT_EQ(follows.framesNum, 150);
+  EXPECT_TRUE(follows.Enabled());
+}
+
+TEST_F(Layout, AnAnchoredButtonMovesWhilePressed) {
+  eng::UISprite& sprite = Add<eng::UISprite>("button", nullptr, {0, 0}, 120, 60);
+  eng::UIAnchor& anchor = sprite.Owner().AddComponent<eng::UIAnchor>();
+  anchor.relativeOffset = {0.1f, 0.2f};
+  anchor.runOnlyOnce = false;
+  sprite.color = {0.2f, 0.4f, 0.6f, 1.0f};
+  eng::UIButton& button = BehaviourUtility::AddButton(sprite.Owner());
+  EXPECT_EQ(button.hover, sprite.color);  // the button keeps its colour
+  Frames(2);
+  pointer.Press(*root, "button");
+  EXPECT_NEAR(anchor.relativeOffset.x, 0.12f, 1e-6f);
+  EXPECT_NEAR(anchor.relativeOffset.y, 0.19f, 1e-6f);
+  pointer.Release();
+  EXPECT_NEAR(anchor.relativeOffset.x, 0.1f, 1e-6f);
+  EXPECT_NEAR(anchor.relativeOffset.y, 0.2f, 1e-6f);
+}
+
+// Sector 2 rests at 90 degrees from any start; a curve that ends short of 1 still stops the
+// wheel on its sector at the end of the spin.
+TEST_F(Layout, ASpinEndsOnItsSectorAtItsDuration) {
+  eng::KeyframeCurve shortCurve;
+  shortCurve.keys = {{0.0f, 0.0f, 0.98f, 0.98f}, {1.0f, 0.98f, 0.98f, 0.98f}};
+  const struct {
+    const char* what;
+    float startZ;
+    eng::KeyframeCurve curve;
+  } cases[] = {{"from 0", 0.0f, eng::KeyframeCurve::Linear()},
+               {"from 100 degrees", 100.0f, eng::KeyframeCurve::Linear()},
+               {"with a curve ending at 0.98", 30.0f, shortCurve}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::SceneObject& wheel = world.CreateObject("wheel", root);
+    wheel.SetLocalEulerAngles({0, 0, c.startZ});
+    SpinRotation& spin = wheel.AddComponent<SpinRotation>();
+    spin.animationCurve = c.curve;
+    int finished = 0;
+    spin.Rotate(2, [&finished] { ++finished; });
+    Frames(8 * 5 - 1);  // just short of 5 s
+    EXPECT_TRUE(spin.Spinning());
+    Frames(2);
+    EXPECT_FALSE(spin.Spinning());
+    EXPECT_EQ(finished, 1);
+    const float z = std::fmod(wheel.LocalEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(z, 90.0f, 0.01f);
+    world.Destroy(&wheel);
+  }
+}
+
+TEST_F(Layout, ADragAlongXFlingsTheWheelAndOtherwiseYSetsTheSpeed) {
+  SpinRotation& spin = world.CreateObject("wheel", root).AddComponent<SpinRotation>();
+  spin.DragStart();
+  spin.Drag(10.0f, 2.0f);
+  spin.Drag(10.0f, 2.0f);
+  EXPECT_FLOAT_EQ(spin.rotateTarget, -20.0f);
+  spin.Drag(5.0f, 5.0f);
+  EXPECT_FLOAT_EQ(spin.rotateTarget, 5.0f);
+}
+
+}  // namespace
+}  // namespace mv::ui::test

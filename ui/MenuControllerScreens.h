@@ -1,0 +1,24 @@
+#pragma once
+#include "level/PlayControllerScreens.h"
+
+namespace eng {
+class World;
+}
+
+namespace mv::ui {
+
+// The controller's screens in both scenes: its dialogs open on the loaded scene's manager (the
+// menu's MainUIManager outside a level), the top bar it redraws is the scene's WinTopBar and its
+// change labels are the scene's UIEffectManager.
+class MenuControllerScreens : public qJ::PlayControllerScreens {
+ public:
+  bool Next(bool playScene, const std::string& key, const Messages& messages) override;
+  void RefreshTopBar() override;
+  bool HasEffectLayer() override;
+  void ShowChange(Counter counter, int num) override;
+
+  // Makes it the world's controller screens.
+  static void Install(eng::World& world);
+};
+
+}  // namespace mv::ui
