@@ -93,8 +93,8 @@ void GameLoop::FadeToPlay() {
   FadeThen([] { mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play); }, true);
 }
 
-void GameLoop::Exit() {
-  if (Busy() || IBulletCamera::Of(GetWorld()).IsFlying()) return;
+bool GameLoop::Exit() {
+  if (Busy() || IBulletCamera::Of(GetWorld()).IsFlying()) return false;
   ILevelLoader& loader = ILevelLoader::Of(GetWorld());
   std::shared_ptr<mv::MySceneParm> param;
   if (loader.LevelType() == ILevelLoader::kTrainHP) {
@@ -110,6 +110,7 @@ void GameLoop::Exit() {
         mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Main);
       },
       false);
+  return true;
 }
 
 }  // namespace qJ

@@ -28,9 +28,9 @@ class GameLoop : public SingletonScript<GameLoop> {
   // price cannot be paid (the energy dialog has been asked for).
   void Retry();
   // Fades into the menus with the "Main" parameter: "train_hp" after a hit-point training
-  // level, else "back" with the level id and the first-win flag. Ignored while the bullet
-  // camera flies.
-  void Exit();
+  // level, else "back" with the level id and the first-win flag. Ignored (false) while the
+  // bullet camera flies or a fade or switch is under way; true when it set off.
+  bool Exit();
   // Fades with the play-button sound into the play scene, free.
   void TestRetry();
 

@@ -83,22 +83,23 @@ void TestLevelKeys::OnFrame() {
   const LevelMissionManager* mission = LevelMissionManager::Instance();
   if (!input || !mission || !PlayGate::LoadingFinished()) return;
   GameLoop& loop = GameLoop::Instance();
+  // After the mission the result screen's buttons continue and restart.
   if (mission->IsBegin()) {
+    // Paused is game time standing still, however the pause screen was left.
+    const bool paused = GetWorld().GetTime().TimeScale() == 0.0f;
     if (input->GetKeyDown(eng::KeyCode::Back)) {
-      paused_ = !paused_;
-      if (paused_) loop.Pause();
-      else loop.Resume();
+      if (paused)
+        loop.Resume();
+      else
+        loop.Pause();
     }
-    if (paused_) return;
+    if (paused) return;
     if (input->GetKeyDown(eng::KeyCode::Enter)) KillSoldiers(GetWorld());
     else if (input->GetKeyDown(eng::KeyCode::Backspace)) KillPlayer();
     if (input->GetKeyDown(eng::KeyCode::Tab)) SwitchWeapon();
     if (input->GetKeyDown(eng::KeyCode::G)) TakeGrenade(GetWorld());
     if (input->GetKeyDown(eng::KeyCode::Z)) StepZoom();
-    return;
   }
-  if (input->GetKeyDown(eng::KeyCode::Enter)) loop.Exit();
-  else if (mission->IsFail() && input->GetKeyDown(eng::KeyCode::R)) loop.Retry();
 }
 
 }  // namespace qJ

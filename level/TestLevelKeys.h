@@ -3,12 +3,12 @@
 
 namespace qJ {
 
-// A level's desktop keys, until the play screens exist: Enter destroys every enemy and crate
-// of the level while the mission runs and continues to the menus from the result; Backspace
-// kills the player; R retries a lost level; Escape (the back key) pauses and resumes. The HUD's
-// weapon buttons stand as keys too: Tab switches weapon, G takes a grenade in hand, Z steps the
-// zoom, and F fires through the fire button's parts, which the keys' object carries. Nothing
-// before the play loading has finished.
+// A level's desktop keys while the mission runs (the result screen's buttons take over after
+// it): Enter destroys every enemy and crate of the level; Backspace kills the player; Escape (the
+// back key) pauses and resumes, until the HUD has its pause button. The HUD's weapon buttons
+// stand as keys too: Tab switches weapon, G takes a grenade in hand, Z steps the zoom, and F fires
+// through the fire button's parts, which the keys' object carries. Nothing before the play
+// loading has finished.
 class TestLevelKeys : public eng::Component {
  public:
   static constexpr int kKillingDamage = 100000;
@@ -36,7 +36,6 @@ class TestLevelKeys : public eng::Component {
   void OnFrame() override;
 
  private:
-  bool paused_ = false;
   int zoomStep_ = 0;  // index into kZoomSteps
 };
 

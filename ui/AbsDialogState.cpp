@@ -3,6 +3,7 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/UIButton.h"
 
 namespace mv::ui {
 namespace {
@@ -47,6 +48,15 @@ void AbsDialogState::OnShow(const qJ::UIMessages& messages) {
   pop.ResetToBeginning();
   pop.SetEnabled(true);
   pop.PlayForward();
+}
+
+void AbsDialogState::InitCloseButton(const std::string& path, std::function<void()> callback) {
+  auto* close = dynamic_cast<eng::UIButton*>(InitButton(path, std::move(callback), BtnType::Back));
+  if (!close) return;
+  const eng::Color normal = close->DefaultColor();
+  close->hover = normal;
+  close->pressed = normal;
+  close->disabledColor = normal;
 }
 
 }  // namespace mv::ui

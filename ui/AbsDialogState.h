@@ -25,6 +25,9 @@ class AbsDialogState : public AbsBrumbleGameUIState {
   eng::Routine PushOut(qJ::IUIState* next, const qJ::UIMessages& messages) override;
   // The base's rule (nothing for a dialog), then the pop.
   void OnShow(const qJ::UIMessages& messages) override;
+  // The dialog's close button: the back click sound, and its colour stays whatever the pointer
+  // does.
+  void InitCloseButton(const std::string& path, std::function<void()> callback);
 };
 
 }  // namespace mv::ui

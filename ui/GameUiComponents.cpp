@@ -16,6 +16,7 @@
 #include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
+#include "ui/ResultPlayScreens.h"
 #include "ui/SpinRotation.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
@@ -30,7 +31,10 @@
 #include "ui/UIAtlasGroup.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIHandler.h"
+#include "ui/UIPauseState.h"
+#include "ui/UIRateState.h"
 #include "ui/UIStretch.h"
+#include "ui/UIWinLoseState.h"
 #include "ui/WinTopBar.h"
 #include "ui/WinTopBarService.h"
 #include "ui/ZeddoClick.h"
@@ -79,6 +83,7 @@ void InstallGameUi(eng::World& world) {
   WinTopBarService::Install(world);
   MenuControllerScreens::Install(world);
   MenuScreens::Install(world);
+  ResultPlayScreens::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {
@@ -91,6 +96,16 @@ void InstallGameUi(eng::World& world) {
       });
     }
   }
+  // The screens built so far take the place of their plain stand-ins.
+  factories.Set(qJ::PlayingUIManager::UI_PAUSE, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIPauseState>(key, hasTopBar);
+  });
+  factories.Set(qJ::PlayingUIManager::UI_WIN_LOSE, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIWinLoseState>(key, hasTopBar);
+  });
+  factories.Set(qJ::PlayingUIManager::UI_RATE, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIRateState>(key, hasTopBar);
+  });
 }
 
 }  // namespace mv::ui

@@ -1,10 +1,13 @@
-// The in-play actions' rules that need no level: the retry price and the fade.
+// The in-play actions' rules: the retry price, the fade, and whether leaving set off.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "data/tables/LevelBean.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIWidget.h"
 #include "flow/GameLoop.h"
+#include "flow/IBulletCamera.h"
 #include "flow/TransitionManager.h"
 #include "tests/app/PlayRoad.h"
 
@@ -59,6 +62,27 @@ TEST_F(PlayRoad, TheFadeEndsOnRealTimeAndRefusesASecondRequest) {
   EXPECT_EQ(second, 0);
   EXPECT_FLOAT_EQ(fade->Owner().GetComponent<eng::UIWidget>()->Alpha(), 1.0f);
   EXPECT_FALSE(fade->Transition([&] { ++second; }, false));  // opaque until the scene goes
+}
+
+struct FlyingShot : IBulletCamera {
+  bool flying = true;
+  bool IsFlying() const override { return flying; }
+};
+
+// Leaving is refused while a bullet-camera shot flies, and says so, so that a screen holding a
+// one-press lock can leave it free; once the shot has landed the same request leaves.
+TEST_F(PlayRoad, ExitSaysWhetherItSetOff) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterLevel(0));
+  auto shot = std::make_shared<FlyingShot>();
+  world.SetService<IBulletCamera>(shot);
+  EXPECT_FALSE(GameLoop::Instance().Exit());
+  Step(60, 1.0f / 60.0f, 1.0f / 60.0f);
+  EXPECT_EQ(world.SceneName(), "Loading");
+  shot->flying = false;
+  EXPECT_TRUE(GameLoop::Instance().Exit());
+  EXPECT_FALSE(GameLoop::Instance().Exit());  // the fade is under way
+  EXPECT_TRUE(ReachMenus());
 }
 
 }  // namespace

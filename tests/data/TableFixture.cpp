@@ -78,6 +78,11 @@ TableFixture::Row LevelRow(int order, int levelID, const std::string& map, const
 
 }  // namespace
 
+TableFixture::Row TableFixture::CheckedLevelRow(int order, int levelID, const std::string& map,
+                                                const std::string& type) {
+  return LevelRow(order, levelID, map, type);
+}
+
 TableFixture TableFixture::Complete() {
   TableFixture f;
   for (int day = 1; day <= 7; ++day)

@@ -34,6 +34,9 @@ class TableFixture {
   TableSource Source() const;
 
   static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+  // A level row that passes the start-up checks, as the complete set has them.
+  static Row CheckedLevelRow(int order, int levelID, const std::string& map,
+                             const std::string& type);
 
  private:
   std::map<std::string, std::vector<Row>> rows_;

@@ -16,6 +16,9 @@
 #include "tests/screens/ScreenFixture.h"
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
+#include "ui/UIPauseState.h"
+#include "ui/UIRateState.h"
+#include "ui/UIWinLoseState.h"
 
 namespace mv::ui::test {
 namespace {
@@ -101,11 +104,15 @@ TEST_F(PlayScreens, TheHudOpensThenDialogsOverItAndPanelsInsteadOfIt) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// What every play screen binds on its page: a root named by its key with a panel, and for now
-// the background and title that players see until the screen's own widgets arrive.
+// What every play screen binds on its page: a built screen's own contract; for the others a
+// root named by its key with a panel, and the background and title that players see until the
+// screen's own widgets arrive.
 eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
-  eng::PageContract c(std::string("UIPage/") + screen.key);
   const std::string key = screen.key;
+  if (key == PlayingUIManager::UI_PAUSE) return UIPauseState::Contract();
+  if (key == PlayingUIManager::UI_RATE) return UIRateState::Contract();
+  if (key == PlayingUIManager::UI_WIN_LOSE) return UIWinLoseState::Contract();
+  eng::PageContract c(std::string("UIPage/") + screen.key);
   c.Require<eng::UIPanel>("");
   if (screen.isDialog)
     c.Require<eng::UISprite>("bg").Require<eng::UIBoxCollider>("bg").Require<eng::UILabel>(

@@ -1,13 +1,19 @@
-// The pause panel with the energy dialog popped over it, drawn offscreen from the game's own
-// pages and compared with the reference kept in reference/.
+// Play screens drawn offscreen from the game's own pages (the pause screen alone and with the
+// energy dialog popped over it, the result of a won level, the menu's settings dialog) and
+// compared with the references kept in reference/.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
-// A failing run writes what it drew next to the test binary as pause_energy_640x360_actual.png.
+// A failing run writes what it drew next to the test binary as <reference>_actual.png.
 #include <gtest/gtest.h>
 
+#include "data/model/GXModel.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "level/PlayingUIManager.h"
+#include "platform/controller/GXController.h"
 #include "tests/screens/OffscreenScreensTest.h"
+#include "ui/UISettingState.h"
 
 namespace mv::ui::test {
 namespace {
@@ -29,6 +35,38 @@ TEST_F(ScreensScreenshot, ADialogOverAPanelMatchesReference) {
   ASSERT_TRUE(manager.Next(qJ::PlayingUIManager::UI_ENERGY));
   Frames(20);  // past the pop's 0.15 s
   ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "pause_energy_640x360");
+}
+
+TEST_F(ScreensScreenshot, ThePauseScreenMatchesReference) {
+  // The first level won once: past its tutorial, so the pause screen offers Exit too.
+  Database::GXController::Instance().model->SetStarOfLevel(0, 1);
+  Frames(1);
+  ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_PAUSE));
+  Frames(3);
+  ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "pause_640x360");
+}
+
+TEST_F(ScreensScreenshot, TheWinScreenMatchesReference) {
+  Database::GXController::Instance().model->SetStarOfLevel(0, 1);  // a repeat win: no rating asked
+  Frames(1);
+  ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_WIN_LOSE, {true}));
+  Frames(400);  // the reveal, on real time
+  ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "win_640x360");
+}
+
+// The menu's settings dialog as it opens over the menus, with the saved settings bound.
+TEST_F(ScreensScreenshot, TheSettingsDialogMatchesReference) {
+  Frames(1);
+  auto page = world.GetResources().Load<eng::TemplateAsset>("UIPage/settingpanel");
+  ASSERT_TRUE(page);
+  eng::SceneObject& dialog =
+      world.Instantiate(page->Root(), &qJ::PlayingUIManager::Instance().Owner());
+  UISettingState settings("settingpanel", false);
+  settings.Prepare();
+  AbsBrumbleGameUIState::SetActiveAll(dialog, true);
+  AbsBrumbleGameUIState::SetActiveAll(*dialog.FindChild(UISettingState::kCredits), false);
+  Frames(2);
+  ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "settings_640x360");
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// The result screen on the road of a level, by taps where a player taps: a won level stores its
+// stars and pays, and Continue returns to the level choice with the first win; a lost level's
+// Restart and easy-mode replay charge once however fast the taps come; Continue stays alive
+// while a bullet-camera shot holds the exit back.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/model/GXModel.h"
+#include "flow/GameLoop.h"
+#include "flow/IBulletCamera.h"
+#include "level/PlayingUIManager.h"
+#include "level/TestLevelKeys.h"
+#include "tests/app/PlayRoad.h"
+#include "tests/support/UITestPointer.h"
+#include "ui/ResultPlayScreens.h"
+#include "ui/UIWinLoseState.h"
+
+namespace qJ::test {
+namespace {
+
+using mv::ui::UIWinLoseState;
+
+constexpr int kFirstLevel = 0;  // order 1
+constexpr int kFifthLevel = 4;  // order 5: a retry costs energy
+
+struct Shot : IBulletCamera {
+  bool flying = false;
+  bool IsFlying() const override { return flying; }
+};
+
+class ResultRoad : public PlayRoad {
+ protected:
+  ResultRoad() {
+    mv::ui::ResultPlayScreens::Install(world);  // the real result flags, not the recorder's
+    world.SetService<IBulletCamera>(shot);
+  }
+  eng::SceneObject& Result() {
+    return *PlayingUIManager::Instance().Owner().FindChild(PlayingUIManager::UI_WIN_LOSE);
+  }
+  // Until the result screen is current and its reveal has brought the buttons.
+  bool ReachResult() {
+    auto& manager = PlayingUIManager::Instance();
+    const bool current =
+        StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE; });
+    const auto* screen = manager.GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
+    return current && screen && StepUntil([&] { return screen->isRevealed; }, 900);
+  }
+  eng::SceneObject* Tap(const char* path) { return pointer.Tap(Result(), path); }
+
+  std::shared_ptr<Shot> shot = std::make_shared<Shot>();
+  eng::UITestPointer pointer{world, [this] { Step(1, 1.0f / 60.0f, 1.0f / 60.0f); }};
+};
+
+TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
+  ASSERT_TRUE(ReachMenus());
+  const int cash = Model().Cash();
+  ASSERT_TRUE(EnterLevel(kFirstLevel));
+  TestLevelKeys::KillSoldiers(world);
+  ASSERT_TRUE(ReachResult());
+  EXPECT_TRUE(Result().ActiveSelf());
+  EXPECT_TRUE(Result().FindChild("winlose_win_title")->ActiveSelf());
+  EXPECT_FALSE(Result().FindChild("winlose_restart")->ActiveSelf());
+  const auto* screen =
+      PlayingUIManager::Instance().GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_GE(screen->result.stars, 1);
+  EXPECT_EQ(Model().GetStarOfLevel(0), screen->result.stars);
+  const int paid = cash + screen->result.reward;  // the screen goes with the play scene
+  EXPECT_EQ(Model().Cash(), paid);
+  EXPECT_TRUE(UIWinLoseState::isFirstWin);
+
+  // The first level's first win asks for a rating after the reveal; the player closes it.
+  auto& manager = PlayingUIManager::Instance();
+  ASSERT_TRUE(StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_RATE; }));
+  Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
+  ASSERT_NE(pointer.Tap(*manager.Owner().FindChild(PlayingUIManager::UI_RATE),
+                        "rate_closepanel/rate_closebutton"),
+            nullptr);
+  ASSERT_TRUE(StepUntil([&] {
+    return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE &&
+           manager.CurrentState()->IsAvailable();
+  }));
+  Step(2, 1.0f / 60.0f, 1.0f / 60.0f);
+  EXPECT_TRUE(Result().FindChild(UIWinLoseState::kContinueButton)->ActiveInHierarchy());
+
+  // A tap while the bullet camera flies is refused and leaves Continue working.
+  shot->flying = true;
+  ASSERT_NE(Tap(UIWinLoseState::kContinueButton), nullptr);
+  Step(40, 1.0f / 60.0f, 1.0f / 60.0f);
+  EXPECT_EQ(world.SceneName(), "Loading");
+  EXPECT_FALSE(UIWinLoseState::lockRestart2Easymode2Continue);
+  shot->flying = false;
+  ASSERT_NE(Tap(UIWinLoseState::kContinueButton), nullptr);
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_EQ(menu->opened.size(), 2u);
+  EXPECT_EQ(menu->opened[1].screen, mv::MenuEntry::kChooseLevel);
+  EXPECT_EQ(menu->opened[1].levelId, kFirstLevel);
+  EXPECT_TRUE(menu->opened[1].isFirstWin);
+  EXPECT_EQ(Model().Cash(), paid);  // written once
+}
+
+TEST_F(ResultRoad, ADoubleTapOnRestartChargesTheRetryOnce) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterLevel(kFifthLevel));
+  TestLevelKeys::KillPlayer();
+  ASSERT_TRUE(ReachResult());
+  EXPECT_TRUE(Result().FindChild("winlose_lose_title")->ActiveSelf());
+  EXPECT_TRUE(Result().FindChild("winlose_restart")->ActiveSelf());
+  EXPECT_TRUE(Result().FindChild("winlose_easymode")->ActiveSelf());
+  EXPECT_EQ(Model().GetStarOfLevel(4), 0);  // played, not won
+  const int energy = Model().Energy();
+  const int price = GameLoop::RetryCost(
+      Row(kFifthLevel), 0,
+      Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount());
+  ASSERT_GT(price, 0);
+  ASSERT_NE(Tap(UIWinLoseState::kRestartButton), nullptr);
+  Tap(UIWinLoseState::kRestartButton);
+  Tap(UIWinLoseState::kEasyModeButton);
+  EXPECT_EQ(Model().Energy(), energy - price);
+  ASSERT_TRUE(Reach("Loading"));
+}
+
+TEST_F(ResultRoad, ADoubleTapOnTheEasyModeOfferChargesItsGoldOnce) {
+  ASSERT_TRUE(ReachMenus());
+  Model().SetGold(1000);
+  ASSERT_TRUE(EnterLevel(kFifthLevel));
+  TestLevelKeys::KillPlayer();
+  ASSERT_TRUE(ReachResult());
+  const auto* screen =
+      PlayingUIManager::Instance().GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GT(screen->easyModeGold, 0);
+  ASSERT_NE(Tap(UIWinLoseState::kEasyModeButton), nullptr);
+  Tap(UIWinLoseState::kEasyModeButton);
+  Tap(UIWinLoseState::kRestartButton);
+  EXPECT_EQ(Model().Gold(), 1000 - screen->easyModeGold);
+  ASSERT_TRUE(Reach("Loading"));
+}
+
+}  // namespace
+}  // namespace qJ::test

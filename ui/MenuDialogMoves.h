@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace mv::ui {
+
+// How a dialog of the menu scene moves on: the menu scene's screen manager that registers the
+// dialog gives it its own moves (forward to a key, back to the screen below).
+struct MenuDialogMoves {
+  std::function<bool(const std::string& key)> next;
+  std::function<void()> last;
+};
+
+}  // namespace mv::ui
