@@ -4,7 +4,10 @@
 
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
+#include "ui/MainUIManager.h"
 #include "ui/MenuScreenFactories.h"
+#include "ui/UIQuitState.h"
+#include "ui/UISettingState.h"
 
 namespace mv::ui {
 namespace {
@@ -15,12 +18,26 @@ void Register(qJ::MenuScreenFactories& factories, const char* key) {
       key, [](const std::string& k, bool hasTopBar) { return std::make_shared<S>(k, hasTopBar); });
 }
 
+// A dialog that both scenes know, moving here through the menu scene's own manager.
+template <class S>
+void RegisterDialog(qJ::MenuScreenFactories& factories, const char* key) {
+  factories.Set(key, [](const std::string& k, bool hasTopBar) {
+    auto dialog = std::make_shared<S>(k, hasTopBar);
+    dialog->moves = MenuDialogMoves{
+        [](const std::string& next) { return qJ::MainUIManager::Instance().Next(next); },
+        [] { qJ::MainUIManager::Instance().Last(); }};
+    return dialog;
+  });
+}
+
 }  // namespace
 
 void InstallMenuScreens(eng::World& world) {
   qJ::MenuScreenFactories& factories = qJ::MenuScreenFactories::Of(world);
   Register<UILoadingState>(factories, UILoadingState::kKey);
   Register<UIMainPageState>(factories, UIMainPageState::kKey);
+  RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
+  RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
 }
 
 }  // namespace mv::ui

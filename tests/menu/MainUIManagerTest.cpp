@@ -16,6 +16,7 @@
 #include "ui/BareScreenState.h"
 #include "ui/LoadingManager.h"
 #include "ui/MenuScreenFactories.h"
+#include "ui/UIQuitState.h"
 #include "ui/UIEffectManager.h"
 
 namespace mv::ui::test {
@@ -25,7 +26,8 @@ using qJ::MainUIManager;
 
 TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPanel) {
   // In the table's order; the other keys wait for their screens.
-  EXPECT_EQ(manager->Order(), (std::vector<std::string>{"mainpanel", "loadingstartpanel"}));
+  EXPECT_EQ(manager->Order(), (std::vector<std::string>{"settingpanel", "mainpanel",
+                                                        "loadingstartpanel", "quitpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());
@@ -111,12 +113,14 @@ TEST_F(BackKey, LeadsAlongEachScreensRoute) {
   }
 }
 
-// At the root the back key asks for the quit dialog; until its screen exists the move is logged
-// and nothing changes. Without the scene's LoadingManager the start panel goes back the usual way.
-TEST_F(BackKey, OnTheStartPanelAsksForTheQuitDialog) {
+// At the root the back key opens the quit dialog, and on the dialog it goes back to the start
+// panel. Without the scene's LoadingManager the start panel goes back the usual way.
+TEST_F(BackKey, OnTheStartPanelOpensTheQuitDialog) {
   EXPECT_EQ(manager->BackTarget(), MainUIManager::UI_QUIT);
   PressBack();
-  EXPECT_TRUE(Logged("'quitpanel' has no screen yet"));
+  EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_QUIT);
+  EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_QUIT)->ActiveSelf());
+  PressBack();
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   world.Destroy(loadingManager);
   Frames();
@@ -161,7 +165,12 @@ TEST_F(BackKey, TapsFromTheStartPanelToTheMainPageAndBackToTheQuitDialog) {
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_FALSE(Bar().ActiveSelf());
   PressBack();
-  EXPECT_TRUE(Logged("'quitpanel' has no screen yet"));
+  EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_QUIT);
+  // No keeps the player in the game, back on the start panel.
+  Frames(10);  // past the dialog's pop
+  ASSERT_TRUE(pointer.Tap(*screens.FindChild(MainUIManager::UI_QUIT),
+                          std::string(UIQuitState::kNoAdLayout) + "/" + UIQuitState::kNoButton));
+  Frames(3);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
