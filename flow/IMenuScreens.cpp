@@ -8,7 +8,9 @@ namespace qJ {
 
 IMenuScreens& IMenuScreens::Of(eng::World& world) { return WorldServices::Get<IMenuScreens>(world); }
 
-// Until the menu screens exist the first screen is a placeholder: its key is printed.
-void IMenuScreens::Open(const mv::MenuEntry& entry) { eng::Log::Info("first menu screen: ", entry.screen); }
+// The game installs the menu's screens; a world without them cannot show a first screen.
+void IMenuScreens::Open(const mv::MenuEntry& entry) {
+  eng::Log::Error("no menu screens are installed: screen '", entry.screen, "' cannot open");
+}
 
 }  // namespace qJ

@@ -11,8 +11,8 @@ namespace qJ {
 
 // The menu scene's screens as the menu's finishing work uses them: the menu's UI-state manager
 // (MainUIManager), the level list's start lock and the currency top bar. The menu screens
-// install it as a world service; without one, this class's own answers run: the first screen's
-// key is printed.
+// install it as a world service; without one, this class's own answers run: opening a screen
+// is logged as an error.
 class IMenuScreens {
  public:
   virtual ~IMenuScreens() = default;

@@ -5,9 +5,9 @@
 
 namespace mv {
 
-// Until the screens exist the first menu screen is a placeholder: its key is printed.
+// The game installs its own loading hooks; without them no menu screen can open.
 void ILoadingHooks::FinishMenu(const MenuEntry& entry) {
-  eng::Log::Info("first menu screen: ", entry.screen);
+  eng::Log::Error("no loading hooks are installed: menu screen '", entry.screen, "' cannot open");
 }
 
 }  // namespace mv
