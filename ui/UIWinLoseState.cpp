@@ -356,9 +356,11 @@ void UIWinLoseState::BtnStartEasyMode() {
   const Database::PMConfig::LevelBean* level = LevelOf();
   if (!level || !controller().ChangeGold(-easyModeGold, {}, "EasyMode")) return;
   const int levelId = level->LevelID;
-  const auto replay = [levelId] {
-    SceneManager::Instance().SetSceneParam(SceneName::Play,
-                                           std::make_shared<MySceneParm>(levelId, true));
+  const int paid = easyModeGold;
+  const auto replay = [levelId, paid] {
+    auto param = std::make_shared<MySceneParm>(levelId, true);
+    param->chargedGold = paid;  // handed back if the level cannot be built
+    SceneManager::Instance().SetSceneParam(SceneName::Play, param);
     SceneSwitcher::Instance().EnterScene(SceneName::Play);
   };
   if (qJ::TransitionManager* fade = qJ::TransitionManager::Instance())

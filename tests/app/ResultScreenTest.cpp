@@ -134,8 +134,16 @@ TEST_F(ResultRoad, ADoubleTapOnTheEasyModeOfferChargesItsGoldOnce) {
   ASSERT_NE(Tap(UIWinLoseState::kEasyModeButton), nullptr);
   Tap(UIWinLoseState::kEasyModeButton);
   Tap(UIWinLoseState::kRestartButton);
-  EXPECT_EQ(Model().Gold(), 1000 - screen->easyModeGold);
+  const int paid = screen->easyModeGold;
+  EXPECT_EQ(Model().Gold(), 1000 - paid);
+  ASSERT_TRUE(StepUntil([&] { return Switching(); }, kSwitchFrames));  // after the fade
   ASSERT_TRUE(Reach("Loading"));
+  // The replay carries what it cost, so a level that cannot be built hands the gold back.
+  const auto param =
+      mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
+  ASSERT_NE(param, nullptr);
+  EXPECT_TRUE(param->isEasyMode);
+  EXPECT_EQ(param->chargedGold, paid);
 }
 
 }  // namespace
