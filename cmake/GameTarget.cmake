@@ -29,10 +29,22 @@ function(game_library name)
 endfunction()
 
 # A GoogleTest binary registered with ctest: game_test(name SOURCES ... DEPS ...)
+# Test code: g++ 12 reports array-bounds, maybe-uninitialized and restrict errors inside the
+# standard library's string and variant code once a test body inlines it (a known false alarm
+# that depends on inlining, so it comes and goes with the precompiled headers and the build type).
+# In test code they stay warnings; the game's own code keeps them as errors.
+function(game_test_options target)
+  game_target_options(${target})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=array-bounds -Wno-error=maybe-uninitialized
+                                             -Wno-error=restrict -Wno-error=stringop-overflow)
+  endif()
+endfunction()
+
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  game_target_options(${name})
+  game_test_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   if(GAME_PCH)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <functional> <map> <memory> <string>
