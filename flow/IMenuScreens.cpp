@@ -6,7 +6,9 @@
 
 namespace qJ {
 
-IMenuScreens& IMenuScreens::Of(eng::World& world) { return WorldServices::Get<IMenuScreens>(world); }
+IMenuScreens& IMenuScreens::Of(eng::World& world) {
+  return WorldServices::Get<IMenuScreens>(world);
+}
 
 // The game installs the menu's screens; a world without them cannot show a first screen.
 void IMenuScreens::Open(const mv::MenuEntry& entry) {
