@@ -51,15 +51,15 @@ function(game_test name)
                               <vector>)
   endif()
   target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}")
-  set(environment "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;LP_NUM_THREADS=2;SDL_AUDIODRIVER=dummy")
   # Binaries that draw through the GL driver (named *_gl): the leak checker's stop-the-world scan
-  # crashes on the driver's dynamic thread-local storage at exit, whatever the test did, so these
-  # run without it. Every path they exercise also runs, leak-checked, in the headless binaries.
+  # crashes at exit on the driver's dynamic thread-local storage, whatever the test did, so these
+  # turn it off. Every path they exercise also runs, leak-checked, in the headless binaries.
   if(name MATCHES "_gl$")
-    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+    target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/NoLeakCheckAtExit.cpp")
   endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;LP_NUM_THREADS=2;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # A Google Benchmark binary: game_bench(name SOURCES ... DEPS ...)
