@@ -139,18 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Soldiers, CharacterTemplatesTest, ::testing::ValuesIn(S
 
 using CharacterLooksTest = ContentTest;
 
-// "Prefabs/Character/Enemy<i>", built by appending: g++ 12 warns falsely (array bounds) on a
-// literal added to a temporary string here.
-std::string LookPath(int i) {
-  std::string path = "Prefabs/Character/Enemy";
-  path.append(std::to_string(i));
-  return path;
-}
-
 // Weak phones get a copy with less detail: the same body, fewer segments.
 TEST_F(CharacterLooksTest, EachLooksCopyForWeakPhonesDrawsLess) {
   for (int i = 0; i < 4; ++i) {
-    const std::string full = LookPath(i);
+    const std::string full = "Prefabs/Character/Enemy" + std::to_string(i);
     eng::SceneObject* a = Make(full);
     eng::SceneObject* b = Make(full + "_Y");
     ASSERT_TRUE(a && b);
@@ -165,7 +157,7 @@ TEST_F(CharacterLooksTest, EachLooksCopyForWeakPhonesDrawsLess) {
 TEST_F(CharacterLooksTest, TheFourLooksWearDifferentShirts) {
   std::vector<eng::Color> shirts;
   for (int i = 0; i < 4; ++i) {
-    eng::SceneObject* s = Make(LookPath(i));
+    eng::SceneObject* s = Make("Prefabs/Character/Enemy" + std::to_string(i));
     ASSERT_TRUE(s);
     auto* chest = s->FindChild(std::string(kSpine1) + "/Chest")->GetComponent<eng::MeshRenderer>();
     for (const eng::Color& other : shirts)
