@@ -1,8 +1,9 @@
 // The level's costs: building the biggest level file of the game (read, parse, every entity
-// made from its template), and one headless play frame of a built level beside a frame of an
-// empty scene.
+// made from its template), one headless play frame of a built level beside a frame of an empty
+// scene, and a play frame of that level with 20 soldiers firing at the player.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,14 +12,19 @@
 #include "app/GameBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "framework/debug/DebugConfig.h"
+#include "framework/debug/GlobalReference.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "level/LevelLoader.h"
+#include "level/actor/SoldierAI.h"
 #include "level/file/LevelReader.h"
+#include "player/health/PlayerHealth.h"
 
 namespace {
 
@@ -79,6 +85,49 @@ void BM_PlayFrameOfABuiltLevel(benchmark::State& state) {
   for (auto _ : state) game.world.RunFrame(kFrame);
 }
 BENCHMARK(BM_PlayFrameOfABuiltLevel)->Unit(benchmark::kMicrosecond);
+
+// Every soldier of the level attacks, and riflemen join them on a ring round the player until 20
+// fight; the player neither dies nor loses, so they go on firing for the whole run.
+void BM_PlayFrameWith20SoldiersFighting(benchmark::State& state) {
+  constexpr int kSoldiers = 20;
+  constexpr float kRing = 14.0f;  // metres from the player
+  PlayingGame& game = Game();
+  if (!game.playing) return state.SkipWithError("the level did not start");
+  qJ::DebugConfig::Instance().openMissionFail = false;
+  qJ::PlayerHealth* player = qJ::PlayerHealth::Instance();
+  if (!player) return state.SkipWithError("the level has no player");
+  player->SetTotalHealth(1 << 30);
+  std::vector<qJ::SoldierAI*> soldiers = game.world.FindComponents<qJ::SoldierAI>();
+  auto rifleman = game.world.GetResources().Load<eng::TemplateAsset>("Prefabs/Character/Enemy0");
+  if (!rifleman) return state.SkipWithError("no rifleman template");
+  const eng::Vector3 centre = player->Owner().Position();
+  for (int i = static_cast<int>(soldiers.size()); i < kSoldiers; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kSoldiers;
+    eng::SceneObject& made = game.world.Instantiate(
+        rifleman->Root(),
+        centre + eng::Vector3{kRing * std::sin(angle), 0.0f, kRing * std::cos(angle)},
+        eng::Quaternion::Identity());
+    if (auto* soldier = made.GetComponent<qJ::SoldierAI>()) {
+      soldier->SetLevelEntity(
+          std::make_shared<qJ::JsonLevelEntity>(qJ::JsonLevelEntity::CreateEnemy(made)),
+          qJ::GxEvent::DefaultSignalBoss());
+      soldiers.push_back(soldier);
+    }
+  }
+  game.world.RunFrame(kFrame);  // their first frame
+  int fighting = 0;
+  for (qJ::SoldierAI* soldier : soldiers)
+    if (!soldier->IsDead()) {
+      soldier->Attack(nullptr);
+      ++fighting;
+    }
+  const int before = player->CurrentHealth();
+  for (auto _ : state) game.world.RunFrame(kFrame);
+  state.counters["soldiers"] = fighting;
+  state.counters["hp_lost_per_frame"] = static_cast<double>(before - player->CurrentHealth()) /
+                                        static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PlayFrameWith20SoldiersFighting)->Unit(benchmark::kMicrosecond);
 
 // The same engine services and game modules, with nothing in the scene.
 void BM_FrameOfAnEmptyScene(benchmark::State& state) {
