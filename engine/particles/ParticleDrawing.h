@@ -23,8 +23,8 @@ class ParticleDrawing {
 
   // The draws of one frame as seen by `viewer` (particles face it), on the given quad mesh; the
   // particles' textures come from `textures` (without it they are drawn plain).
-  static void AppendDraws(const World& world, const CameraView& viewer, MeshHandle quad, std::vector<MeshDraw>& out,
-                          const TextureLookup& textures = {});
+  static void AppendDraws(const World& world, const CameraView& viewer, MeshHandle quad,
+                          std::vector<MeshDraw>& out, const TextureLookup& textures = {});
 };
 
 }  // namespace eng

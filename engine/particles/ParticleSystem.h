@@ -28,10 +28,10 @@ class ParticleSystem : public Component {
   int maxParticles = 100;         // live particles at most; emission waits below it
   float coneAngle = 25.0f;        // half angle of the emission cone around +Z, degrees
   Color startColor = Color::White();
-  std::string texture;            // PNG drawn on each quad, tinted; its alpha shapes the particle
-  float endSize = -1.0f;          // edge at the end of its life; below 0: startSize throughout
-  bool fade = true;               // alpha falls to 0 over its life
-  float stretch = 0.0f;           // above 0: a streak speed x stretch metres long along its flight
+  std::string texture;    // PNG drawn on each quad, tinted; its alpha shapes the particle
+  float endSize = -1.0f;  // edge at the end of its life; below 0: startSize throughout
+  bool fade = true;       // alpha falls to 0 over its life
+  float stretch = 0.0f;   // above 0: a streak speed x stretch metres long along its flight
 
   template <class S>
   static void Describe(S& s) {

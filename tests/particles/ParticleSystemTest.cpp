@@ -179,7 +179,8 @@ TEST_F(ParticleSystemTest, FlashesGrowFadeAndTakeTheirTextureWhileStreaksLieAlon
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(looked, std::vector<std::string>{"Texture/Fx/Flash"}) << "one lookup per system";
   const MeshDraw& f = draws[0];
-  EXPECT_NEAR(f.world.MultiplyVector({1, 0, 0}).Length(), 0.4f, 1e-4f) << "half way to its end size";
+  EXPECT_NEAR(f.world.MultiplyVector({1, 0, 0}).Length(), 0.4f, 1e-4f)
+      << "half way to its end size";
   EXPECT_NEAR(f.material.color.a, 0.5f, 1e-4f) << "half faded";
   EXPECT_EQ(f.material.texture, TextureHandle{3});
   const MeshDraw& s = draws[1];
