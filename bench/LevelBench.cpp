@@ -1,10 +1,13 @@
 // The level's costs: building the biggest level file of the game (read, parse, every entity
 // made from its template), one headless play frame of a built level beside a frame of an empty
-// scene, and a play frame of that level with 20 soldiers firing at the player.
+// scene, a play frame of that level with 20 soldiers firing at the player, and that level drawn
+// at 1280x720 offscreen through the renderer beside a bare GL loop drawing the same meshes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,13 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/GlBaselineLoop.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderMesh.h"
+#include "engine/render/Window.h"
 #include "framework/debug/DebugConfig.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/MySceneParm.h"
@@ -128,6 +138,88 @@ void BM_PlayFrameWith20SoldiersFighting(benchmark::State& state) {
                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PlayFrameWith20SoldiersFighting)->Unit(benchmark::kMicrosecond);
+
+// The built level's meshes drawn from the scene camera, untextured in both loops (the bare loop
+// has no textures): the renderer's frame, then a bare loop per mesh over the same matrices and
+// colours. The counter renderer_vs_bare is renderer fps over bare fps: 1 means no overhead.
+void BM_DrawBiggestLevel(benchmark::State& state) {
+  PlayingGame& game = Game();
+  if (!game.playing) return state.SkipWithError("the level did not start");
+  const qJ::GlobalReference* refs = qJ::GlobalReference::Instance();
+  const eng::Camera* camera =
+      refs && refs->camScene ? refs->camScene->GetComponent<eng::Camera>() : nullptr;
+  if (!camera) return state.SkipWithError("the level has no scene camera");
+  std::string error;
+  std::unique_ptr<eng::Window> window = eng::Window::Create(1280, 720, "bench", true, &error);
+  std::unique_ptr<eng::GlRenderer> renderer =
+      window ? eng::GlRenderer::Create(*window, error) : nullptr;
+  if (!renderer) return state.SkipWithError(error.c_str());
+
+  struct Batch {
+    eng::MeshHandle handle;
+    std::unique_ptr<eng::GlBaselineLoop> bare;
+    std::vector<eng::Matrix4> worlds;
+    std::vector<eng::Color> colors;
+  };
+  std::map<std::string, Batch> batches;  // by mesh name
+  eng::DrawList frame;
+  frame.cameras.push_back(camera->View());
+  frame.light = eng::DirectionalLight{};
+  for (const eng::MeshRenderer* m : game.world.FindComponents<eng::MeshRenderer>()) {
+    if (!m->IsActiveAndEnabled()) continue;
+    auto [it, added] = batches.try_emplace(m->mesh);
+    Batch& batch = it->second;
+    if (added) {
+      const auto data = eng::RenderMesh::Load(game.world.GetResources(), m->mesh);
+      if (!data) continue;
+      batch.handle = renderer->CreateMesh(*data);
+      batch.bare = eng::GlBaselineLoop::Create(*window, *data, error);
+      if (!batch.bare) return state.SkipWithError(error.c_str());
+    }
+    if (!batch.bare) continue;
+    eng::MeshDraw draw{batch.handle, m->Owner().LocalToWorld(), {}, m->Owner().Layer()};
+    draw.material.color = m->color;
+    draw.material.lit = m->lit;
+    frame.meshes.push_back(draw);
+    batch.worlds.push_back(draw.world);
+    batch.colors.push_back(m->color);
+  }
+  const eng::Matrix4 viewProjection =
+      eng::CameraMath::Projection(frame.cameras.front(), window->Size()) *
+      eng::CameraMath::View(frame.cameras.front());
+  const auto drawBare = [&] {
+    bool first = true;
+    for (auto& [name, batch] : batches)
+      if (batch.bare && !batch.worlds.empty()) {
+        batch.bare->Draw(viewProjection, batch.worlds, batch.colors, first);
+        first = false;
+      }
+  };
+
+  // One untimed frame each: the driver compiles its shader variants on first use.
+  renderer->Render(frame);
+  drawBare();
+  renderer->WaitIdle();
+  using Clock = std::chrono::steady_clock;
+  double rendererSeconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    renderer->Render(frame);
+    renderer->WaitIdle();
+    const auto t1 = Clock::now();
+    drawBare();
+    batches.begin()->second.bare->WaitIdle();
+    const auto t2 = Clock::now();
+    rendererSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["renderer_fps"] = frames / rendererSeconds;
+  state.counters["bare_fps"] = frames / bareSeconds;
+  state.counters["renderer_vs_bare"] = bareSeconds / rendererSeconds;
+  state.counters["meshes"] = static_cast<double>(frame.meshes.size());
+}
+BENCHMARK(BM_DrawBiggestLevel)->Unit(benchmark::kMillisecond);
 
 // The same engine services and game modules, with nothing in the scene.
 void BM_FrameOfAnEmptyScene(benchmark::State& state) {
