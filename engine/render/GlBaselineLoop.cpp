@@ -82,8 +82,8 @@ std::unique_ptr<GlBaselineLoop> GlBaselineLoop::Create(Window& window, const Mes
   return std::unique_ptr<GlBaselineLoop>(new GlBaselineLoop(std::move(impl)));
 }
 
-void GlBaselineLoop::Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds, std::span<const Color> colors,
-                          bool clear) {
+void GlBaselineLoop::Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds,
+                          std::span<const Color> colors, bool clear) {
   const GlApi& gl = impl_->gl;
   const Vector2 size = impl_->window.Size();
   gl.Viewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));

@@ -21,8 +21,8 @@ class GlBaselineLoop {
   static std::unique_ptr<GlBaselineLoop> Create(Window& window, const MeshData& mesh, std::string& error);
   // Clears (unless told not to: a scene of several meshes takes one loop each), then draws the
   // mesh once per world matrix, lit like the renderer's meshes.
-  void Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds, std::span<const Color> colors,
-            bool clear = true);
+  void Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds,
+            std::span<const Color> colors, bool clear = true);
   void WaitIdle();
 
  private:
