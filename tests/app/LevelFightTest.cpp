@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/nav/NavAgent.h"
 #include "framework/debug/GlobalReference.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/PlayLoadingHelper.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
+#include "framework/scene/SceneSwitcher.h"
 #include "level/FailParm.h"
 #include "level/actor/SoldierAI.h"
 #include "player/health/Health.h"
@@ -101,6 +107,39 @@ TEST_F(LevelFight, StandingStillAfterOneShotThePlayerIsShotDownAndLoses) {
   EXPECT_LE(PlayerHealth::Instance()->CurrentHealth(), 0);
   EXPECT_FALSE(Mission().isSuccess);
   EXPECT_TRUE(play->ShowedResult(false));
+}
+
+// The easy-mode replay: the soldiers walk and run at half their speed and hit for a tenth.
+TEST_F(LevelFight, OnAnEasyLevelSoldiersMoveAtHalfSpeedAndHitForATenth) {
+  ASSERT_TRUE(ReachMenus());
+  mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play,
+                                             std::make_shared<mv::MySceneParm>(kLevel, true));
+  mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
+  ASSERT_TRUE(Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished());
+  ASSERT_TRUE(Level().IsEasyMode());
+  eng::Input& input = *eng::Input::Of(world);  // one shot wakes the level
+  input.InjectKeyDown(eng::KeyCode::F);
+  Step(3);
+  input.InjectKeyUp(eng::KeyCode::F);
+  int movers = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        movers = 0;
+        for (SoldierAI* soldier : MustKill())
+          if (soldier->IsMoving() && soldier->agent && soldier->agent->Enabled() &&
+              !soldier->IsHitting()) {
+            ++movers;
+            const float speed = soldier->agent->Speed();
+            EXPECT_TRUE(std::fabs(speed - soldier->walkSpeed * 0.5f) < 1e-4f ||
+                        std::fabs(speed - soldier->runSpeed * 0.5f) < 1e-4f)
+                << soldier->Owner().Name() << " at " << speed;
+          }
+        return movers > 0;
+      },
+      1200));
+  for (SoldierAI* soldier : MustKill())
+    EXPECT_EQ(soldier->GetDamage(),
+              SoldierAI::DamageOf(soldier->GetLevelEntity()->attackDamage, true));
 }
 
 }  // namespace
