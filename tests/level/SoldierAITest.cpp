@@ -202,5 +202,17 @@ TEST_F(SoldierAITest, DeathStopsTheRifleAndDropsTheGun) {
   EXPECT_FALSE(dropped) << "the dropped gun is gone after a few seconds";
 }
 
+TEST_F(SoldierAITest, ASoldierKilledFiringOnTheMoveLiesStill) {
+  SoldierAI& soldier = Soldier({4, 0, 12}, MoveTo(15, -4, 12) + "," + Hold());
+  Seconds(1);
+  ASSERT_TRUE(soldier.isRunAndShoot);
+  soldier.Owner().GetComponent<EnemyHealth>()->Damage(1000000, nullptr);
+  Seconds(1);
+  const eng::Quaternion fallen = soldier.Owner().Rotation();
+  player->SetPosition({20, 0, 12});  // the target moves round him
+  Seconds(1);
+  EXPECT_LT(eng::Quaternion::Angle(soldier.Owner().Rotation(), fallen), 0.1f);
+}
+
 }  // namespace
 }  // namespace qJ::test
