@@ -4,7 +4,6 @@
 // at 1280x720 offscreen through the renderer beside a bare GL loop drawing the same meshes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "bench/RendererVsBare.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -184,6 +184,7 @@ void BM_DrawBiggestLevel(benchmark::State& state) {
     batch.worlds.push_back(draw.world);
     batch.colors.push_back(m->color);
   }
+  if (frame.meshes.empty()) return state.SkipWithError("the level draws nothing");
   const eng::Matrix4 viewProjection =
       eng::CameraMath::Projection(frame.cameras.front(), window->Size()) *
       eng::CameraMath::View(frame.cameras.front());
@@ -196,27 +197,16 @@ void BM_DrawBiggestLevel(benchmark::State& state) {
       }
   };
 
-  // One untimed frame each: the driver compiles its shader variants on first use.
-  renderer->Render(frame);
-  drawBare();
-  renderer->WaitIdle();
-  using Clock = std::chrono::steady_clock;
-  double rendererSeconds = 0, bareSeconds = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    renderer->Render(frame);
-    renderer->WaitIdle();
-    const auto t1 = Clock::now();
-    drawBare();
-    batches.begin()->second.bare->WaitIdle();
-    const auto t2 = Clock::now();
-    rendererSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["renderer_fps"] = frames / rendererSeconds;
-  state.counters["bare_fps"] = frames / bareSeconds;
-  state.counters["renderer_vs_bare"] = bareSeconds / rendererSeconds;
+  bench::TimeRendererAgainstBare(
+      state,
+      [&] {
+        renderer->Render(frame);
+        renderer->WaitIdle();
+      },
+      [&] {
+        drawBare();
+        batches.begin()->second.bare->WaitIdle();
+      });
   state.counters["meshes"] = static_cast<double>(frame.meshes.size());
 }
 BENCHMARK(BM_DrawBiggestLevel)->Unit(benchmark::kMillisecond);
