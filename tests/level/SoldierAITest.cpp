@@ -197,6 +197,10 @@ TEST_F(SoldierAITest, DeathStopsTheRifleAndDropsTheGun) {
   EXPECT_EQ(hud->labelScanStops, 1);
   const int hits = PlayerHits();
   const eng::Handle<eng::SceneObject> dropped(gun);
+  Seconds(2);
+  ASSERT_TRUE(dropped);
+  EXPECT_GT(gun->Position().y, -0.05f) << "it lies on the ground";
+  EXPECT_LT(gun->Position().y, 0.5f) << "it fell";
   Seconds(10);
   EXPECT_EQ(PlayerHits(), hits) << "the dead fire no more";
   EXPECT_FALSE(dropped) << "the dropped gun is gone after a few seconds";
