@@ -13,7 +13,9 @@
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
+#include "level/actor/HostageAI.h"
 #include "level/anim/CharacterAnimationController.h"
+#include "level/anim/HostageAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 
 namespace qJ {
@@ -27,6 +29,8 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<PlayingUIManager>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
+  registry.Register<HostageAnimationController>();
+  registry.Register<HostageAI>();
 }
 
 void InstallLevel(eng::World& world) {

@@ -20,6 +20,7 @@
 #include "framework/scene/SceneName.h"
 #include "level/TestLevelKeys.h"
 #include "level/file/LevelReader.h"
+#include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
 #include "tests/app/PlayRoad.h"
 
@@ -110,6 +111,56 @@ TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
       }
       EXPECT_TRUE(play->ShowedResult(win));
       EXPECT_FALSE(play->ShowedResult(!win));
+      GameLoop::Instance().Exit();
+      ASSERT_TRUE(ReachMenus());
+    }
+  }
+  const std::vector<std::string> levelErrors = LevelErrors(errors);
+  EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
+}
+
+// Every level that protects people is won by killing its enemies and lost by each way it can
+// be lost: the player's death and a hostage's.
+TEST_F(PlayRoad, ProtectLevelsAreWonAndLostEachWay) {
+  ASSERT_TRUE(ReachMenus());
+  LevelReader reader;
+  std::vector<int> protectLevels;
+  for (const auto* row : ScriptedRowsWithFiles(world))
+    if (const JsonLevelManager* file = reader.getLevel(row->LevelID);
+        file && file->type == LevelType::ProtectAndKillAllEnemy)
+      protectLevels.push_back(row->LevelID);
+  ASSERT_FALSE(protectLevels.empty());
+  struct Ending {
+    const char* label;
+    EntityType victim;  // whose death ends the level; the player's for PlayerDead
+    const char* reason;  // none: won
+  };
+  const Ending endings[] = {
+      {"won", EntityType::Player, nullptr},
+      {"the player dies", EntityType::Player, FailParm::kPlayerDead},
+      {"a hostage dies", EntityType::Hostage, FailParm::kHostageBeenKilled},
+  };
+  for (const int levelId : protectLevels) {
+    for (const Ending& ending : endings) {
+      SCOPED_TRACE("level " + std::to_string(levelId) + ": " + ending.label);
+      play->moves.clear();
+      ASSERT_TRUE(EnterFree(levelId));
+      if (!ending.reason) {
+        TestLevelKeys::KillSoldiers(world);
+        EXPECT_TRUE(Mission().isSuccess);
+      } else if (ending.victim == EntityType::Player) {
+        TestLevelKeys::KillPlayer();
+      } else {
+        const std::vector<eng::SceneObject*> victims = Level().GetEntities(ending.victim);
+        ASSERT_FALSE(victims.empty());
+        victims.back()->GetComponent<Health>()->Damage(100000, nullptr);
+      }
+      if (ending.reason) {
+        ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
+        EXPECT_EQ(Mission().failInfo.info, ending.reason);
+      }
+      EXPECT_TRUE(play->ShowedResult(!ending.reason));
+      EXPECT_FALSE(play->ShowedResult(ending.reason != nullptr));
       GameLoop::Instance().Exit();
       ASSERT_TRUE(ReachMenus());
     }

@@ -15,7 +15,7 @@
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IMapSystem.h"
-#include "player/seams/IRPGAI.h"
+#include "player/seams/ISoldierAI.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/ISoundManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
@@ -113,7 +113,7 @@ inline void Record(eng::World& world, std::string line) {
 
 // A soldier, hostage or vehicle actor: dead flag, role, and the real actors' kill count for a
 // must-kill death.
-class FakeActor : public eng::Component, public IRPGAI {
+class FakeActor : public eng::Component, public ISoldierAI {
  public:
   bool dead = false;
   bool mustKill = true;
@@ -136,9 +136,17 @@ class FakeActor : public eng::Component, public IRPGAI {
   void SetRoleWarn() override { Record(GetWorld(), "actor.SetRoleWarn"); }
   bool IsHitting() const override { return hitting; }
   void SetLineCastTest(eng::SceneObject& bone) override { lineCastTest = &bone; }
-  void RestartAim() override { Record(GetWorld(), "actor.RestartAim"); }
+  void ResetAttack() override { Record(GetWorld(), "actor.ResetAttack"); }
 
   eng::SceneObject* lineCastTest = nullptr;
+};
+
+// A level component that the player's tests leave out (the hostage's actor and body): content
+// that names it loads, and it does nothing.
+class LevelStandIn : public eng::Component {
+ public:
+  template <class S>
+  static void Describe(S&) {}
 };
 
 class FakeAnimation : public eng::Component, public ICharacterAnimation {

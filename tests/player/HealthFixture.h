@@ -11,6 +11,7 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Template.h"
+#include "engine/nav/NavModule.h"
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -41,6 +42,10 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     // The soldier templates carry the level's animation machine; here a recording stand-in.
     world.Registry().Register<FakeAnimation>("CharacterAnimationController");
     world.Registry().Register<FakeAnimation>("RPGAnimationController");
+    // The hostage template's actor and body are the level's; the tests add their own actors.
+    world.Registry().Register<LevelStandIn>("HostageAI");
+    world.Registry().Register<LevelStandIn>("HostageAnimationController");
+    eng::RegisterNavComponents(world.Registry());
     world.SetService(std::make_shared<LogService>(LogService{&log}));
     Install(mission);
     Install(scores);

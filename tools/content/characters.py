@@ -144,6 +144,12 @@ CLIP_SUFFIXES = ["hide_crouch_01", "dead_crouch_01", "shoot_crouch_01", "hit_cro
                  "idle_stand_01", "idle_stand_02", "idle_stand_03"]
 
 
+# The hostage's clips (tools/content/hostage_clips.py writes them).
+HOSTAGE_CLIPS = [f"Anim/Hostage/Hostage_{suffix}" for suffix in
+                 ["Crouch_idle", "Crouch_dead", "Crouch_hit", "stand_idle", "stand_dead", "stand_hit", "stand_walk",
+                  "stand_run"]]
+
+
 def soldier_clips(prefix):
     return [f"Anim/Soldier/{prefix}{suffix}" for suffix in CLIP_SUFFIXES]
 
@@ -251,6 +257,8 @@ def templates():
     out["Prefabs/Character/Friend"] = character("Friend", LOOKS["Friend"], "enemy", SOLDIER, "Friend", extra=friend_tags)
     out["Prefabs/Character/Hostage"] = character(
         "Hostage", LOOKS["Hostage"], "hostage",
-        [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8}],
-        extra=[clips_override([])])
+        [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+         {"type": "HostageAnimationController"}, {"type": "HostageAI"},
+         {"type": "NavAgent", "radius": 0.3, "height": 1.8, "enabled": False}],
+        extra=[clips_override(HOSTAGE_CLIPS)])
     return out
