@@ -132,7 +132,7 @@ TEST_F(PlayRoad, ProtectLevelsAreWonAndLostEachWay) {
   ASSERT_FALSE(protectLevels.empty());
   struct Ending {
     const char* label;
-    EntityType victim;  // whose death ends the level; the player's for PlayerDead
+    EntityType victim;   // whose death ends the level; the player's for PlayerDead
     const char* reason;  // none: won
   };
   const Ending endings[] = {

@@ -172,7 +172,8 @@ TEST_F(CharacterLooksTest, TheHostageIsShotAndHurtAsOneBody) {
   eng::SceneObject* hostage = Make("Prefabs/Character/Hostage");
   ASSERT_TRUE(hostage);
   // His actor makes his floating bar at once; its template is the HUD's.
-  std::erase_if(errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
+  std::erase_if(
+      errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
   EXPECT_TRUE(errors.empty()) << Errors();
   EXPECT_TRUE(hostage->GetComponent<HostageHealth>());
   EXPECT_TRUE(hostage->GetComponent<eng::CapsuleCollider>());
