@@ -13,6 +13,8 @@
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
+#include "level/actor/EnemyWeapon.h"
+#include "level/actor/SoldierAI.h"
 #include "level/actor/HostageAI.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/HostageAnimationController.h"
@@ -29,6 +31,8 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<PlayingUIManager>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
+  registry.Register<SoldierAI>();
+  registry.Register<EnemyWeapon>();
   registry.Register<HostageAnimationController>();
   registry.Register<HostageAI>();
 }

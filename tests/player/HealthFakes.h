@@ -141,9 +141,10 @@ class FakeActor : public eng::Component, public ISoldierAI {
   eng::SceneObject* lineCastTest = nullptr;
 };
 
-// A level component that the player's tests leave out (the hostage's actor and body): content
-// that names it loads, and it does nothing.
-class LevelStandIn : public eng::Component {
+// A level part of the soldier and hostage templates (an actor, a rifle, a navigation agent, the
+// hostage's body) that plays no role in what these tests watch: it only stands in the component
+// list.
+class InertLevelPart : public eng::Component {
  public:
   template <class S>
   static void Describe(S&) {}

@@ -11,7 +11,6 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Template.h"
-#include "engine/nav/NavModule.h"
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -42,10 +41,9 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     // The soldier templates carry the level's animation machine; here a recording stand-in.
     world.Registry().Register<FakeAnimation>("CharacterAnimationController");
     world.Registry().Register<FakeAnimation>("RPGAnimationController");
-    // The hostage template's actor and body are the level's; the tests add their own actors.
-    world.Registry().Register<LevelStandIn>("HostageAI");
-    world.Registry().Register<LevelStandIn>("HostageAnimationController");
-    eng::RegisterNavComponents(world.Registry());
+    for (const char* part :
+         {"SoldierAI", "EnemyWeapon", "NavAgent", "HostageAI", "HostageAnimationController"})
+      world.Registry().Register<InertLevelPart>(part);
     world.SetService(std::make_shared<LogService>(LogService{&log}));
     Install(mission);
     Install(scores);

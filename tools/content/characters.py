@@ -237,7 +237,10 @@ def character(name, look, model_name, components, tag=None, weak=False, extra=()
     return node
 
 
-SOLDIER = [{"type": "EnemyColliderManager"}, {"type": "EnemyHealth"}, {"type": "CharacterAnimationController"}]
+# The actor comes first: the body parts hand it their head bone when they are made. The agent waits
+# disabled until the script's first move, so a soldier placed on a ledge stays there until then.
+SOLDIER = [{"type": "SoldierAI"}, {"type": "NavAgent", "enabled": False}, {"type": "EnemyWeapon"},
+           {"type": "EnemyColliderManager"}, {"type": "EnemyHealth"}, {"type": "CharacterAnimationController"}]
 
 
 def templates():
@@ -259,6 +262,6 @@ def templates():
         "Hostage", LOOKS["Hostage"], "hostage",
         [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
          {"type": "HostageAnimationController"}, {"type": "HostageAI"},
-         {"type": "NavAgent", "radius": 0.3, "height": 1.8, "enabled": False}],
+         {"type": "NavAgent", "enabled": False}],
         extra=[clips_override(HOSTAGE_CLIPS)])
     return out
