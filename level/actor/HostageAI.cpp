@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "framework/helpers/SceneObjectHelper.h"
 #include "level/FailParm.h"
 #include "player/seams/ILevelMissionManager.h"
-#include "player/seams/IWorldObjectUIManager.h"
 
 namespace qJ {
 
@@ -21,12 +19,7 @@ void HostageAI::OnFirstFrame() {
 }
 
 void HostageAI::GenWarn() {
-  if (warn) return;
-  eng::SceneObject* marker = SceneObjectHelper::Initiate(kProtectMarker);
-  if (!marker) return;
-  warn = eng::Handle<eng::SceneObject>(marker);
-  if (auto* ui = GetWorld().GetService<IWorldObjectUIManager>())
-    ui->Add(Owner(), *marker, 0.0f, kProtectMarkerHeight);
+  if (!warn) warn = eng::Handle<eng::SceneObject>(MakeMarker(kProtectMarker, kProtectMarkerHeight));
 }
 
 void HostageAI::Idle(const GxEvent* event) {

@@ -126,7 +126,7 @@ TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
 }
 
 // Every level that protects people is won by killing its enemies and lost by each way it can
-// be lost: the player's death and a hostage's.
+// be lost: the player's death, a hostage's and the friend's.
 TEST_F(PlayRoad, ProtectLevelsAreWonAndLostEachWay) {
   ASSERT_TRUE(ReachMenus());
   LevelReader reader;
@@ -145,6 +145,7 @@ TEST_F(PlayRoad, ProtectLevelsAreWonAndLostEachWay) {
       {"won", EntityType::Player, nullptr},
       {"the player dies", EntityType::Player, FailParm::kPlayerDead},
       {"a hostage dies", EntityType::Hostage, FailParm::kHostageBeenKilled},
+      {"the friend dies", EntityType::Friend, FailParm::kHostageBeenKilled},
   };
   for (const int levelId : protectLevels) {
     for (const Ending& ending : endings) {

@@ -171,9 +171,7 @@ TEST_F(CharacterLooksTest, TheFourLooksWearDifferentShirts) {
 TEST_F(CharacterLooksTest, TheHostageIsShotAndHurtAsOneBody) {
   eng::SceneObject* hostage = Make("Prefabs/Character/Hostage");
   ASSERT_TRUE(hostage);
-  // His actor makes his floating bar at once; its template is the HUD's.
-  std::erase_if(
-      errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
+  DropBarTemplateErrors();
   EXPECT_TRUE(errors.empty()) << Errors();
   EXPECT_TRUE(hostage->GetComponent<HostageHealth>());
   EXPECT_TRUE(hostage->GetComponent<eng::CapsuleCollider>());

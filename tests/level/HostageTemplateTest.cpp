@@ -2,9 +2,7 @@
 // machine, his agent and every clip the machine plays, and his body kneels and falls.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavAgent.h"
@@ -45,11 +43,8 @@ TEST_F(HostageTemplateTest, TheMachinePlaysTheTemplatesClipsOnHisBody) {
   body->Dead();
   Step(120);
   EXPECT_LT(head.Position().y, 0.6f) << "a death falls to the ground";
-  // The floating bar's template is the HUD's.
-  std::vector<std::string> others = errors;
-  std::erase_if(
-      others, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
-  EXPECT_TRUE(others.empty()) << others.front();
+  DropBarTemplateErrors();
+  EXPECT_TRUE(errors.empty()) << Errors();
 }
 
 }  // namespace

@@ -253,11 +253,13 @@ def templates():
     out["Prefabs/Character/EnemySoldier"] = character("EnemySoldier", LOOKS["EnemySoldier"], "enemy", SOLDIER, "EnemySoldier")
     out["Prefabs/Character/Enemy_RPG"] = character(
         "Enemy_RPG", LOOKS["Enemy_RPG"], "enemy",
-        [{"type": "EnemyColliderManager"}, {"type": "RPGHealth"}, {"type": "RPGAnimationController"}], "EnemySoldier",
+        [{"type": "RPGAI"}, {"type": "NavAgent", "enabled": False}, {"type": "RPGWeapon"},
+         {"type": "EnemyColliderManager"}, {"type": "RPGHealth"}, {"type": "RPGAnimationController"}], "EnemySoldier",
         extra=[clips_override(soldier_clips(ROCKET_CLIPS))])
     # A friend's body parts carry the lower-case tag, so the player's shots pass through him.
     friend_tags = [{"path": p, "tag": "friend"} for p in HIT_BONES]
-    out["Prefabs/Character/Friend"] = character("Friend", LOOKS["Friend"], "enemy", SOLDIER, "Friend", extra=friend_tags)
+    friend = [{"type": "FriendAI"}] + SOLDIER[1:]
+    out["Prefabs/Character/Friend"] = character("Friend", LOOKS["Friend"], "enemy", friend, "Friend", extra=friend_tags)
     out["Prefabs/Character/Hostage"] = character(
         "Hostage", LOOKS["Hostage"], "hostage",
         [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
