@@ -28,7 +28,8 @@ eng::SceneObject* ContentTest::MakeCleanly(const std::string& path) {
 }
 
 void ContentTest::DropBarTemplateErrors() {
-  std::erase_if(errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
+  std::erase_if(
+      errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
 }
 
 std::string ResourceName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
