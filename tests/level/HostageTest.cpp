@@ -10,17 +10,16 @@
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
-#include "engine/core/Template.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UISprite.h"
-#include "framework/cache/TemplateManager.h"
 #include "framework/scene/MySceneParm.h"
 #include "level/LevelLoader.h"
 #include "level/actor/HostageAI.h"
 #include "level/anim/HostageAnimationController.h"
 #include "player/health/HostageHealth.h"
 #include "tests/level/ActorFixture.h"
+#include "tests/level/StoredTemplate.h"
 #include "tests/player/HealthFakes.h"
 
 namespace qJ::test {
@@ -224,24 +223,12 @@ class HostageActorTest : public ActorFixture {
     floor.AddComponent<eng::BoxCollider>().SetSize({30, 1, 30});
     EXPECT_TRUE(eng::BuildOrReuseNavMesh(world, "hostage-yard", 1u << 0));
     world.Registry().Register<FakeBloodBar>();
-    StoreTemplate("UIPanel/BloodBar",
-                  [](eng::SceneObject& root) { root.AddComponent<FakeBloodBar>(); });
-    StoreTemplate(HostageAI::kProtectMarker,
-                  [](eng::SceneObject& root) { root.AddComponent<eng::UISprite>(); });
-  }
-  ~HostageActorTest() override {
-    TemplateManager::Instance().templates.erase("UIPanel/BloodBar");
-    TemplateManager::Instance().templates.erase(HostageAI::kProtectMarker);
   }
 
-  void StoreTemplate(const std::string& path, const std::function<void(eng::SceneObject&)>& fill) {
-    eng::SceneObject& root = world.CreatePrototype(path.substr(path.rfind('/') + 1));
-    {
-      eng::World::ConstructionScope building(world);
-      fill(root);
-    }
-    TemplateManager::Instance().templates[path] = eng::TemplateAsset::Adopt(world, root);
-  }
+  StoredTemplate bar{world, "UIPanel/BloodBar",
+                     [](eng::SceneObject& root) { root.AddComponent<FakeBloodBar>(); }};
+  StoredTemplate marker{world, HostageAI::kProtectMarker,
+                        [](eng::SceneObject& root) { root.AddComponent<eng::UISprite>(); }};
 
   // A hostage at the origin running the entity's script.
   HostageAI& Hostage(const std::string& entityJson) {

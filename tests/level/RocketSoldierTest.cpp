@@ -15,6 +15,8 @@
 #include "player/health/EnemyHealth.h"
 #include "player/seams/ISoundManager.h"
 #include "tests/level/SoldierRig.h"
+#include "tests/level/StoredTemplate.h"
+#include "tests/player/HealthFakes.h"
 
 namespace qJ::test {
 namespace {
@@ -53,6 +55,7 @@ class RocketSoldierTest : public SoldierRig {
     sounds->world = &world;
     world.SetService<ISoundManager>(sounds);
     world.SetService<ILevelMissionManager>(failing);
+    world.Registry().Register<FakeBloodBar>();
     start = world.GetTime().GameTime();
   }
   ~RocketSoldierTest() override { RPGAI::rpgFlyTime = 1.0f; }
@@ -84,6 +87,8 @@ class RocketSoldierTest : public SoldierRig {
     return out;
   }
 
+  StoredTemplate bar{world, "UIPanel/BloodBar",
+                     [](eng::SceneObject& root) { root.AddComponent<FakeBloodBar>(); }};
   std::shared_ptr<TimedSounds> sounds = std::make_shared<TimedSounds>();
   std::shared_ptr<FailingMission> failing = std::make_shared<FailingMission>();
   double start = 0.0;
@@ -255,7 +260,7 @@ TEST_F(RocketSoldierTest, TheWarningShowsFromTheAimAndEachAimGlintsAnew) {
 }
 
 // A friend beside the player, fighting the rifleman the level registered as his target.
-TEST_F(RocketSoldierTest, AFriendHitsForOnePointKeepsHisBarUpAndHisDeathFailsTheLevel) {
+TEST_F(RocketSoldierTest, AFriendHitsForOnePointKeepsHisBarUpLongAndHisDeathFailsTheLevel) {
   SoldierAI& enemy = Soldier({6, 0, 20}, Hold());
   LevelLoader::Instance().loadedLevelEntities[EntityType::EnemySoldier].emplace_back(
       &enemy.Owner());
@@ -273,8 +278,12 @@ TEST_F(RocketSoldierTest, AFriendHitsForOnePointKeepsHisBarUpAndHisDeathFailsThe
   Seconds(8);
   const int lost = full - enemyHealth.CurrentHealth();
   EXPECT_GE(lost, 4) << "he fires on his own timer, no line of sight asked";
+  EXPECT_LE(lost, 8) << "one point a hit, whatever his record's attack damage";
   EXPECT_EQ(mate->GetLevelEntity()->attackDamage, 0);
   ASSERT_TRUE(mate->friendHealth);
+  auto* friendBar = dynamic_cast<FakeBloodBar*>(mate->friendHealth->GetBloodBar());
+  ASSERT_TRUE(friendBar) << "made at his first frame";
+  EXPECT_EQ(friendBar->showDuration, FriendAI::kBarShowSeconds);
   mate->friendHealth->Damage(100000, nullptr);
   EXPECT_EQ(failing->fails, std::vector<std::string>{"HostageBeenKilled"});
   EXPECT_EQ(failing->kills, 0) << "a friend is no kill";
