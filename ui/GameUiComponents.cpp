@@ -10,6 +10,7 @@
 #include "ui/AbsPanelState.h"
 #include "ui/ActiveSelf.h"
 #include "ui/BareScreenState.h"
+#include "ui/ButtonTweenStretchRelative.h"
 #include "ui/LoadingManager.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuControllerScreens.h"
@@ -24,6 +25,8 @@
 #include "ui/TweenCameraScale.h"
 #include "ui/TweenProgress.h"
 #include "ui/TweenSprite.h"
+#include "ui/TweenStretch.h"
+#include "ui/TweenStretchRelative.h"
 #include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
@@ -77,6 +80,9 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<TweenTextPosition>();
   registry.Register<TweenWorldPosition>();
   registry.Register<TweenWorldRotation>();
+  registry.Register<TweenStretch>();
+  registry.Register<TweenStretchRelative>();
+  registry.Register<ButtonTweenStretchRelative>();
 }
 
 void InstallGameUi(eng::World& world) {

@@ -2,11 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TweenScale.h"
+#include "ui/TweenStretch.h"
+#include "ui/UIStretch.h"
 
 namespace mv::ui {
 
 void TweenHelper::AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo,
                                 float duration) {
+  // A stretch that re-applied its size every frame would undo the scale.
+  if (auto* stretch = object.GetComponent<UIStretch>()) stretch->runOnlyOnce = true;
   eng::TweenScale& pulse = object.GetOrAddComponent<eng::TweenScale>();
   pulse.style = eng::UITweener::Style::PingPong;
   pulse.from = eng::Vector3::One() * scaleFrom;
@@ -14,6 +18,24 @@ void TweenHelper::AddScaleTween(eng::SceneObject& object, float scaleFrom, float
   pulse.SetTweenFactor(0.0f);
   pulse.SetEnabled(true);
   pulse.duration = duration;
+  pulse.ResetToBeginning();
+  pulse.PlayForward();
+}
+
+void TweenHelper::AddStretchScaleTween(eng::SceneObject& object, float from, float to,
+                                       float duration) {
+  TweenStretch& pulse = object.GetOrAddComponent<TweenStretch>();
+  if (!pulse.stretch) pulse.stretch = object.GetComponent<UIStretch>();
+  const eng::Vector2 size = pulse.stretch ? pulse.stretch->relativeSize : eng::Vector2{1, 1};
+  if (pulse.stretch) {
+    pulse.stretch->runOnlyOnce = false;
+    pulse.stretch->SetEnabled(true);
+  }
+  pulse.duration = duration;
+  pulse.style = eng::UITweener::Style::PingPong;
+  pulse.from = size * from;
+  pulse.to = size * to;
+  pulse.SetTweenFactor(0.0f);
   pulse.ResetToBeginning();
   pulse.PlayForward();
 }

@@ -16,6 +16,9 @@ class TweenHelper {
   // seconds each way, from now on.
   static void AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo,
                             float duration);
+  // The object's stretch swings between `from` and `to` times its current relative size,
+  // `duration` seconds each way; the stretch then follows every frame so the size really moves.
+  static void AddStretchScaleTween(eng::SceneObject& object, float from, float to, float duration);
 };
 
 }  // namespace mv::ui

@@ -11,7 +11,10 @@
 #include "engine/ui/UISprite.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/BehaviourUtility.h"
+#include "ui/ButtonTweenStretchRelative.h"
 #include "ui/SpinRotation.h"
+#include "ui/TweenHelper.h"
+#include "ui/TweenStretchRelative.h"
 #include "ui/UIAnchorButton.h"
 #include "ui/UIStretch.h"
 
@@ -22,8 +25,8 @@ using Style = UIStretch::Style;
 
 class Layout : public ScreenTest {
  protected:
-  UIStretch& AddStretch(Style style, eng::Vector2 relative) {
-    eng::UISprite& sprite = Add<eng::UISprite>("stretched", nullptr, {0, 0}, 10, 10);
+  UIStretch& AddStretch(Style style, eng::Vector2 relative, const std::string& name = "stretched") {
+    eng::UISprite& sprite = Add<eng::UISprite>(name, nullptr, {0, 0}, 10, 10);
     UIStretch& stretch = sprite.Owner().AddComponent<UIStretch>();
     stretch.style = style;
     stretch.relativeSize = relative;
@@ -100,6 +103,50 @@ TEST_F(Layout, AnAnchoredButtonMovesWhilePressed) {
   pointer.Release();
   EXPECT_NEAR(anchor.relativeOffset.x, 0.1f, 1e-6f);
   EXPECT_NEAR(anchor.relativeOffset.y, 0.2f, 1e-6f);
+}
+
+// A stretch pulse makes the stretch follow every frame, so the size really swings (on real time,
+// also while the game is paused); a scale pulse stops a following stretch from undoing it.
+TEST_F(Layout, AStretchPulseSwellsTheSizeAndAScalePulseSettlesTheStretch) {
+  UIStretch& stretch = AddStretch(Style::Both, {0.5f, 0.25f});
+  Frames(2);
+  world.GetTime().SetTimeScale(0.0f);
+  TweenHelper::AddStretchScaleTween(stretch.Owner(), 1.0f, 1.2f, 1.0f);
+  EXPECT_FALSE(stretch.runOnlyOnce);
+  Step(9, 0.0f, 0.125f);  // the stretch applies, a frame later, what the tween wrote at 1 s
+  EXPECT_EQ(WidgetOf(stretch).Width(), 768);
+  EXPECT_EQ(WidgetOf(stretch).Height(), 216);
+  Step(8, 0.0f, 0.125f);
+  EXPECT_EQ(WidgetOf(stretch).Width(), 640);
+  Step(150, 0.0f, 0.125f);
+  EXPECT_TRUE(stretch.Enabled());
+
+  TweenHelper::AddScaleTween(stretch.Owner(), 0.98f, 1.04f, 1.0f);
+  EXPECT_TRUE(stretch.runOnlyOnce);
+}
+
+// Pressed, the button swells to 1.1 times the size its layout gave it; released, it shrinks back.
+TEST_F(Layout, AButtonSwellsByItsRelativeStretchWhilePressed) {
+  UIStretch& stretch = AddStretch(Style::Both, {0.5f, 0.25f}, "button");
+  stretch.runOnlyOnce = false;
+  BehaviourUtility::AddButtonWithNoEffect(stretch.Owner());
+  TweenStretchRelative& swell = stretch.Owner().AddComponent<TweenStretchRelative>();
+  swell.to = {1.1f, 1.1f};
+  swell.duration = 0.25f;
+  swell.SetEnabled(false);
+  ButtonTweenStretchRelative& press = stretch.Owner().AddComponent<ButtonTweenStretchRelative>();
+  EXPECT_EQ(press.to, (eng::Vector2{1.1f, 1.1f}));
+  Frames(2);
+  EXPECT_EQ(WidgetOf(stretch).Width(), 640);
+  pointer.Press(*root, "button");
+  Frames(3);
+  EXPECT_EQ(WidgetOf(stretch).Width(), 704);
+  EXPECT_EQ(WidgetOf(stretch).Height(), 198);
+  pointer.Release();
+  Frames(3);
+  EXPECT_EQ(WidgetOf(stretch).Width(), 640);
+  EXPECT_EQ(WidgetOf(stretch).Height(), 180);
+  EXPECT_EQ(swell.origRelativeSize, (eng::Vector2{0.5f, 0.25f}));
 }
 
 // Sector 2 rests at 90 degrees from any start; a curve that ends short of 1 still stops the
