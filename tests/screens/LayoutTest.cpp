@@ -6,17 +6,26 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIAnchor.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "tests/screens/ScreenFixture.h"
+#include "ui/AngleChange.h"
 #include "ui/BehaviourUtility.h"
 #include "ui/ButtonTweenStretchRelative.h"
+#include "ui/ScaleChange.h"
 #include "ui/SpinRotation.h"
 #include "ui/TweenHelper.h"
 #include "ui/TweenStretchRelative.h"
 #include "ui/UIAnchorButton.h"
+#include "ui/UICenterHelper.h"
 #include "ui/UIStretch.h"
+#include "ui/UIStretcher.h"
 
 namespace mv::ui::test {
 namespace {
@@ -86,6 +95,124 @@ TEST_F(Layout, ARunOnceStretchSettlesAfter101ResizesAndAFollowingOneNever) {
   EXPECT_FALSE(once.Enabled());
   EXPECT_EQ(follows.framesNum, 150);
   EXPECT_TRUE(follows.Enabled());
+}
+
+// An older layout's widget container is followed like a container; while a clip animation of
+// the object plays, the animation owns the size.
+TEST_F(Layout, AStretchFollowsAnOldWidgetContainerAndWaitsForItsAnimation) {
+  eng::UIWidget& box = Add("box", nullptr, {0, 0}, 400, 200);
+  UIStretch& inner = AddStretch(Style::Both, {0.5f, 0.5f});
+  inner.widgetContainer = &box;
+  Frames(2);
+  EXPECT_EQ(inner.container.Get(), &box.Owner());
+  EXPECT_FALSE(inner.widgetContainer);
+  EXPECT_EQ(WidgetOf(inner).Width(), 200);
+  EXPECT_EQ(WidgetOf(inner).Height(), 100);
+
+  UIStretch& animated = AddStretch(Style::Both, {0.5f, 0.25f});
+  eng::Animation& clips = animated.Owner().AddComponent<eng::Animation>();
+  clips.AddClip(std::make_shared<eng::AnimationClip>("grow", 10.0f, eng::WrapMode::Loop), "grow");
+  ASSERT_TRUE(clips.Play("grow"));
+  Frames(2);
+  EXPECT_EQ(WidgetOf(animated).Width(), 10);
+  clips.Stop();
+  Frames(1);
+  EXPECT_EQ(WidgetOf(animated).Width(), 640);
+}
+
+// A widget drawn 240 x 100 on the 480 x 800 design screen: Min follows the tighter side of the
+// real screen once and for good.
+TEST_F(Layout, AStretcherSizesFromTheDesignScreen) {
+  using Type = UIStretcher::ScaleType;
+  const struct {
+    const char* what;
+    int screenW, screenH;
+    Type type;
+    Type settled;
+    eng::Vector2 relative;
+  } cases[] = {
+      {"min on a tall phone follows the width",
+       720,
+       1280,
+       Type::Min,
+       Type::Width,
+       {0.5f, 1.5f * 100 / 1280}},
+      {"min on a wide screen follows the height",
+       1280,
+       720,
+       Type::Min,
+       Type::Height,
+       {0.9f * 240 / 1280, 0.125f}},
+      {"width", 1280, 720, Type::Width, Type::Width, {0.5f, (1280.0f / 480) * 100 / 720}},
+      {"both", 1280, 720, Type::Both, Type::Both, {0.5f, 0.125f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.Screen().width = c.screenW;
+    world.Screen().height = c.screenH;
+    eng::SceneObject& widget = Add("designed", nullptr, {0, 0}, 10, 10).Owner();
+    UIStretcher& stretcher = widget.AddComponent<UIStretcher>();
+    stretcher.scaleType = c.type;
+    stretcher.width = 240;
+    stretcher.height = 100;
+    stretcher.Set();
+    EXPECT_EQ(stretcher.scaleType, c.settled);
+    EXPECT_FALSE(stretcher.Enabled());  // set up once
+    const UIStretch& stretch = *widget.GetComponent<UIStretch>();
+    EXPECT_EQ(stretch.style, Style::Both);
+    EXPECT_NEAR(stretch.relativeSize.x, c.relative.x, 1e-5f);
+    EXPECT_NEAR(stretch.relativeSize.y, c.relative.y, 1e-5f);
+    EXPECT_FALSE(stretch.container);
+    world.Destroy(&widget);
+  }
+  eng::UIWidget& box = Add("box", nullptr, {0, 0}, 400, 200);
+  UIStretcher& free = Add("free", nullptr, {0, 0}, 10, 10).Owner().AddComponent<UIStretcher>();
+  free.relativeSize = {0.5f, 0.5f};
+  free.container = &box.Owner();
+  free.SetScale(false);
+  Frames(2);
+  EXPECT_EQ(free.Owner().GetComponent<eng::UIWidget>()->Width(), 200);
+}
+
+// The centre mark reports the hit area under it each frame, and nothing without listeners.
+TEST_F(Layout, ACentreMarkReportsTheItemUnderIt) {
+  eng::UIWidget& item = Add("item", nullptr, {200, 0}, 100, 100);
+  eng::UIBoxCollider::AddFitted(item.Owner());
+  eng::SceneObject& mark = world.CreateObject("mark", root);
+  mark.SetLocalPosition({200, 10, 0});
+  UICenterHelper& centre = mark.AddComponent<UICenterHelper>();
+  Frames(2);
+  EXPECT_FALSE(centre.last);
+  std::vector<std::string> seen;
+  centre.onCenterUpdate.Add([&seen](eng::SceneObject& o) { seen.push_back(o.Name()); });
+  Frames(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"item", "item"}));
+  EXPECT_EQ(centre.last.Get(), &item.Owner());
+  mark.SetLocalPosition({-300, 0, 0});
+  Frames(1);
+  EXPECT_EQ(seen.size(), 2u);  // nothing under the mark
+}
+
+// The glow's scale jitters around its layout scale and the flash turns about z only.
+TEST_F(Layout, JittersStayInTheirRanges) {
+  eng::Random::InitState(7);
+  eng::SceneObject& glow = world.CreateObject("glow", root);
+  glow.SetLocalScale({2, 2, 2});
+  ScaleChange& jitter = glow.AddComponent<ScaleChange>();
+  eng::SceneObject& flash = world.CreateObject("flash", root);
+  flash.SetLocalEulerAngles({10, 20, 0});
+  flash.AddComponent<AngleChange>();
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames();
+    EXPECT_EQ(jitter.scale, (eng::Vector3{2, 2, 2}));
+    EXPECT_NEAR(glow.LocalScale().x, 2.0f, 0.1f + 1e-5f);
+    EXPECT_FLOAT_EQ(glow.LocalScale().x, 2.0f - jitter.scaleRandom);
+    const eng::Vector3 angles = flash.LocalEulerAngles();
+    EXPECT_NEAR(angles.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(angles.y, 20.0f, 1e-3f);
+    EXPECT_GE(angles.z, -1e-3f);
+    EXPECT_LE(angles.z, 90.0f + 1e-3f);
+  }
 }
 
 TEST_F(Layout, AnAnchoredButtonMovesWhilePressed) {
