@@ -1,5 +1,6 @@
 #include "ui/TweenHelper.h"
 
+#include "data/config/TuningCurve.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TweenScale.h"
 #include "ui/TweenStretch.h"
@@ -38,6 +39,28 @@ void TweenHelper::AddStretchScaleTween(eng::SceneObject& object, float from, flo
   pulse.SetTweenFactor(0.0f);
   pulse.ResetToBeginning();
   pulse.PlayForward();
+}
+
+void TweenHelper::AddPopTween(eng::SceneObject& object, const eng::Vector3& from, float duration,
+                              const eng::KeyframeCurve& curve) {
+  eng::TweenScale& pop = object.GetOrAddComponent<eng::TweenScale>();
+  pop.from = from;
+  pop.to = eng::Vector3::One();
+  pop.duration = duration;
+  pop.style = eng::UITweener::Style::Once;
+  pop.animationCurve = curve;
+  pop.SetTweenFactor(0.0f);
+  pop.ResetToBeginning();
+  pop.SetEnabled(true);
+  pop.PlayForward();
+}
+
+eng::KeyframeCurve TweenHelper::KitCurve(const Database::TuningCurve& stored) {
+  if (stored.Empty()) return eng::KeyframeCurve::Linear();
+  eng::KeyframeCurve curve;
+  for (const Database::CurveKey& k : stored.Keys())
+    curve.keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+  return curve;
 }
 
 }  // namespace mv::ui
