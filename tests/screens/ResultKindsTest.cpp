@@ -66,6 +66,9 @@ class ResultKinds : public ScreenTest {
     qJ::PlatformSession::Install(world, host);
   }
   void Build() {
+    auto particles = world.GetResources().Load<eng::TemplateAsset>("Prefabs/ParticleCamera");
+    ASSERT_TRUE(particles);
+    particleCamera = &world.Instantiate(particles->Root());
     auto page = world.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
     ASSERT_TRUE(page);
     world.Instantiate(page->Root());
@@ -99,6 +102,7 @@ class ResultKinds : public ScreenTest {
   std::shared_ptr<vq::SDK::TestHost> host = std::make_shared<vq::SDK::TestHost>();
   qJ::LevelMissionManager* mission = nullptr;
   PlayingUIManager* manager = nullptr;
+  eng::SceneObject* particleCamera = nullptr;  // the scene's win particles, beside the screens
 };
 
 // A daily-event win pays its prize once, through the controller so its label floats, and shows
@@ -176,15 +180,15 @@ TEST_F(ResultKinds, AWinFliesItsTitleInThenPlaysTheParticlesAndPopsTheStars) {
   Build();
   Model().SetStarOfLevel(7, 1);  // a repeat win: an ad and the feature view, no rating
   eng::UIAnchor& title = *Part("winlose_win_title").GetComponent<eng::UIAnchor>();
+  EXPECT_FALSE(particleCamera->ActiveSelf());  // off until a win lands its title
   ASSERT_TRUE(manager->Next(PlayingUIManager::UI_WIN_LOSE, {true}));
   float leftmost = 1.0f;
   int p0At = -1, p1At = -1;
   for (int frame = 0; frame < 80; ++frame) {
     Step(1, 0.125f, 0.125f);
     if (Shown("winlose_win_title")) leftmost = std::min(leftmost, title.relativeOffset.x);
-    eng::SceneObject* camera = manager->Owner().FindChild("ParticleCamera");
-    if (p0At < 0 && camera->FindChild("p0")->ActiveInHierarchy()) p0At = frame;
-    if (p1At < 0 && camera->FindChild("p1")->ActiveInHierarchy()) p1At = frame;
+    if (p0At < 0 && particleCamera->FindChild("p0")->ActiveInHierarchy()) p0At = frame;
+    if (p1At < 0 && particleCamera->FindChild("p1")->ActiveInHierarchy()) p1At = frame;
   }
   EXPECT_LT(leftmost, 0.0f);
   EXPECT_FLOAT_EQ(title.relativeOffset.x, UIWinLoseState::titleWinAnchorPos.x);
@@ -199,7 +203,7 @@ TEST_F(ResultKinds, AWinFliesItsTitleInThenPlaysTheParticlesAndPopsTheStars) {
   EXPECT_TRUE(Shown("winlose_continue"));
   UIWinLoseState& screen = *manager->GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
   screen.BtnContinue();
-  EXPECT_FALSE(manager->Owner().FindChild("ParticleCamera/p0")->ActiveInHierarchy());
+  EXPECT_FALSE(particleCamera->FindChild("p0")->ActiveInHierarchy());
 }
 
 // The first win of the first level asks for the rate dialog; one that never opens is asked for
