@@ -28,11 +28,15 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "framework/ui/IScreenTutorials.h"
 #include "level/LevelMissionManager.h"
 #include "level/PlayingUIManager.h"
 #include "platform/analytics/SkarrowLogger.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
+#include "player/input/JoyStick.h"
+#include "player/motor/PlayerMotor.h"
+#include "player/motor/PlayerMovementEffect.h"
 #include "player/seams/ILevelLoader.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenHelper.h"
@@ -156,8 +160,18 @@ bool UIWinLoseState::IsTraining() const {
   return world && qJ::ILevelLoader::Of(*world).LevelType() == qJ::ILevelLoader::kTrainHP;
 }
 
+void UIWinLoseState::QuietTheLevel() const {
+  if (auto* motor = qJ::PlayerMotor::Instance()) motor->ResetMove();
+  if (auto* stick = qJ::JoyStick::Instance()) stick->Hide();
+  if (eng::World* world = eng::World::Current())
+    if (auto* tutorials = world->GetService<qJ::IScreenTutorials>()) tutorials->HidePlayingTutor();
+  if (auto* steps = qJ::PlayerMovementEffect::Instance()) steps->StopMoving();
+  if (auto* sound = Database::SoundManager::Instance()) sound->TurnPlayerDanger(false);
+}
+
 void UIWinLoseState::Reset(qJ::IUIState*, const qJ::UIMessages& messages) {
   lockRestart2Easymode2Continue = false;
+  QuietTheLevel();
   if (!messages.empty()) {
     if (const bool* won = std::any_cast<bool>(&messages.front())) isWin = *won;
   }

@@ -90,6 +90,8 @@ class UIWinLoseState : public AbsPanelState {
   void Reset(qJ::IUIState* previous, const qJ::UIMessages& messages) override;
 
  private:
+  // The player stops where the result finds him: no move, joystick, tip, steps or danger loop.
+  void QuietTheLevel() const;
   // The result comes in on real time: slow motion, the title flying in with the win particles,
   // then the rest of the reveal.
   eng::Routine Reveal(bool train, int stars);

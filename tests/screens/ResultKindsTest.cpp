@@ -206,6 +206,17 @@ TEST_F(ResultKinds, AWinFliesItsTitleInThenPlaysTheParticlesAndPopsTheStars) {
   EXPECT_FALSE(particleCamera->FindChild("p0")->ActiveInHierarchy());
 }
 
+// Every entry of the result quiets the level: here, the in-level tip goes (the manager hid it once
+// at the start).
+TEST_F(ResultKinds, EveryEntryHidesTheInLevelTip) {
+  Build();
+  ASSERT_EQ(tutorials->playingHidden, 1);
+  ShowResult(false);
+  EXPECT_EQ(tutorials->playingHidden, 2);
+  ReenterFromADialog();
+  EXPECT_EQ(tutorials->playingHidden, 3);
+}
+
 // The first win of the first level asks for the rate dialog; one that never opens is asked for
 // a bounded number of times, then never again.
 TEST_F(ResultKinds, ARateDialogThatNeverOpensIsAskedForOnlySoOften) {
