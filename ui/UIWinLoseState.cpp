@@ -557,7 +557,7 @@ void UIWinLoseState::SetRestartButton(int savedStar) {
   SetText("winlose_restart/winlose_cost_num",
           std::string("-").append(
               std::to_string(qJ::GameLoop::RetryCost(*level, savedStar, discount))));
-  Show("winlose_restart", !isWin);
+  Show("winlose_restart", !isWin && !IsTraining());  // a training is not replayed from here
 }
 
 void UIWinLoseState::SetEasyMode(bool visible) {

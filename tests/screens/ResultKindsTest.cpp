@@ -174,6 +174,19 @@ TEST_F(ResultKinds, ATrainingShowsItsScoreAndEarningsAndWritesThemOnce) {
   EXPECT_EQ(Model().Energy(), energy + screen.training.energyGain);
 }
 
+// A training that ends without a win is left by Continue only, also after a dialog.
+TEST_F(ResultKinds, ATrainingOffersNoRestart) {
+  level->type = qJ::ILevelLoader::kTrainHP;
+  level->row.MissionType = "Bot_FreeTraining";
+  Build();
+  ShowResult(false);
+  EXPECT_TRUE(Shown("winlose_continue"));
+  EXPECT_FALSE(Shown("winlose_restart"));
+  ReenterFromADialog();
+  EXPECT_FALSE(Shown("winlose_restart"));
+  EXPECT_FALSE(Shown("winlose_easymode"));
+}
+
 // The win title flies in from off the left edge and lands on its resting place; then the two
 // win particles start 0.2 game seconds apart, the earned stars pop, and the feature view shows.
 TEST_F(ResultKinds, AWinFliesItsTitleInThenPlaysTheParticlesAndPopsTheStars) {
