@@ -19,6 +19,8 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "level/TestLevelKeys.h"
+#include "level/actor/EnemyWeapon.h"
+#include "level/actor/RPGAI.h"
 #include "level/file/LevelReader.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
@@ -172,6 +174,30 @@ TEST_F(PlayRoad, ProtectLevelsAreWonAndLostEachWay) {
       ASSERT_TRUE(ReachMenus());
     }
   }
+  const std::vector<std::string> levelErrors = LevelErrors(errors);
+  EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
+}
+
+// The rocket man of level 18 in play: the first shot starts his warning, his rocket flies from
+// his launcher, and its impact ends the level with the player's death; he counts as dead.
+TEST_F(PlayRoad, TheRocketManOfTheProtectLevelWarnsThenKillsThePlayer) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterFree(18));
+  const std::vector<eng::SceneObject*> rockets = Level().GetEntities(EntityType::EnemyRPG);
+  ASSERT_EQ(rockets.size(), 1u);
+  RPGAI& rocket = *rockets.front()->GetComponent<RPGAI>();
+  PlayerHealth::Instance()->SetTotalHealth(1000000);  // the riflemen's fire does not end it first
+  StepUntil([] { return false; }, 60);
+  EXPECT_FALSE(rocket.warn) << "he waits for the shooting";
+  Level().Signal(LevelLoader::kShootSignal);
+  ASSERT_TRUE(StepUntil([&] { return rocket.warn && rocket.warn->ActiveSelf(); }, 60));
+  ASSERT_TRUE(rocket.weapon && rocket.weapon->gun) << "the launcher is in his hands";
+  ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }, 60 * 10));
+  EXPECT_EQ(Mission().failInfo.info, FailParm::kPlayerDead);
+  EXPECT_TRUE(rocket.IsDead());
+  EXPECT_TRUE(play->ShowedResult(false));
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(ReachMenus());
   const std::vector<std::string> levelErrors = LevelErrors(errors);
   EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
 }
