@@ -1,4 +1,7 @@
 #pragma once
+#include <string_view>
+
+#include "data/sound/SoundURI.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -18,8 +21,8 @@ class RPGAI : public SoldierAI {
  public:
   static constexpr const char* kShineTemplate = "Texiao/EnemyShine_Enemy";
   static constexpr const char* kWarnTemplate = "UIPanel/identify/danger_warn";
-  static constexpr const char* kAlertSound = "vx_female_rpgAlert";
-  static constexpr const char* kFireSound = "vx_female_rpgFire";
+  static constexpr std::string_view kAlertSound = Database::SoundURI::vx_female_rpgAlert;
+  static constexpr std::string_view kFireSound = Database::SoundURI::vx_female_rpgFire;
   static constexpr eng::Vector3 kShinePosition{0.0f, 0.8f, 0.0f};  // local, on the soldier
   static constexpr float kWarnHeight = 2.2f;                       // world units above the soldier
   static constexpr float kWarnAlpha = 0.7f;

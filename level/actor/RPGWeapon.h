@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/cache/TemplateURI.h"
 #include "level/actor/EnemyWeapon.h"
 
 namespace qJ {
@@ -9,7 +10,7 @@ namespace qJ {
 class RPGWeapon : public EnemyWeapon {
  public:
   static constexpr const char* kLauncherTemplate = "Prefabs/Weapon/WP_RPG_01";
-  static constexpr const char* kRocketTemplate = "Texiao/RPGRocket_Enemy";
+  static constexpr const char* kRocketTemplate = TemplateURI::rpgRocket;  // pooled
   static constexpr float kRocketSeconds = 5.0f;  // game seconds before a rocket is parked again
   static constexpr float kAimDrop = 2.0f;        // the rocket flies this far below the aim point
 
