@@ -5,14 +5,13 @@ he kneels with his hands on his head.
 
     python3 tools/content/hostage_clips.py [output folder]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from soldier_clips import (KNEEL, L_CALF, L_FORE, L_THIGH, L_UPPER, NECK, R_CALF, R_FORE,  # noqa: E402
-                           R_THIGH, R_UPPER, SPINE, SPINE1, clip, merge, stride)
+                           R_THIGH, R_UPPER, SPINE, SPINE1, clip, merge, stride, write_clips)
 
 PREFIX = "Hostage_"
 
@@ -60,13 +59,7 @@ def clip_set():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Anim", "Hostage")
-    os.makedirs(out, exist_ok=True)
-    for name, data in clip_set().items():
-        with open(os.path.join(out, name + ".clip.json"), "w") as f:
-            json.dump(data, f, indent=1)
-            f.write("\n")
+    write_clips("Hostage", clip_set())
 
 
 if __name__ == "__main__":
