@@ -18,9 +18,9 @@ namespace mv::ui {
 
 // The menu's turning 3-D model of the chosen weapon, behind the weapon and upgrade screens. Each
 // weapon's model is made once per menu-scene life from the weapon's own template and parked in
-// the scene's "WeaponContainer"; the preview camera "GunCamera" draws the models' layer into the
-// screen's preview area. A drag across that area turns the container. Weak phones show nothing
-// here (the screens show a flat picture instead).
+// the scene's "WeaponContainer"; the preview camera "GunCamera" paints a backdrop and the models'
+// layer into the screen's preview area. A drag across that area turns the container. Weak phones
+// show nothing here (the screens show a flat picture instead).
 class StoreWeaponShow : public qJ::SingletonScript<StoreWeaponShow> {
  public:
   static constexpr const char* kContainer = "WeaponContainer";

@@ -21,6 +21,7 @@ CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 
 NAVY = [0.04, 0.13, 0.29, 1]
 PLATE = [0.09, 0.15, 0.26, 0.92]
+LIGHT = [0.84, 0.88, 0.94, 1]  # behind the dark-blue names, powers and captions
 BAR_BACK = [0.05, 0.08, 0.14, 1]
 BAR_NEXT = [0.55, 0.85, 0.45, 1]
 BAR_NOW = [1.0, 0.62, 0.15, 1]
@@ -127,12 +128,12 @@ def card(seq):
 
 def attr(name, caption, y):
     return node(name, (0, y), None, [
-        label("caption", caption, 22, 12, (-175, 0), w=150),
-        node("weapon_damage_bar", (20, 0), None, [
-            bar_sprite("weapon_attrprogress_back", 220, 18, 11, BAR_BACK),
-            bar_sprite("weapon_attrprogress_mid", 220, 18, 12, BAR_NEXT),
-            bar_sprite("weapon_attrprogress_front", 220, 18, 13, BAR_NOW)]),
-        label("weapon_damage_info", "", 20, 12, (215, 0), w=140)])
+        label("caption", caption, 22, 12, (-175, 0), w=150, color=NAVY),
+        node("weapon_damage_bar", (5, 0), None, [
+            bar_sprite("weapon_attrprogress_back", 190, 18, 11, BAR_BACK),
+            bar_sprite("weapon_attrprogress_mid", 190, 18, 12, BAR_NEXT),
+            bar_sprite("weapon_attrprogress_front", 190, 18, 13, BAR_NOW)]),
+        label("weapon_damage_info", "", 20, 12, (185, 0), w=140, color=NAVY)])
 
 
 def offer(pos):
@@ -146,7 +147,7 @@ def offer(pos):
 
 
 def weapon_panel():
-    view = (230, -10)
+    view = (230, -30)
     grid = node("weapon_grid", None, [
         {"type": "LoopUIGrid", "cellWidth": 257, "hideInactive": True},
         {"type": "UICenterOnChild", "springStrength": 10}], [card(s) for s in range(-3, 4)])
@@ -156,24 +157,24 @@ def weapon_panel():
          "momentumAmount": 35}], [grid])
     return panel("weaponpanel", 10, [
         backdrop(),
-        sprite("info_plate", 520, 320, 2, PLATE, (-390, -100), atlas="UI/Menu", sprite_name="round", sliced=True),
+        sprite("info_plate", 520, 320, 2, LIGHT, (-390, -100), atlas="UI/Menu", sprite_name="round", sliced=True),
         sprite("action_plate", 620, 110, 2, PLATE, (view[0], -268), atlas="UI/Menu", sprite_name="round",
                sliced=True),
         scroll,
         label("weapon_gun_name", "", 34, 12, (-390, 40), w=480),
         node("weapon_attr_panel", (-390, -20), None, [
             node("weapon_power", (0, 0), None, [
-                label("caption", "POWER", 24, 12, (-175, 0), w=150),
+                label("caption", "POWER", 24, 12, (-175, 0), w=150, color=NAVY),
                 label("weapon_powernum", "", 28, 12, (60, 0), w=300)]),
             attr("weapon_damage", "DAMAGE", -50),
             attr("weapon_fire", "FIRE RATE", -100),
             attr("weapon_reload", "RELOAD", -150),
             attr("weapon_clip", "CLIP SIZE", -200)]),
-        node("DragGun", view, [{"type": "UIWidget", "width": 600, "height": 300, "depth": 3},
-                               {"type": "UIBoxCollider", "size": [600, 300, 0]}]),
+        node("DragGun", view, [{"type": "UIWidget", "width": 600, "height": 250, "depth": 3},
+                               {"type": "UIBoxCollider", "size": [600, 250, 0]}]),
         sprite("PicGun", 420, 158, 4, [1, 1, 1, 1], view, atlas="UI/Weapons", sprite_name="Weapon_1"),
         node("weapon_lock", view, None, [
-            sprite("weapon_lock_di", 600, 300, 6, [0.02, 0.03, 0.06, 0.8], box=True, children=[
+            sprite("weapon_lock_di", 600, 250, 6, [0.02, 0.03, 0.06, 0.8], box=True, children=[
                 label("title", "LOCKED", 44, 8, (0, 40), w=400),
                 label("hint", "TAP TO UNLOCK EARLY", 24, 8, (0, -30), w=400, color=[1, 0.85, 0.3, 1])])]),
         node("weapon_buttons", (view[0], -268), None, [
@@ -203,8 +204,10 @@ def component_button(group, index):
     x = -465 + index * 310
     return node(group, (x, -175), None, [
         node("upgrade_damage_back", (0, 0), None, [
-            sprite("upgrade_item_back", 290, 96, 20, [0.16, 0.24, 0.38, 1], atlas="UI/Menu", sprite_name="round",
-                   sliced=True, box=True),
+            sprite("upgrade_item_back", 290, 96, 20, LIGHT, atlas="UI/Menu", sprite_name="round", sliced=True,
+                   box=True),
+            sprite("lv_strip", 200, 34, 21, [0.16, 0.24, 0.38, 1], (0, -20), atlas="UI/Menu", sprite_name="round",
+                   sliced=True),
             sprite("upgrade_item_back_selected", 300, 106, 19, [0.95, 0.72, 0.2, 1], atlas="UI/Menu",
                    sprite_name="round", sliced=True)]),
         label("upgrade_damage", "", 26, 22, (0, 18), w=270),
