@@ -15,6 +15,7 @@
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "framework/helpers/GameLayers.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
@@ -160,6 +161,50 @@ TEST_F(LoopGridTest, ASingleItemIsNeverRecycled) {
   EXPECT_EQ(grid.FirstToLast(), nullptr);
   EXPECT_EQ(grid.LastToFirst(), nullptr);
   EXPECT_EQ(Items(grid), (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+// --- the preview ---
+
+TEST_F(WeaponScreensTest, ThePreviewMakesEachModelOnceAndParksPistolsCloser) {
+  StoreWeaponShow& show = StoreWeaponShow::Instance();
+  eng::SceneObject& container = *world.Find(StoreWeaponShow::kContainer);
+  container.SetPosition({0.3f, 0.1f, 0.9f});
+  show.OnDragGun(container, {40, 0});
+  EXPECT_NEAR(container.EulerAngles().y, 0.0f, 1e-3f) << "nothing shown yet: nothing turns";
+  show.ShowWeapon(Weapon("Weapon_4"));
+  eng::SceneObject* rifle = show.currentGun.Get();
+  ASSERT_NE(rifle, nullptr);
+  EXPECT_EQ(rifle->Layer(), qJ::GameLayers::Index(qJ::GameLayers::kUiController));
+  EXPECT_EQ(container.Position(), (eng::Vector3{0.3f, 0.1f, 0.2f}))
+      << "home, at the preview's depth";
+  EXPECT_FALSE(rifle->FindChild("CameraAim")->ActiveSelf());
+  show.ShowWeapon(Weapon("Weapon_1"));
+  EXPECT_EQ(container.Position(), show.pistolPos);
+  EXPECT_FALSE(rifle->ActiveSelf());
+  show.ShowWeapon(Weapon("Weapon_4"));
+  EXPECT_EQ(show.currentGun.Get(), rifle) << "made once, shown again";
+  EXPECT_EQ(show.guns.size(), 2u);
+  EXPECT_EQ(container.Position(), (eng::Vector3{0.3f, 0.1f, 0.2f}));
+  show.OnDragGun(container, {40, 0});
+  EXPECT_NEAR(container.EulerAngles().y, 320.0f, 1e-2f);
+}
+
+TEST_F(WeaponScreensTest, ThePreviewCameraHoldsItsDepthForSixtyFramesAfterEachChange) {
+  StoreWeaponShow& show = StoreWeaponShow::Instance();
+  eng::Camera& camera = *show.GunCamera();
+  show.ShowDepth(3);
+  EXPECT_EQ(camera.depth, 1.0f) << "any depth but 0 is 1";
+  Frames(30);
+  show.HideDepth();  // restarts the count
+  EXPECT_EQ(camera.depth, 0.0f);
+  for (int frame = 1; frame <= StoreWeaponShow::kDepthFrames; ++frame) {
+    camera.depth = 7;
+    Frames();
+    ASSERT_EQ(camera.depth, 0.0f) << frame;
+  }
+  camera.depth = 7;
+  Frames();
+  EXPECT_EQ(camera.depth, 7.0f) << "the routine has ended";
 }
 
 // --- the carousel under the player's fingers ---
