@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/model/GXProps.h"
 #include "data/model/GXWeapon.h"
+#include "data/model/ModelClock.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/Template.h"
@@ -455,6 +457,49 @@ TEST_F(WeaponScreensTest, ALockedWeaponShowsItsUnlockLevelAndNoDragArea) {
   for (const char* group : {"weapon_buttons/weapon_bucksgems_buy", "weapon_gold_buy",
                             "weapon_upgrade_buttons", "weapon_buttons/weapon_equip_button"})
     EXPECT_FALSE(Shown(key, group)) << group;
+}
+
+TEST_F(WeaponScreensTest, TheOffersWeaponTakesThePackButtonsPlaceUntilEveryWeaponIsUnlocked) {
+  const char* key = UIWeaponState::kKey;
+  const struct {
+    const char* name;
+    const char* weapon;
+    int unlockedLevels;
+    bool allUnlocked, pack, offer;
+  } cases[] = {
+      {"the offer's weapon, reached and unbought", "Weapon_3", 12, false, false, true},
+      {"the offer's weapon, not reached", "Weapon_3", 11, false, true, false},
+      {"another weapon", "Weapon_2", 12, false, true, false},
+      {"every weapon unlocked by the pack", "Weapon_2", 12, true, false, false},
+  };
+  world.Clock().SetFixedUtc(1'710'072'000.0);
+  Model().SetLtoStartTimeTicks(Database::ModelClock::kEpochTicks +
+                               (1'710'072'000LL - 3600) * Database::ModelClock::kTicksPerSecond);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model().SetUnlockLevelNum(c.unlockedLevels);
+    Model().Props().SetIsUnlockAllGun(c.allUnlocked);
+    ASSERT_TRUE(manager->Next(key, {Weapon(c.weapon)}));
+    Frames(3);
+    EXPECT_EQ(Shown(key, UIWeaponState::kVipButton), c.pack);
+    EXPECT_EQ(Shown(key, "main_lto"), c.offer);
+    manager->Last(MainUIManager::UI_MAIN_PAGE);
+    Frames(3);
+  }
+}
+
+TEST_F(WeaponScreensTest, AWeakPhoneShowsTheFlatPictureAndMakesNoModel) {
+  world.Screen().width = 640;  // too few pixels for the 3-D preview
+  world.Screen().height = 480;
+  ASSERT_TRUE(manager->Next(UIWeaponState::kKey, {Weapon("Weapon_4")}));
+  Frames(3);
+  EXPECT_TRUE(Shown(UIWeaponState::kKey, "bg_map"));
+  ASSERT_TRUE(Shown(UIWeaponState::kKey, "PicGun"));
+  EXPECT_EQ(
+      Page(UIWeaponState::kKey).FindChild("PicGun")->GetComponent<eng::UISprite>()->SpriteName(),
+      "Weapon_4");
+  EXPECT_TRUE(StoreWeaponShow::Instance().guns.empty());
+  EXPECT_EQ(world.Find(StoreWeaponShow::kContainer)->ChildCount(), 0u);
 }
 
 // --- upgrading ---
