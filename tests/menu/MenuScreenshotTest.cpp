@@ -61,7 +61,8 @@ class WeaponScreenshot : public MenuScreenshot {
     eng::RegisterPhysicsComponents(world.Registry());
     eng::RegisterParticleComponents(world.Registry());
     qJ::RegisterPlayerComponents(world.Registry());
-    Instantiate("Prefabs/WeaponShow");
+    Instantiate("Prefabs/GunCamera");
+    Instantiate("Prefabs/WeaponContainer");
     ASSERT_TRUE(qJ::BrumblePlatform::IsGoodPhone());
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     Database::GXModel& model = *Database::GXController::Instance().model;

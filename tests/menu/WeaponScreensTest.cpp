@@ -64,8 +64,8 @@ class WeaponScreensTest : public MenuScreensTest {
     eng::RegisterParticleComponents(world.Registry());
     qJ::RegisterPlayerComponents(world.Registry());
     world.SetService<Database::ControllerScreens>(screens);
-    if (auto show = world.GetResources().Load<eng::TemplateAsset>("Prefabs/WeaponShow"))
-      world.Instantiate(show->Root());
+    for (const char* part : {"Prefabs/GunCamera", "Prefabs/WeaponContainer"})  // the preview's
+      if (auto object = world.GetResources().Load<eng::TemplateAsset>(part)) world.Instantiate(object->Root());
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     EXPECT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
     Frames(3);
