@@ -12,6 +12,7 @@
 #include "data/model/GXWeapon.h"
 #include "data/model/ModelClock.h"
 #include "data/tables/PMConfigReader.h"
+#include "data/tables/PropBean.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleRegistration.h"
@@ -28,6 +29,8 @@
 #include "player/PlayerComponents.h"
 #include "tests/menu/MenuScreensFixture.h"
 #include "tests/support/UITestPointer.h"
+#include "ui/AbsDialogState.h"
+#include "ui/BareScreenState.h"
 #include "ui/MenuControllerScreens.h"
 
 namespace mv::ui::test {
@@ -500,6 +503,29 @@ TEST_F(WeaponScreensTest, AWeakPhoneShowsTheFlatPictureAndMakesNoModel) {
       "Weapon_4");
   EXPECT_TRUE(StoreWeaponShow::Instance().guns.empty());
   EXPECT_EQ(world.Find(StoreWeaponShow::kContainer)->ChildCount(), 0u);
+}
+
+// The store's booster dialog until it is built: a pop-up that writes down what it was opened
+// with.
+struct RecordingBoosterDialog : BareScreenState<AbsDialogState> {
+  using BareScreenState::BareScreenState;
+  std::vector<std::string> offered;  // StringID of each item it was opened with
+  void Reset(qJ::IUIState*, const qJ::UIMessages& messages) override {
+    for (const std::any& m : messages)
+      if (const auto* prop = std::any_cast<Database::PMConfig::PropBean>(&m)) offered.push_back(prop->StringID);
+  }
+};
+
+TEST_F(WeaponScreensTest, ThePackButtonOffersTheAllWeaponsPack) {
+  eng::SceneObject& panel = world.CreateObject(MainUIManager::UI_BUY_BOOSTER, &manager->Owner());
+  panel.AddComponent<eng::UIPanel>();
+  auto booster = std::make_shared<RecordingBoosterDialog>(MainUIManager::UI_BUY_BOOSTER, false);
+  manager->AddState(booster);
+  booster->Prepare();
+  OpenWeapons();
+  Tap(UIWeaponState::kKey, UIWeaponState::kVipButton);
+  EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_BUY_BOOSTER);
+  EXPECT_EQ(booster->offered, std::vector<std::string>{"Weapon_VIP"});
 }
 
 // --- upgrading ---
