@@ -68,7 +68,8 @@ class WeaponScreensTest : public MenuScreensTest {
     qJ::RegisterPlayerComponents(world.Registry());
     world.SetService<Database::ControllerScreens>(screens);
     for (const char* part : {"Prefabs/GunCamera", "Prefabs/WeaponContainer"})  // the preview's
-      if (auto object = world.GetResources().Load<eng::TemplateAsset>(part)) world.Instantiate(object->Root());
+      if (auto object = world.GetResources().Load<eng::TemplateAsset>(part))
+        world.Instantiate(object->Root());
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     EXPECT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
     Frames(3);
@@ -512,7 +513,8 @@ struct RecordingBoosterDialog : BareScreenState<AbsDialogState> {
   std::vector<std::string> offered;  // StringID of each item it was opened with
   void Reset(qJ::IUIState*, const qJ::UIMessages& messages) override {
     for (const std::any& m : messages)
-      if (const auto* prop = std::any_cast<Database::PMConfig::PropBean>(&m)) offered.push_back(prop->StringID);
+      if (const auto* prop = std::any_cast<Database::PMConfig::PropBean>(&m))
+        offered.push_back(prop->StringID);
   }
 };
 
