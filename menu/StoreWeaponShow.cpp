@@ -75,9 +75,6 @@ void StoreWeaponShow::ShowWeapon(const Database::PMConfig::WeaponBean& bean) {
 void StoreWeaponShow::Hide() {
   Deactivate(currentGun.Get());
   if (partileUpgrade) partileUpgrade->SetActive(false);  // its sparkle ends with the screen
-  // The camera paints its backdrop into the preview area; with no screen showing a weapon it
-  // rests until the next ShowDepth.
-  if (eng::Camera* camera = GunCamera()) camera->SetEnabled(false);
 }
 
 void StoreWeaponShow::OnDragGun(eng::SceneObject&, eng::Vector2 delta) {

@@ -20,6 +20,7 @@
 #include "platform/controller/GXController.h"
 #include "player/PlayerComponents.h"
 #include "tests/screens/OffscreenScreensTest.h"
+#include "ui/LoadingManager.h"
 #include "ui/MainUIManager.h"
 
 namespace mv::ui::test {
@@ -50,8 +51,8 @@ TEST_F(MenuScreenshot, TheMainPageUnderTheTopBarMatchesReference) {
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "main_page_960x540");
 }
 
-// The weapon and upgrade screens on a good phone, where the chosen weapon's model turns behind
-// the page in the preview area.
+// The weapon and upgrade screens on a good phone, where the chosen weapon's model turns in the
+// preview area in front of the menu's sky.
 class WeaponScreenshot : public MenuScreenshot {
  protected:
   void SetUp() override {
@@ -61,6 +62,11 @@ class WeaponScreenshot : public MenuScreenshot {
     eng::RegisterPhysicsComponents(world.Registry());
     eng::RegisterParticleComponents(world.Registry());
     qJ::RegisterPlayerComponents(world.Registry());
+    // The menu scene's sky behind the page, switched on by the screens, then the preview.
+    Instantiate("Prefabs/SkyCamera");
+    LoadingManager& loading = world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
+    for (eng::SceneObject* root : world.Roots())
+      if (root->Name() == "SkyCamera") loading.skyCamera = root;
     Instantiate("Prefabs/GunCamera");
     Instantiate("Prefabs/WeaponContainer");
     ASSERT_TRUE(qJ::BrumblePlatform::IsGoodPhone());
@@ -85,6 +91,23 @@ TEST_F(WeaponScreenshot, TheWeaponScreenWithThePreviewMatchesReference) {
 TEST_F(WeaponScreenshot, TheUpgradeScreenWithThePreviewMatchesReference) {
   Open(UIUpgradeState::kKey, "Weapon_4");
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "upgrade_screen_960x540");
+}
+
+// The weapon screens' backdrop: the menu scene's sky camera switched on, with nothing over it.
+class SkyScreenshot : public OffscreenScreensTest {
+ protected:
+  void SetUp() override { Open(960, 540); }
+};
+
+TEST_F(SkyScreenshot, TheSkyBackdropMatchesReference) {
+  if (IsSkipped()) return;
+  Instantiate("Prefabs/SkyCamera");
+  eng::SceneObject* sky = world.Find("SkyCamera");
+  ASSERT_EQ(sky, nullptr);  // it waits switched off
+  for (eng::SceneObject* root : world.Roots())
+    if (root->Name() == "SkyCamera") root->SetActive(true);
+  Frames(2);
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "sky_960x540");
 }
 
 }  // namespace
