@@ -64,6 +64,7 @@ void HostageAI::Hitted() {
 void HostageAI::Dead() {
   if (isDead) return;
   CharactorEventAI::Dead();
+  WalkEnd();  // his script stops with him: a walk under way would drag the body on
   if (animController) animController->Dead();
   if (auto* mission = GetWorld().GetService<ILevelMissionManager>())
     mission->MissionFail(FailParm::kHostageBeenKilled);

@@ -44,8 +44,8 @@ class HostageAI : public CharactorEventAI {
   void Crouch(const GxEvent* event) override;
   void WalkEnd() override;
   void Hitted() override;
-  // The bookkeeping (a protected hostage counts no kill; his score is added), the fall, then
-  // the mission fails.
+  // The bookkeeping (a protected hostage counts no kill; his score is added), the agent
+  // stopped, the fall, then the mission fails.
   void Dead() override;
   bool IsGetDestination() override;
 

@@ -378,5 +378,19 @@ TEST_F(HostageActorTest, HisDeathFailsTheMissionWhoeverFiredAndHisMarkerStays) {
   }
 }
 
+TEST_F(HostageActorTest, AHostageKilledOnHisWayFallsWhereHeIs) {
+  HostageAI& hostage = Hostage("\"targetMission\": 2, \"events\": [" + kRun4 + "]");
+  Frames(1);
+  hostage.Signal("BossLevel");
+  Frames(12);  // on his way
+  const float z = hostage.Owner().Position().z;
+  ASSERT_GT(z, 0.5f);
+  ASSERT_LT(z, 3.5f);
+  hostage.health->Damage(100000, nullptr);
+  Frames(16);
+  EXPECT_NEAR(hostage.Owner().Position().z, z, 0.01f);
+  EXPECT_FALSE(hostage.agent->Enabled());
+}
+
 }  // namespace
 }  // namespace qJ::test
