@@ -13,7 +13,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "level/actor/EnemyWeapon.h"
 #include "player/health/EnemyHealth.h"
 #include "player/health/HostageHealth.h"
 #include "player/health/RPGHealth.h"
@@ -125,10 +124,7 @@ TEST_P(CharacterTemplatesTest, ASoldierStandsOnItsFeetFacingForward) {
   EXPECT_NEAR(head.y, 1.75f, 0.1f) << "the head is at a man's height";
   float lowest = 10.0f;
   float front = -10.0f;
-  const eng::SceneObject* holder = soldier->FindChild(EnemyWeapon::kGunHolderPath);
   for (eng::MeshRenderer* r : soldier->GetComponentsInChildren<eng::MeshRenderer>()) {
-    // The gun in the hand points along the hanging arm in this rest pose: not the body's.
-    if (holder && r->Owner().IsChildOf(*holder)) continue;
     lowest = std::min(lowest, HeightSpan(r->Owner()).low);
     if (r->Owner().Name() == "Eyes") front = r->Owner().Position().z;
   }

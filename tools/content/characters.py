@@ -55,9 +55,7 @@ def arm_bones(side):
                 part("ForearmPart", "box", (-0.12, 0, 0), (0.26, 0.085, 0.09), "shirt"),
                 bone(f"Bip001 {side} Hand", (-0.25, 0, 0), [
                     part("HandPart", "box", (-0.05, 0, 0), (0.1, 0.05, 0.08), "gloves"),
-                    # The right hand's holding point turns a held gun's barrel (+Z) along the
-                    # fingers and its top (+Y) to the back of the hand.
-                    bone(hand_end, (-0.07, 0, 0.03), rotation=(0, -90, -90) if side == "R" else None),
+                    bone(hand_end, (-0.07, 0, 0.03)),
                 ]),
             ]),
         ]),

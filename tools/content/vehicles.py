@@ -218,9 +218,16 @@ def gun(name, length, colour, muzzle_z, extra=()):
     ]}
 
 
+def held_in_right_hand(weapon):
+    """The weapon turned inside its root so that, mounted on the right hand's holding point, its
+    barrel (+Z) runs along the fingers and its top (+Y) faces the back of the hand."""
+    return {"name": weapon["name"], "children": [
+        {"name": "Grip", "rotation": vec(0, -90, -90), "children": weapon["children"]}]}
+
+
 def templates():
-    rifle = gun("EnemyWeapon", 0.45, (0.15, 0.15, 0.15), 0.55,
-                [trim("Magazine", 0, -0.1, 0.12, 0.04, 0.16, 0.08, (0.12, 0.12, 0.12))])
+    rifle = held_in_right_hand(gun("EnemyWeapon", 0.45, (0.15, 0.15, 0.15), 0.55,
+                                   [trim("Magazine", 0, -0.1, 0.12, 0.04, 0.16, 0.08, (0.12, 0.12, 0.12))]))
     launcher = gun("WP_RPG_01", 1.0, (0.3, 0.34, 0.2), 1.0,
                    [trim("Tube", 0, 0.06, 0.2, 0.1, 0.1, 1.1, (0.3, 0.34, 0.2), mesh="cylinder"),
                     trim("Warhead", 0, 0.06, 0.85, 0.16, 0.16, 0.3, (0.35, 0.3, 0.2), mesh="sphere")])
