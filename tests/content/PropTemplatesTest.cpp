@@ -130,7 +130,7 @@ const std::vector<Prop> kProps = {
        EXPECT_FLOAT_EQ(zone.FindChild("Ring")->LossyScale().x, 1.0f);
        EXPECT_FALSE(zone.GetComponentInChildren<eng::Collider>(true)) << "nothing to trip over";
      }},
-    // The rifle's parts turn inside "Grip" to point forward in the hand; the muzzle is found by name.
+    // The rifle turns inside "Grip" to point forward in the hand; its muzzle is found by name.
     {"Prefabs/Weapon/EnemyWeapon",
      {"Grip/firePositionTo"},
      [](eng::SceneObject& gun) { EXPECT_TRUE(In<eng::ParticleSystem>(gun, "Grip/firePositionTo")); }},
