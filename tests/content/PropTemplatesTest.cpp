@@ -133,7 +133,9 @@ const std::vector<Prop> kProps = {
     // The rifle turns inside "Grip" to point forward in the hand; its muzzle is found by name.
     {"Prefabs/Weapon/EnemyWeapon",
      {"Grip/firePositionTo"},
-     [](eng::SceneObject& gun) { EXPECT_TRUE(In<eng::ParticleSystem>(gun, "Grip/firePositionTo")); }},
+     [](eng::SceneObject& gun) {
+       EXPECT_TRUE(In<eng::ParticleSystem>(gun, "Grip/firePositionTo"));
+     }},
     {"Prefabs/Weapon/WP_RPG_01",
      {"firePositionTo"},
      [](eng::SceneObject& gun) { EXPECT_TRUE(In<eng::ParticleSystem>(gun, "firePositionTo")); }},
