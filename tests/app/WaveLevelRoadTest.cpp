@@ -1,0 +1,151 @@
+// The levels built from their row alone, played to their end from the menus: every wave level
+// wave by wave, the training range batch by batch until its time is up, and the daily event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/tables/Level.h"
+#include "data/tables/PMConfigReader.h"
+#include "flow/GameLoop.h"
+#include "level/TestLevelKeys.h"
+#include "level/daily/DailyEventLevelFactory.h"
+#include "level/radar/MapSystem.h"
+#include "level/wave/FreeAI.h"
+#include "level/wave/FreeAIManager.h"
+#include "level/wave/WaveRows.h"
+#include "player/health/TargetHealth.h"
+#include "tests/app/PlayRoad.h"
+
+namespace qJ::test {
+namespace {
+
+using Database::PMConfig::Level;
+using Database::PMConfig::LevelBean;
+
+// The HUD's wave tips, written down.
+struct WaveTips : RecordingUIHelper {
+  std::vector<int> tips;
+  void NextWave(int wave) override { tips.push_back(wave); }
+};
+
+class WaveRoad : public PlayRoad {
+ protected:
+  WaveRoad() { world.SetService<IInLevelUIHelper>(tips); }
+
+  static std::vector<const LevelBean*> WaveLevelRows() {
+    std::vector<const LevelBean*> rows;
+    for (const LevelBean& row : Database::PMConfig::PMConfigReader::Instance().level.ListBean())
+      if (row.MissionType.rfind("Bot", 0) == 0 && row.MissionType != Level::kFreeTraining)
+        rows.push_back(&row);
+    return rows;
+  }
+  // Kills each wave as it stands, until the level is won; the wave sizes met on the way.
+  std::vector<int> PlayWaves() {
+    std::vector<int> sizes;
+    for (int guard = 0; guard < 20 && !Mission().isSuccess; ++guard) {
+      const auto soldiers = Level().GetEntities(EntityType::EnemySoldier);
+      sizes.push_back(static_cast<int>(soldiers.size()));
+      for (eng::SceneObject* s : soldiers) {
+        EXPECT_TRUE(s->GetComponent<FreeAI>()) << "every soldier of a wave is a wave bot";
+        EXPECT_TRUE(s->GetComponent<Health>()->TotalHealth() > 0);
+      }
+      Step(30);
+      TestLevelKeys::KillSoldiers(world);
+      Step(30);
+    }
+    return sizes;
+  }
+  // The standing targets of the training range, by their positions.
+  std::set<std::pair<int, int>> StandingTargets() {
+    std::set<std::pair<int, int>> at;
+    for (TargetHealth* t : world.FindComponents<TargetHealth>())
+      if (!t->IsDead())
+        at.emplace(static_cast<int>(t->Owner().Position().x * 10),
+                   static_cast<int>(t->Owner().Position().z * 10));
+    return at;
+  }
+
+  std::shared_ptr<WaveTips> tips = std::make_shared<WaveTips>();
+};
+
+TEST_F(WaveRoad, EveryWaveLevelIsWonWaveByWave) {
+  ASSERT_TRUE(ReachMenus());
+  const auto rows = WaveLevelRows();
+  ASSERT_EQ(rows.size(), 8u);
+  for (const LevelBean* row : rows) {
+    SCOPED_TRACE("level " + std::to_string(row->LevelID) + " " + row->MissionType);
+    tips->tips.clear();
+    play->moves.clear();
+    ASSERT_TRUE(EnterFree(row->LevelID));
+    ASSERT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
+    std::vector<std::string> problems;
+    const auto waves = WaveRows::ReadWaves(*row, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(Mission().TotalEnemyNum(), waves.Total());
+    // A hunt's first wave is sent to attack after a moment; an assault's first wave waits.
+    Step(static_cast<int>(2.0f * 60));
+    EXPECT_EQ(FreeAIManager::Instance().readyAttack, row->MissionType == "Bot_FindAndKill");
+    ASSERT_TRUE(MapSystem::Instance()) << "the HUD holds the radar";
+    EXPECT_EQ(MapSystem::Instance()->icons.size(), static_cast<std::size_t>(waves.counts.front()));
+    EXPECT_EQ(PlayWaves(), waves.counts);
+    EXPECT_TRUE(Mission().isSuccess);
+    EXPECT_TRUE(play->ShowedResult(true));
+    std::vector<int> expectedTips(static_cast<std::size_t>(row->EnemyWave - 1));
+    std::iota(expectedTips.begin(), expectedTips.end(), 2);
+    EXPECT_EQ(tips->tips, expectedTips) << "a tip for every wave after the first";
+    GameLoop::Instance().Exit();
+    ASSERT_TRUE(ReachMenus());
+  }
+}
+
+TEST_F(WaveRoad, TheTrainingRangeStandsBatchAfterBatchUntilItsTimeIsUp) {
+  ASSERT_TRUE(ReachMenus());
+  const int id = Level::kTrainingLevelIDs.front();
+  ASSERT_TRUE(EnterFree(id));
+  ASSERT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
+  EXPECT_EQ(Mission().TotalEnemyNum(), 0);
+  Step(40);  // the first batch stands half a second after the build
+  const auto first = StandingTargets();
+  ASSERT_EQ(first.size(), static_cast<std::size_t>(Level().targetNum));
+  for (TargetHealth* t : world.FindComponents<TargetHealth>())
+    if (!t->IsDead()) t->Damage(100000, nullptr);
+  Step(10);
+  EXPECT_TRUE(StandingTargets().empty()) << "the next batch waits half a second";
+  Step(40);
+  const auto second = StandingTargets();
+  ASSERT_EQ(second.size(), first.size());
+  for (const auto& at : second) EXPECT_FALSE(first.contains(at)) << "no point of the last batch";
+  EXPECT_EQ(Mission().totalDeadEnemyNum, static_cast<int>(first.size()));
+  ASSERT_TRUE(StepUntil([&] { return Mission().isSuccess; }, 4000, 1.0f / 3.0f));
+  EXPECT_TRUE(play->ShowedResult(true)) << "the end of its time is a win";
+}
+
+TEST_F(WaveRoad, TheDailyEventPlaysItsGeneratedLevelAndRetriesTheSameOne) {
+  ASSERT_TRUE(ReachMenus());
+  DailyEventLevelFactory::Instance().ClearCached();
+  ASSERT_TRUE(EnterFree(Level::DailyEventLevelID));
+  ASSERT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
+  const LevelBean row = *Level().LevelBean();
+  EXPECT_EQ(row.LevelID, Level::DailyEventLevelID);
+  EXPECT_EQ(Level().GetCurrentLevelInfo().type, LevelType::ZombieMode);
+  const std::vector<int> sizes = PlayWaves();
+  EXPECT_EQ(sizes.size(), 3u);
+  EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), 0), Mission().TotalEnemyNum());
+  EXPECT_EQ(row.MissionTarget, "Kill " + std::to_string(Mission().TotalEnemyNum()) + " terrorists");
+  EXPECT_TRUE(play->ShowedResult(true));
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterFree(Level::DailyEventLevelID));
+  const LevelBean& again = *Level().LevelBean();
+  EXPECT_EQ(again.Map, row.Map);
+  EXPECT_EQ(again.PlayerPos, row.PlayerPos);
+  EXPECT_EQ(again.EnemyNum, row.EnemyNum);
+  EXPECT_EQ(again.EnemyPos, row.EnemyPos);
+}
+
+}  // namespace
+}  // namespace qJ::test
