@@ -14,6 +14,8 @@
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
+#include "level/actor/EnemyWeapon.h"
+#include "level/actor/SoldierAI.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 #include "level/daily/DailyEventLevelFactory.h"
@@ -34,6 +36,8 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<PlayingUIManager>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
+  registry.Register<SoldierAI>();
+  registry.Register<EnemyWeapon>();
   registry.Register<DailyEventLevelFactory>();
   registry.Register<FreeAI>();
   registry.Register<FreeAIManager>();
