@@ -16,6 +16,7 @@
 #include "level/radar/MapSystem.h"
 #include "level/wave/FreeAI.h"
 #include "level/wave/FreeAIManager.h"
+#include "level/wave/HidePoints.h"
 #include "level/wave/WaveRows.h"
 #include "player/health/TargetHealth.h"
 #include "tests/app/PlayRoad.h"
@@ -100,6 +101,34 @@ TEST_F(WaveRoad, EveryWaveLevelIsWonWaveByWave) {
     GameLoop::Instance().Exit();
     ASSERT_TRUE(ReachMenus());
   }
+}
+
+// The soldiers of a hunt set off at once: to cover on the navmesh, then into the fight.
+TEST_F(WaveRoad, AHuntsSoldiersRunForCoverAndFight) {
+  ASSERT_TRUE(ReachMenus());
+  const LevelBean* hunt = nullptr;
+  for (const LevelBean* row : WaveLevelRows())
+    if (!hunt && row->MissionType == "Bot_FindAndKill") hunt = row;
+  ASSERT_TRUE(hunt);
+  ASSERT_TRUE(EnterFree(hunt->LevelID));
+  const auto soldiers = Level().GetEntities(EntityType::EnemySoldier);
+  ASSERT_FALSE(soldiers.empty());
+  std::vector<eng::Vector3> spawned;
+  for (eng::SceneObject* s : soldiers) spawned.push_back(s->Position());
+  ASSERT_TRUE(HidePoints::Instance()) << "the map brings its cover points";
+  std::set<FreeAI::State> seen;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    Step();
+    for (eng::SceneObject* s : soldiers) seen.insert(s->GetComponent<FreeAI>()->CurrentState());
+  }
+  EXPECT_TRUE(seen.contains(FreeAI::State::Moving) && seen.contains(FreeAI::State::Attack));
+  int moved = 0;
+  for (std::size_t i = 0; i < soldiers.size(); ++i)
+    moved += eng::Vector3::Distance(soldiers[i]->Position(), spawned[i]) > 1.0f;
+  EXPECT_GT(moved, 0) << "the bots walk the map";
+  EXPECT_EQ(HidePoints::Instance()->FreeCount() + static_cast<int>(soldiers.size()),
+            static_cast<int>(HidePoints::Instance()->points.size()))
+      << "each bot holds one cover point";
 }
 
 TEST_F(WaveRoad, TheTrainingRangeStandsBatchAfterBatchUntilItsTimeIsUp) {
