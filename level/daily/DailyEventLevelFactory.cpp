@@ -15,13 +15,6 @@ namespace {
 using Database::PMConfig::Level;
 using Database::PMConfig::LevelBean;
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
 bool IsWaveRow(const LevelBean& row) {
   for (const char* type : Level::kWaveTypes)
     if (row.MissionType.rfind(type, 0) == 0) return true;
@@ -45,12 +38,12 @@ void DailyEventLevelFactory::Index(const Level& table) {
   allPlayerPos.clear();
   for (const LevelBean& row : table.ListBean()) {
     if (!IsWaveRow(row)) continue;
-    const std::string map = Trimmed(row.Map);
+    const std::string map(WaveRows::Trim(row.Map));
     std::vector<std::string> problems;
     for (std::string_view list : WaveRows::Split(row.EnemyPos, '|'))
       // A list without a usable number could not send anyone.
       if (!WaveRows::Numbers(list, "", problems).empty())
-        allEnemyPos[map].push_back(Trimmed(std::string(list)));
+        allEnemyPos[map].emplace_back(WaveRows::Trim(list));
     allPlayerPos[map].push_back(row.PlayerPos);
   }
 }

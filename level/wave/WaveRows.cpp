@@ -9,19 +9,19 @@
 namespace qJ {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
 // "Excel/#Level row 7 EnemyPos": where a problem was found.
 std::string Where(const Database::PMConfig::LevelBean& row, std::string_view field) {
   return "Excel/#Level row " + std::to_string(row.LevelID) + " " + std::string(field);
 }
 
 }  // namespace
+
+std::string_view WaveRows::Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
 
 int WaveRows::Waves::Total() const { return std::accumulate(counts.begin(), counts.end(), 0); }
 

@@ -43,6 +43,8 @@ class WaveRows {
   static int Number(std::string_view text, int fallback, std::string_view where,
                     std::vector<std::string>& problems);
   static std::vector<std::string_view> Split(std::string_view text, char separator);
+  // Without the blanks around it.
+  static std::string_view Trim(std::string_view text);
 };
 
 }  // namespace qJ

@@ -137,7 +137,10 @@ TEST_F(WaveRoad, TheTrainingRangeStandsBatchAfterBatchUntilItsTimeIsUp) {
   ASSERT_TRUE(EnterFree(id));
   ASSERT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
   EXPECT_EQ(Mission().TotalEnemyNum(), 0);
-  Step(40);  // the first batch stands half a second after the build
+  ASSERT_TRUE(MapSystem::Instance());
+  Step(40);
+  EXPECT_FALSE(MapSystem::Instance()->Owner().ActiveSelf())
+      << "the radar is for wave levels";  // the first batch stands half a second after the build
   const auto first = StandingTargets();
   ASSERT_EQ(first.size(), static_cast<std::size_t>(Level().targetNum));
   for (TargetHealth* t : world.FindComponents<TargetHealth>())
