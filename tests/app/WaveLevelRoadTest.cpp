@@ -10,6 +10,7 @@
 
 #include "data/tables/Level.h"
 #include "data/tables/PMConfigReader.h"
+#include "engine/core/Random.h"
 #include "flow/GameLoop.h"
 #include "level/TestLevelKeys.h"
 #include "level/daily/DailyEventLevelFactory.h"
@@ -101,6 +102,35 @@ TEST_F(WaveRoad, EveryWaveLevelIsWonWaveByWave) {
     GameLoop::Instance().Exit();
     ASSERT_TRUE(ReachMenus());
   }
+}
+
+// A wave smaller than its spawn list drops points at random and keeps the rest in order; a
+// point the map lacks is left out.
+TEST_F(WaveRoad, AWaveTakesSomeOfItsSpawnPointsInTheirOrder) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterFree(WaveLevelRows().front()->LevelID));
+  const auto place = [&](int n) {
+    return Level().spawnPositions->FindChild("enemy/" + std::to_string(n))->Position();
+  };
+  std::set<int> used;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    eng::Random::InitState(seed);
+    const std::vector<JsonLevelEntity> wave = Level().GenWaveEnemies(2, {1, 2, 3, 4});
+    ASSERT_EQ(wave.size(), 2u);
+    std::vector<int> at;
+    for (const JsonLevelEntity& e : wave)
+      for (int n = 1; n <= 4; ++n)
+        if (eng::Vector3::Distance(e.GetRealPosition(), place(n)) < 0.01f) at.push_back(n);
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_LT(at[0], at[1]) << "the kept points keep their order";
+    used.insert(at.begin(), at.end());
+  }
+  EXPECT_EQ(used, (std::set<int>{1, 2, 3, 4}));
+  EXPECT_EQ(Level().GenWaveEnemies(4, {1, 2, 3, 4}).size(), 4u) << "a full wave uses every point";
+  EXPECT_EQ(Level().GenWaveEnemies(3, {1, 999, 3}).size(), 2u);
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+    return w.find("enemy/999") != std::string::npos;
+  }));
 }
 
 // The soldiers of a hunt set off at once: to cover on the navmesh, then into the fight.
