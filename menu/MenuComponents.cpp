@@ -25,7 +25,9 @@ void RegisterDialog(qJ::MenuScreenFactories& factories, const char* key) {
     auto dialog = std::make_shared<S>(k, hasTopBar);
     dialog->moves = MenuDialogMoves{
         [](const std::string& next) { return qJ::MainUIManager::Instance().Next(next); },
-        [] { qJ::MainUIManager::Instance().Last(); }};
+        [] { qJ::MainUIManager::Instance().Last(); },
+        [] { return qJ::MainUIManager::Instance().CurrentStateKey(); },
+        [](const std::string& key) { return qJ::MainUIManager::Instance().GetState(key); }};
     return dialog;
   });
 }

@@ -40,5 +40,22 @@ TEST_F(MenuScreenshot, TheMainPageUnderTheTopBarMatchesReference) {
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "main_page_960x540");
 }
 
+// The weapon screens' backdrop: the menu scene's sky camera switched on, with nothing over it.
+class SkyScreenshot : public OffscreenScreensTest {
+ protected:
+  void SetUp() override { Open(960, 540); }
+};
+
+TEST_F(SkyScreenshot, TheSkyBackdropMatchesReference) {
+  if (IsSkipped()) return;
+  Instantiate("Prefabs/SkyCamera");
+  eng::SceneObject* sky = world.Find("SkyCamera");
+  ASSERT_EQ(sky, nullptr);  // it waits switched off
+  for (eng::SceneObject* root : world.Roots())
+    if (root->Name() == "SkyCamera") root->SetActive(true);
+  Frames(2);
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "sky_960x540");
+}
+
 }  // namespace
 }  // namespace mv::ui::test
