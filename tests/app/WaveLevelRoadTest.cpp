@@ -186,7 +186,7 @@ TEST_F(WaveRoad, TheTrainingRangeStandsBatchAfterBatchUntilItsTimeIsUp) {
   EXPECT_TRUE(play->ShowedResult(true)) << "the end of its time is a win";
 }
 
-TEST_F(WaveRoad, TheDailyEventPlaysItsGeneratedLevelAndRetriesTheSameOne) {
+TEST_F(WaveRoad, TheDailyEventRetriesTheSameLevelUntilItsRewardIsClaimed) {
   ASSERT_TRUE(ReachMenus());
   DailyEventLevelFactory::Instance().ClearCached();
   ASSERT_TRUE(EnterFree(Level::DailyEventLevelID));
@@ -194,12 +194,7 @@ TEST_F(WaveRoad, TheDailyEventPlaysItsGeneratedLevelAndRetriesTheSameOne) {
   const LevelBean row = *Level().LevelBean();
   EXPECT_EQ(row.LevelID, Level::DailyEventLevelID);
   EXPECT_EQ(Level().GetCurrentLevelInfo().type, LevelType::ZombieMode);
-  const std::vector<int> sizes = PlayWaves();
-  EXPECT_EQ(sizes.size(), 3u);
-  EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), 0), Mission().TotalEnemyNum());
-  EXPECT_EQ(row.MissionTarget, "Kill " + std::to_string(Mission().TotalEnemyNum()) + " terrorists");
-  EXPECT_TRUE(play->ShowedResult(true));
-  GameLoop::Instance().Exit();
+  GameLoop::Instance().Exit();  // given up: the next try plays the same level
   ASSERT_TRUE(ReachMenus());
   ASSERT_TRUE(EnterFree(Level::DailyEventLevelID));
   const LevelBean& again = *Level().LevelBean();
@@ -207,6 +202,13 @@ TEST_F(WaveRoad, TheDailyEventPlaysItsGeneratedLevelAndRetriesTheSameOne) {
   EXPECT_EQ(again.PlayerPos, row.PlayerPos);
   EXPECT_EQ(again.EnemyNum, row.EnemyNum);
   EXPECT_EQ(again.EnemyPos, row.EnemyPos);
+  const std::vector<int> sizes = PlayWaves();
+  EXPECT_EQ(sizes.size(), 3u);
+  EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), 0), Mission().TotalEnemyNum());
+  EXPECT_EQ(row.MissionTarget, "Kill " + std::to_string(Mission().TotalEnemyNum()) + " terrorists");
+  EXPECT_TRUE(play->ShowedResult(true));
+  EXPECT_TRUE(StepUntil([] { return !DailyEventLevelFactory::Instance().cachedLevelbean; }, 1200))
+      << "the claimed reward lets the next daily event make a new level";
 }
 
 }  // namespace
