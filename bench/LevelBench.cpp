@@ -32,6 +32,7 @@
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "level/LevelLoader.h"
+#include "level/LevelMissionManager.h"
 #include "level/actor/SoldierAI.h"
 #include "level/file/LevelReader.h"
 #include "player/health/PlayerHealth.h"
@@ -104,10 +105,20 @@ void BM_PlayFrameWith20SoldiersFighting(benchmark::State& state) {
   PlayingGame& game = Game();
   if (!game.playing) return state.SkipWithError("the level did not start");
   qJ::DebugConfig::Instance().openMissionFail = false;
+  // The earlier benchmarks may have played the level past its time: it starts over without a
+  // time limit and without must-kills, so it is neither lost nor won while the soldiers fire.
+  if (qJ::LevelMissionManager* mission = qJ::LevelMissionManager::Instance()) {
+    qJ::CurrentLevelInfo endless = mission->currentLevelInfo;
+    endless.levelTime = 0.0f;
+    mission->Reset(endless);
+    mission->LevelStart();
+  }
   qJ::PlayerHealth* player = qJ::PlayerHealth::Instance();
   if (!player) return state.SkipWithError("the level has no player");
   player->SetTotalHealth(1 << 30);
-  std::vector<qJ::SoldierAI*> soldiers = game.world.FindComponents<qJ::SoldierAI>();
+  std::vector<qJ::SoldierAI*> soldiers;  // the living ones
+  for (qJ::SoldierAI* soldier : game.world.FindComponents<qJ::SoldierAI>())
+    if (!soldier->IsDead()) soldiers.push_back(soldier);
   auto rifleman = game.world.GetResources().Load<eng::TemplateAsset>("Prefabs/Character/Enemy0");
   if (!rifleman) return state.SkipWithError("no rifleman template");
   const eng::Vector3 centre = player->Owner().Position();
