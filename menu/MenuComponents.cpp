@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "menu/UIFreeTrainState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
+#include "menu/UIStoreState.h"
+#include "ui/GameUiComponents.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuScreenFactories.h"
 #include "ui/UIQuitState.h"
@@ -38,6 +41,9 @@ void InstallMenuScreens(eng::World& world) {
   Register<UIMainPageState>(factories, UIMainPageState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
+  InstallPayingScreens(factories);
+  Register<UIStoreState>(factories, UIStoreState::kKey);
+  Register<UIFreeTrainState>(factories, UIFreeTrainState::kKey);
 }
 
 }  // namespace mv::ui

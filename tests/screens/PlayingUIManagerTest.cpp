@@ -12,10 +12,15 @@
 #include "engine/ui/UILabel.h"
 #include "framework/ui/IUIManager.h"
 #include "level/PlayingUIManager.h"
+#include "platform/controller/GXController.h"
 #include "player/seams/IInLevelUIHelper.h"  // beside the UI-state manager's interface: no clash
 #include "tests/screens/ScreenFixture.h"
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
+#include "ui/UIBuyBoosterState.h"
+#include "ui/UICurrencyState.h"
+#include "ui/UIEnergyState.h"
+#include "ui/UINOCurrencyState.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIWinLoseState.h"
@@ -85,6 +90,7 @@ TEST_F(PlayScreens, TheHudOpensThenDialogsOverItAndPanelsInsteadOfIt) {
   Go(PlayingUIManager::UI_PLAYING);
   EXPECT_EQ(Shown(), "gameplaypanel");
   // A failed energy payment during play shows the energy dialog over the HUD; back closes it.
+  Database::GXController::Instance().model->SetEnergy(0);  // a full energy closes it at once
   Go(PlayingUIManager::UI_ENERGY);
   EXPECT_EQ(Shown(), "gameplaypanel energypanel");
   manager->Last();
@@ -112,6 +118,10 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   if (key == PlayingUIManager::UI_PAUSE) return UIPauseState::Contract();
   if (key == PlayingUIManager::UI_RATE) return UIRateState::Contract();
   if (key == PlayingUIManager::UI_WIN_LOSE) return UIWinLoseState::Contract();
+  if (key == PlayingUIManager::UI_BUY_BOOSTER) return UIBuyBoosterState::Contract();
+  if (key == PlayingUIManager::UI_NOCURRENCY) return UINOCurrencyState::Contract();
+  if (key == PlayingUIManager::UI_ENERGY) return UIEnergyState::Contract();
+  if (key == PlayingUIManager::UI_CURRENCY) return UICurrencyState::Contract();
   eng::PageContract c(std::string("UIPage/") + screen.key);
   c.Require<eng::UIPanel>("");
   if (screen.isDialog)
