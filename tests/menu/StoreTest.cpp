@@ -37,7 +37,7 @@ constexpr std::int64_t kNow = 1'710'072'000;
 class Store : public MenuScreensTest {
  protected:
   Store() {
-    eng::WallClock::SetTimeZone("Asia/Tokyo");
+    eng::WallClock::SetTimeZone("JST-9");
     world.Clock().SetFixedUtc(static_cast<double>(kNow));
     host->Answer("isPurchaseOn", true);
     host->Answer("isVideoAdsReady", true);
@@ -48,7 +48,7 @@ class Store : public MenuScreensTest {
     Model().SetGold(10000);
     Go(MainUIManager::UI_MAIN_PAGE);
   }
-  ~Store() override { eng::WallClock::SetTimeZone(""); }
+  ~Store() override { eng::WallClock::SetTimeZone("UTC"); }
 
   void Go(const std::string& key, const qJ::UIMessages& messages = {}) {
     ASSERT_TRUE(manager->Next(key, messages)) << key;
