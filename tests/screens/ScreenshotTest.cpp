@@ -1,6 +1,6 @@
 // Play screens drawn offscreen from the game's own pages (the pause screen alone and with the
-// energy dialog popped over it, counting down, the result of a won level, the menu's settings dialog) and
-// compared with the references kept in reference/.
+// energy dialog popped over it, counting down, the result of a won level, the menu's settings
+// dialog) and compared with the references kept in reference/.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
