@@ -1,6 +1,7 @@
-// The start panel, the main page and the store under the top bar and the energy dialog over the
-// main page, drawn offscreen from the game's own pages and compared with the references kept in
-// reference/; the store also at a long phone's aspect.
+// The start panel, the main page, the store and the shop's gold packs under the top bar, the
+// buy-booster dialog over the store and the energy dialog over the main page, drawn offscreen
+// from the game's own pages and compared with the references kept in reference/; the store also
+// at a long phone's aspect.
 //
 // To regenerate the references after a deliberate change (look at the results first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/menu/test_menu_gl
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/GXModel.h"
+#include "data/tables/PMConfigReader.h"
 #include "menu/MenuComponents.h"
 #include "platform/controller/GXController.h"
 #include "tests/screens/OffscreenScreensTest.h"
@@ -70,6 +72,24 @@ TEST_F(MenuScreenshot, TheEnergyDialogOverTheMainPageMatchesReference) {
   ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_ENERGY));
   Frames(30);  // past the pop
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "energy_960x540");
+}
+
+TEST_F(MenuScreenshot, TheBuyBoosterDialogOverTheStoreMatchesReference) {
+  StorePlayer();
+  qJ::MainUIManager& menus = qJ::MainUIManager::Instance();
+  ASSERT_TRUE(menus.Next(qJ::MainUIManager::UI_STORE));
+  Frames(4);
+  ASSERT_TRUE(menus.Next(qJ::MainUIManager::UI_BUY_BOOSTER,
+                         {*Database::PMConfig::PMConfigReader::Instance().prop.AllGun()}));
+  Frames(30);
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "buy_booster_960x540");
+}
+
+TEST_F(MenuScreenshot, TheShopsGoldPacksMatchReference) {
+  StorePlayer();
+  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_CURRENCY, {std::string("gold")}));
+  Frames(4);
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "gold_packs_960x540");
 }
 
 // A 19.5:9 phone: the store keeps its blocks apart and inside the screen.

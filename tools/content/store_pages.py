@@ -94,6 +94,7 @@ def buy_booster():
         dim("buybooster_edit_ui_back", collider=False),
         window(760, 440),
         node("buybooster_title_booster", (0, 170), [label("BOOSTER", 44, 700, 56, 5, YELLOW)]),
+        node("icon_back", (-220, 40), [sprite(180, 180, 4, TILE, "round", "UI/Menu", True)]),
         node("buybooster_icon_health_kit_b", (-220, 40), [icon("health_kit_b", 150, 5)]),
         node("buybooster_icon_grenade_b", (-220, 40), [icon("grenade_b", 150, 5)]),
         node("buybooster_icon_energy", (-220, 40), [icon("double_energy", 150, 5)]),
