@@ -87,7 +87,8 @@ TEST_F(MenuScreenshot, TheBuyBoosterDialogOverTheStoreMatchesReference) {
 
 TEST_F(MenuScreenshot, TheShopsGoldPacksMatchReference) {
   StorePlayer();
-  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_CURRENCY, {std::string("gold")}));
+  ASSERT_TRUE(
+      qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_CURRENCY, {std::string("gold")}));
   Frames(4);
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "gold_packs_960x540");
 }
