@@ -73,8 +73,7 @@ void Pulse(const eng::Handle<eng::SceneObject>& object, bool on) {
 
 // ---------------------------------------------------------------- tiles
 
-UIStoreState::CommonStoreItem::CommonStoreItem(UIStoreState& store, eng::SceneObject& tile,
-                                               PropBean bean)
+UIStoreState::CommonStoreItem::CommonStoreItem(eng::SceneObject& tile, PropBean bean)
     : propBean(std::move(bean)) {
   iconCash = tile.FindChild(strTileCash);
   iconGold = tile.FindChild(strTileGold);
@@ -84,7 +83,6 @@ UIStoreState::CommonStoreItem::CommonStoreItem(UIStoreState& store, eng::SceneOb
   SetText(ComponentAt<eng::UILabel>(tile, strTilePrice), std::to_string(propBean.NumCurrency));
   if (propBean.PropType != "3_StoreBoosterPlus")
     SetText(ComponentAt<eng::UILabel>(tile, strTileNum), StoreTexts::Times(propBean.NumItem));
-  (void)store;
 }
 
 void UIStoreState::CommonStoreItem::Update() {
@@ -98,9 +96,8 @@ void UIStoreState::CommonStoreItem::Buy() {
   qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_BUY_BOOSTER, {propBean});
 }
 
-UIStoreState::OneTimeStoreItem::OneTimeStoreItem(UIStoreState& store, eng::SceneObject& tile,
-                                                 PropBean bean)
-    : CommonStoreItem(store, tile, std::move(bean)) {
+UIStoreState::OneTimeStoreItem::OneTimeStoreItem(eng::SceneObject& tile, PropBean bean)
+    : CommonStoreItem(tile, std::move(bean)) {
   bgOwned = tile.FindChild(strTileOwned);
   if (bgOwned && !bgOwned->GetComponent<eng::UIBoxCollider>()) {
     eng::UIBoxCollider& box =
@@ -134,7 +131,7 @@ void UIStoreState::OneTimeStoreItem::Update() {
 
 // ---------------------------------------------------------------- paid training
 
-void UIStoreState::HPGoldManager::Bind(UIStoreState& store, eng::SceneObject& root) {
+void UIStoreState::HPGoldManager::Bind(eng::SceneObject& root) {
   gpGold = root.FindChild(strGold);
   iconCost = ComponentAt<eng::UISprite>(root, std::string(strGold) + "/store_gems_icon");
   lbNumCost = ComponentAt<eng::UILabel>(root, std::string(strGold) + "/store_num");
@@ -152,7 +149,6 @@ void UIStoreState::HPGoldManager::Bind(UIStoreState& store, eng::SceneObject& ro
   if (eng::SceneObject* at = root.FindChild(strGoldButton))
     b = qJ::SceneObjectHelper::AddButtonScript(*at, [this] { UpgradeUseGold(); });
   button = b;
-  (void)store;
   Update();
 }
 
@@ -317,12 +313,12 @@ void UIStoreState::Prepare() {
     }
     if (kTileRows[i].oneTime)
       storeItems[static_cast<std::size_t>(i)] =
-          std::make_unique<OneTimeStoreItem>(*this, *tile, *row);
+          std::make_unique<OneTimeStoreItem>(*tile, *row);
     else
       storeItems[static_cast<std::size_t>(i)] =
-          std::make_unique<CommonStoreItem>(*this, *tile, *row);
+          std::make_unique<CommonStoreItem>(*tile, *row);
   }
-  hpGoldManager.Bind(*this, *root);
+  hpGoldManager.Bind(*root);
   hpFreeManager.Bind(*this, *root);
   SetActiveAll(*root, false);
 }

@@ -60,7 +60,7 @@ class UIStoreState : public AbsPanelState {
   // A tile of an item bought any number of times.
   class CommonStoreItem {
    public:
-    CommonStoreItem(UIStoreState& store, eng::SceneObject& tile, Database::PMConfig::PropBean bean);
+    CommonStoreItem(eng::SceneObject& tile, Database::PMConfig::PropBean bean);
     virtual ~CommonStoreItem() = default;
     // The currency icon of the price and the "hot" mark.
     virtual void Update();
@@ -74,8 +74,7 @@ class UIStoreState : public AbsPanelState {
   // A tile of a one-time item: once owned it turns its colour and its overlay takes the taps.
   class OneTimeStoreItem : public CommonStoreItem {
    public:
-    OneTimeStoreItem(UIStoreState& store, eng::SceneObject& tile,
-                     Database::PMConfig::PropBean bean);
+    OneTimeStoreItem(eng::SceneObject& tile, Database::PMConfig::PropBean bean);
     void Update() override;
     bool IsOwned() const;
 
@@ -86,7 +85,7 @@ class UIStoreState : public AbsPanelState {
   // The paid training: its price in cash or gold by its count, disabled at the maximum.
   class HPGoldManager {
    public:
-    void Bind(UIStoreState& store, eng::SceneObject& root);
+    void Bind(eng::SceneObject& root);
     void Update();
     void UpgradeUseGold();
 

@@ -143,7 +143,7 @@ TEST_F(Store, EveryItemIsChargedAndGrantedOnceEvenOnADoubleTap) {
   EXPECT_TRUE(m.Props().IsDoubleTrain());
   EXPECT_TRUE(m.Props().IsUnlockAllGun());
   EXPECT_EQ(Text(UIStoreState::kKey, UIStoreState::strOwnGrenade),
-            "x" + std::to_string(m.Props().NumGrenade()));
+            std::string("x").append(std::to_string(m.Props().NumGrenade())));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
