@@ -312,11 +312,9 @@ void UIStoreState::Prepare() {
       continue;
     }
     if (kTileRows[i].oneTime)
-      storeItems[static_cast<std::size_t>(i)] =
-          std::make_unique<OneTimeStoreItem>(*tile, *row);
+      storeItems[static_cast<std::size_t>(i)] = std::make_unique<OneTimeStoreItem>(*tile, *row);
     else
-      storeItems[static_cast<std::size_t>(i)] =
-          std::make_unique<CommonStoreItem>(*tile, *row);
+      storeItems[static_cast<std::size_t>(i)] = std::make_unique<CommonStoreItem>(*tile, *row);
   }
   hpGoldManager.Bind(*root);
   hpFreeManager.Bind(*this, *root);
