@@ -6,12 +6,15 @@
 #include "engine/core/World.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
+#include "menu/UIFreeTrainState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "menu/UINewWeaponState.h"
+#include "menu/UIStoreState.h"
 #include "menu/UIUnlockWeaponState.h"
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
+#include "ui/GameUiComponents.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuScreenFactories.h"
 #include "ui/UIQuitState.h"
@@ -54,6 +57,9 @@ void InstallMenuScreens(eng::World& world) {
   Register<UINewWeaponState>(factories, UINewWeaponState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
+  InstallPayingScreens(factories);
+  Register<UIStoreState>(factories, UIStoreState::kKey);
+  Register<UIFreeTrainState>(factories, UIFreeTrainState::kKey);
 }
 
 }  // namespace mv::ui
