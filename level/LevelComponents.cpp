@@ -17,6 +17,12 @@
 #include "level/actor/SoldierAI.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
+#include "level/vehicle/CarAI.h"
+#include "level/vehicle/CarWheelEngine.h"
+#include "level/vehicle/EnemyHelicBehavior.h"
+#include "level/vehicle/HelicEngine.h"
+#include "level/vehicle/HelicopterEngine.h"
+#include "level/vehicle/VehicleEngine.h"
 
 namespace qJ {
 
@@ -31,6 +37,12 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<RPGAnimationController>();
   registry.Register<SoldierAI>();
   registry.Register<EnemyWeapon>();
+  registry.Register<VehicleEngine>();
+  registry.Register<HelicEngine>();
+  registry.Register<EnemyHelicBehavior>();
+  registry.Register<HelicopterEngine>();
+  registry.Register<CarAI>();
+  registry.Register<CarWheelEngine>();
 }
 
 void InstallLevel(eng::World& world) {

@@ -43,6 +43,10 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     world.Registry().Register<FakeAnimation>("RPGAnimationController");
     for (const char* part : {"SoldierAI", "EnemyWeapon", "NavAgent"})
       world.Registry().Register<InertLevelPart>(part);
+    // The vehicles' actors and weapons are the level's too.
+    for (const char* part :
+         {"VehicleEngine", "HelicEngine", "EnemyHelicBehavior", "HelicopterEngine", "CarAI"})
+      world.Registry().Register<InertVehiclePart>(part);
     world.SetService(std::make_shared<LogService>(LogService{&log}));
     Install(mission);
     Install(scores);
