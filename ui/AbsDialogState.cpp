@@ -29,8 +29,9 @@ void AbsDialogState::OnShow(const qJ::UIMessages& messages) {
       TweenHelper::KitCurve(Database::GlobalConfig::Instance().windownOpenAnimationCurve));
 }
 
-void AbsDialogState::InitCloseButton(const std::string& path, std::function<void()> callback) {
-  auto* close = dynamic_cast<eng::UIButton*>(InitButton(path, std::move(callback), BtnType::Back));
+void AbsDialogState::InitCloseButton(const std::string& path, std::function<void()> callback,
+                                     BtnType kind) {
+  auto* close = dynamic_cast<eng::UIButton*>(InitButton(path, std::move(callback), kind));
   if (!close) return;
   const eng::Color normal = close->DefaultColor();
   close->hover = normal;
