@@ -14,6 +14,7 @@
 #include "framework/cache/TemplateManager.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/helpers/SceneObjectHelper.h"
+#include "level/actor/RPGAI.h"
 #include "player/health/PlayerHealth.h"
 #include "player/seams/IWorldObjectUIManager.h"
 
@@ -34,6 +35,8 @@ void PutUnderTemp(eng::SceneObject& object) {
 }
 
 }  // namespace
+
+float EnemyHelicBehavior::MissileFlySeconds() { return RPGAI::rpgFlyTime * 2.0f; }
 
 void EnemyHelicBehavior::OnFirstFrame() {
   FindParts();

@@ -33,14 +33,13 @@ class EnemyHelicBehavior : public eng::Component, public IHelicWeapons {
   static constexpr float kTracerSeconds = 1.0f;  // a tracer's life
   static constexpr float kTracerSpeed = 220.0f;  // world units per second
   static constexpr eng::Vector3 kTracerStretch{10.0f, 10.0f, 500.0f};
-  static constexpr float kRocketFlySeconds =
-      1.0f;                                       // a rocket soldier's rocket; this one takes twice
   static constexpr float kMissileSeconds = 5.0f;  // the missile's life
   static constexpr float kWarnHeight = 6.0f;      // world units over the body
   static constexpr float kWarnAlpha = 0.7f;
 
-  // Game seconds from the missile's launch to its landing, and so to the player's death.
-  static constexpr float MissileFlySeconds() { return kRocketFlySeconds * 2.0f; }
+  // Game seconds from the missile's launch to its landing, and so to the player's death: twice
+  // a rocket soldier's rocket.
+  static float MissileFlySeconds();
 
   // --- parts (per life: found at the first frame) ---
   eng::Handle<eng::SceneObject> container;                 // the body; the warning floats over it
