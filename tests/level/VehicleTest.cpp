@@ -214,6 +214,17 @@ TEST_F(VehicleRideTest, SpeedsCarryOverAndATargetStraightAboveIsReachedAtOnce) {
   EXPECT_NEAR(Yaw(car.Owner()), 45.0f, 0.01f);
 }
 
+TEST_F(VehicleRideTest, AMoveWithNowhereToGoIsDoneAtOnce) {
+  VehicleEngine& car = Vehicle<VehicleEngine>("Prefabs/Vehicle/PlayerCar", EntityType::PlayerCar);
+  Step();
+  const GxEvent lost;  // no target
+  car.Run(&lost);
+  EXPECT_TRUE(car.IsGetDestination());
+  EXPECT_EQ(car.Owner().Position(), eng::Vector3{});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("a move without a target"), std::string::npos);
+}
+
 TEST_F(VehicleRideTest, VehiclesGoSomeSecondsAfterTheirDeath) {
   struct Case {
     const char* path;
