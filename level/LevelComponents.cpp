@@ -32,6 +32,7 @@
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
 #include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WheelAlign.h"
 #include "level/wave/FreeAI.h"
 #include "level/wave/FreeAIManager.h"
 #include "level/wave/HidePoints.h"
@@ -66,6 +67,7 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<HelicopterEngine>();
   registry.Register<CarAI>();
   registry.Register<CarWheelEngine>();
+  registry.Register<WheelAlign>();
 }
 
 void InstallLevel(eng::World& world) {

@@ -38,6 +38,7 @@
 #include "level/file/GxEvent.h"
 #include "level/vehicle/CarAI.h"
 #include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WheelAlign.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
 #include "player/health/Health.h"
@@ -436,8 +437,12 @@ void LevelLoader::SwapMaterials(eng::SceneObject& object, EntityType type) {
         MaterialHelper::AddChangeMaterialDelay(*body, kBlinkMaterial, avoid);
       }
       break;
+    case EntityType::EnemyCar:
+      for (WheelAlign* wheel : object.GetComponentsInChildren<WheelAlign>(true))
+        MaterialHelper::AddChangeMaterialDelay(wheel->Owner(), kBlinkMaterial, {});
+      break;
     default:
-      break;  // the enemy car's wheels blink once the car has its wheels
+      break;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
 #include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WheelAlign.h"
 #include "player/health/PlayerHealth.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "tests/content/ContentFixture.h"
@@ -437,6 +438,12 @@ TEST_F(EnemyCarTest, DeadCarsSwerveRightAndLeftInTurn) {
     Seconds(2);
     EXPECT_EQ(car.inputTorque, 0.0f);
     EXPECT_GT((car.Owner().Position().x - x) * sides[i], 0.05f) << "swerves to its side";
+    // The drawn front wheels show the swerve: steered 0.7 of 40 degrees against the body.
+    const eng::SceneObject* drawn = car.Owner().FindChild("warcar_normal/WheelFL");
+    ASSERT_TRUE(drawn && drawn->GetComponent<WheelAlign>());
+    const eng::Vector3 axle = drawn->Rotation() * eng::Vector3::Right();
+    const eng::Vector3 across = car.Owner().Rotation() * eng::Vector3::Right();
+    EXPECT_NEAR(eng::Vector3::Angle(axle, across), 28.0f, 1.0f);
   }
 }
 

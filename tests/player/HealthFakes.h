@@ -15,8 +15,8 @@
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IMapSystem.h"
-#include "player/seams/ISoldierAI.h"
 #include "player/seams/IScoreManager.h"
+#include "player/seams/ISoldierAI.h"
 #include "player/seams/ISoundManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
 
@@ -160,6 +160,7 @@ class InertVehiclePart : public eng::Component {
  public:
   std::string mainRotor, tailRotor;  // the helicopter's rotors
   std::string frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel;  // the car's
+  std::string wheelCollider;                                                   // a drawn wheel's
   float EngineTorque = 0.0f;
   template <class S>
   static void Describe(S& s) {
@@ -169,7 +170,8 @@ class InertVehiclePart : public eng::Component {
         .Field("frontRightWheel", &InertVehiclePart::frontRightWheel);
     s.Field("rearLeftWheel", &InertVehiclePart::rearLeftWheel)
         .Field("rearRightWheel", &InertVehiclePart::rearRightWheel);
-    s.Field("EngineTorque", &InertVehiclePart::EngineTorque);
+    s.Field("EngineTorque", &InertVehiclePart::EngineTorque)
+        .Field("wheelCollider", &InertVehiclePart::wheelCollider);
   }
 };
 

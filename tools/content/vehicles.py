@@ -43,6 +43,16 @@ def wheel_colliders(xs, zs, mount_y, radius):
             for end, z in (("F", zs), ("B", -zs)) for side, x in (("L", -xs), ("R", xs))]
 
 
+def rolling_wheels(xs, zs, y, radius, width):
+    """Drawn wheels that turn with the wheels the car rolls on (its "Wheels" children)."""
+    return [{"name": f"Wheel{end}{side}", "position": vec(x, y, z),
+             "components": [{"type": "WheelAlign", "wheelCollider": f"Wheels/{end}{side}:WheelCollider"}],
+             # the tyre's axle lies across the car
+             "children": [{**trim("Tyre", 0, 0, 0, radius * 2, width / 2, radius * 2, TYRE, mesh="cylinder"),
+                           "rotation": [0, 0, 90]}]}
+            for end, z in (("F", zs), ("B", -zs)) for side, x in (("L", -xs), ("R", xs))]
+
+
 def seated_friend(name, x, y, z, yaw, look="Friend"):
     """A friendly figure riding along: the soldier model in our colours, sitting still."""
     return {"name": name, "position": vec(x, y, z), "rotation": vec(0, yaw, 0), "children": [
@@ -174,7 +184,7 @@ def troop_carrier():
         trim("MachineGun", 0, 2.1, 0.0, 0.12, 0.12, 1.4, (0.1, 0.1, 0.1), mesh="cylinder"),
         trim("Slits", 0, 1.45, 2.26, 1.6, 0.15, 0.04, (0.05, 0.05, 0.05)),
         trim("Emblem", 1.11, 1.2, 0, 0.03, 0.6, 0.6, (0.75, 0.12, 0.1)),
-    ] + wheels(1.05, 1.5, 0.5, 0.5, 0.4)
+    ] + rolling_wheels(1.05, 1.5, 0.5, 0.5, 0.4)
     # a light body on soft springs, with torque to match: it reaches its top speed in a few
     # seconds and stops rolling within a car's length of its target
     return {"name": "TroopCarrier_1", "tag": "EnemyCar",
