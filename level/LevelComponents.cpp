@@ -32,6 +32,7 @@
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
 #include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
 #include "level/wave/FreeAI.h"
 #include "level/wave/FreeAIManager.h"
@@ -68,6 +69,7 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<CarAI>();
   registry.Register<CarWheelEngine>();
   registry.Register<WheelAlign>();
+  registry.Register<WayPoint>();
 }
 
 void InstallLevel(eng::World& world) {

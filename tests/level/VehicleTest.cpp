@@ -18,6 +18,7 @@
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
 #include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
 #include "player/health/PlayerHealth.h"
 #include "player/seams/ILevelMissionManager.h"
@@ -335,6 +336,43 @@ TEST_F(EnemyHelicopterTest, ItsMissileFailsTheLevelUnlessItIsShotDownFirst) {
     EXPECT_EQ(mission->failures,
               c.fails ? std::vector<std::string>{"PlayerDead"} : std::vector<std::string>{});
   }
+}
+
+TEST(WayPoints, AFollowerIsHandedOnOnceWithinReachAndTheStartIsKept) {
+  eng::World world;
+  // A chain a -> b along x; a marks itself as the start, b ends the chain.
+  auto point = [&](const char* name, eng::Vector3 at, bool isStart) -> WayPoint& {
+    eng::SceneObject& o = world.CreateObject(name);
+    o.SetActive(false);  // the fields are set before it comes alive, as a template would
+    o.SetPosition(at);
+    WayPoint& p = o.AddComponent<WayPoint>();
+    p.isStart = isStart;
+    return p;
+  };
+  WayPoint& b = point("B", {20, 0, 0}, false);
+  WayPoint& a = point("A", {0, 0, 0}, true);
+  a.next = &b.Owner();
+  EXPECT_FALSE(WayPoint::start);  // not alive yet
+  a.Owner().SetActive(true);
+  b.Owner().SetActive(true);
+  EXPECT_EQ(WayPoint::start.Get(), &a);
+  struct Case {
+    const char* label;
+    const WayPoint* point;
+    eng::Vector3 from, expected;
+  } cases[] = {{"far away heads for the point", &a, {-30, 0, 0}, {0, 0, 0}},
+               {"just out of reach", &a, {0, 0, 6}, {0, 0, 0}},
+               {"within reach moves on", &a, {0, 0, 5.9f}, {20, 0, 0}},
+               {"height counts toward the reach", &a, {3, 5, 3}, {0, 0, 0}},
+               {"at the chain's end it stays", &b, {20, 0, 1}, {20, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const eng::Vector3 to = c.point->CalculateTargetPosition(c.from);
+    EXPECT_NEAR(eng::Vector3::Distance(to, c.expected), 0.0f, 1e-4f);
+  }
+  world.Destroy(&a.Owner());
+  world.RunFrame({0.1f});
+  EXPECT_FALSE(WayPoint::start);  // a removed start leaves no dangling head
 }
 
 TEST(CarSteering, TheCarSteersTowardItsTargetAndLetsGoInSharpTurns) {
