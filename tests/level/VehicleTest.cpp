@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelGroundHit.h"
 #include "framework/cache/TempContainer.h"
 #include "framework/debug/GlobalReference.h"
 #include "level/file/LevelReader.h"
@@ -453,6 +455,35 @@ TEST_F(EnemyCarTest, TheTroopCarrierDrivesOnItsWheelsToItsPointsAndRollsOut) {
               car.maxSpeed * 1.2f)
         << "no faster than its top speed";
   }
+}
+
+TEST_F(EnemyCarTest, OnAFlatFloorItSitsOnAllFourWheelsAndDrivesUpThroughTheGears) {
+  CarAI& car = Car({0, 0, 0});
+  Seconds(1);  // settles on its springs
+  const GxEvent move = MoveTo({0, 0, 40}, 0);
+  car.Walk(&move);
+  const eng::Rigidbody& body = *car.Owner().GetComponent<eng::Rigidbody>();
+  int frames = 0, topGear = 0;
+  float topSpeed = 0;
+  // At its top speed of about 6 units a second it needs under seven seconds: ten is plenty.
+  while (!car.IsGetDestination() && frames++ < 80) {
+    Seconds(0.125f);
+    SCOPED_TRACE(frames);
+    for (const auto& wheel :
+         {car.frontLeftWheel, car.frontRightWheel, car.rearLeftWheel, car.rearRightWheel}) {
+      eng::WheelGroundHit hit;
+      EXPECT_TRUE(wheel && wheel->GetGroundHit(hit)) << "every wheel stays on the ground";
+    }
+    const eng::Vector3 up = car.Owner().Rotation() * eng::Vector3::Up();
+    EXPECT_LT(eng::Vector3::Angle(up, eng::Vector3::Up()), 2.0f) << "no pitching or rolling";
+    EXPECT_NEAR(car.Owner().Position().y, 0.0f, 0.1f) << "on its wheels, not on its belly";
+    topGear = std::max(topGear, car.CurrentGear);
+    topSpeed = std::max(topSpeed, body.Velocity().Length());
+  }
+  EXPECT_TRUE(car.IsGetDestination()) << "stuck at " << car.Owner().Position().z;
+  EXPECT_GT(topSpeed, 5.0f);
+  EXPECT_GE(topGear, 2) << "the gearbox shifts up as it gathers speed";
+  EXPECT_NEAR(car.Owner().Position().x, 0.0f, 0.5f) << "straight ahead";
 }
 
 TEST_F(EnemyCarTest, DeadCarsSwerveRightAndLeftInTurn) {
