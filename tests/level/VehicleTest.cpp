@@ -486,6 +486,23 @@ TEST_F(EnemyCarTest, OnAFlatFloorItSitsOnAllFourWheelsAndDrivesUpThroughTheGears
   EXPECT_NEAR(car.Owner().Position().x, 0.0f, 0.5f) << "straight ahead";
 }
 
+TEST_F(EnemyCarTest, ItRollsThroughASharpTurnWithoutStalling) {
+  // The compound's truck: the second leg turns more than the throttle allows, so the car must
+  // steer round on its way.
+  CarAI& car = Car({40, 0, -46});
+  car.Owner().SetEulerAngles({0, 90, 0});
+  Seconds(1);
+  const eng::Vector3 points[] = {{62, 0, -52}, {70, 0, -70}};
+  for (const eng::Vector3& point : points) {
+    const GxEvent move = MoveTo(point, 0);
+    car.Walk(&move);
+    int frames = 0;
+    while (!car.IsGetDestination() && frames++ < 120) Seconds(0.125f);
+    EXPECT_TRUE(car.IsGetDestination())
+        << "stuck at " << car.Owner().Position().x << ", " << car.Owner().Position().z;
+  }
+}
+
 TEST_F(EnemyCarTest, DeadCarsSwerveRightAndLeftInTurn) {
   CarAI* cars[] = {&Car({-10, 0, 0}), &Car({0, 0, 0}), &Car({10, 0, 0})};
   Step();
