@@ -14,10 +14,10 @@ class SceneObject;
 
 namespace qJ {
 
-// The play scene's UI helper as the player's parts use it: floating hit texts, the UI's touch
-// switch, the HUD's low-health warning, the crosshair and the dialogs. The play scene's UI
-// helper installs it as a world service; without one, no text floats, nothing is switched and
-// no dialog opens.
+// The play scene's UI helper as the player's and the enemies' parts use it: floating hit texts,
+// the UI's touch switch, the HUD's low-health warning and hit arrows, the crosshair and the
+// dialogs. The screens install it as a world service at start-up; without one (tests of the
+// lower parts), no text floats, nothing is switched and no dialog opens.
 class IInLevelUIHelper {
  public:
   virtual ~IInLevelUIHelper() = default;
@@ -48,6 +48,12 @@ class IInLevelUIHelper {
   virtual void ShowNormalAimCross() {}
   // Shows the scope's aim circle (the scope aim in place).
   virtual void ShowAimCircle() {}
+
+  // --- the enemies' calls
+  // A shooter's hit on the player: the HUD's arrow toward it lights (HitWarnManager::ShowDir).
+  virtual void ShowHitDir(const eng::SceneObject& /*shooter*/) {}
+  // An enemy died: its identification scan label goes (UIManager::StopLabelScan).
+  virtual void StopLabelScan() {}
 
   // --- dialogs
   // AbsUIManager::Next: opens the UI state of that key ("buyboosterpanel") offering the item.

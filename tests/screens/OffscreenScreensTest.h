@@ -10,6 +10,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
 #include "level/LevelComponents.h"
+#include "player/PlayerComponents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
 #include "ui/GameUiComponents.h"
@@ -38,6 +39,7 @@ class OffscreenScreensTest : public eng::test::EngineTest {
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
+    qJ::RegisterPlayerComponents(world.Registry());  // the HUD's buttons carry the player's input parts
     qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
   }

@@ -17,6 +17,7 @@
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
 #include "ui/UIPauseState.h"
+#include "ui/UIPlayingState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIWinLoseState.h"
 
@@ -112,13 +113,12 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   if (key == PlayingUIManager::UI_PAUSE) return UIPauseState::Contract();
   if (key == PlayingUIManager::UI_RATE) return UIRateState::Contract();
   if (key == PlayingUIManager::UI_WIN_LOSE) return UIWinLoseState::Contract();
+  if (key == PlayingUIManager::UI_PLAYING) return UIPlayingState::Contract();
   eng::PageContract c(std::string("UIPage/") + screen.key);
   c.Require<eng::UIPanel>("");
   if (screen.isDialog)
     c.Require<eng::UISprite>("bg").Require<eng::UIBoxCollider>("bg").Require<eng::UILabel>(
         "window/title");
-  else if (key == PlayingUIManager::UI_PLAYING)
-    c.Require<eng::UIWidget>("");  // the HUD keeps the game in view
   else
     c.Require<eng::UILabel>("title");
   return c;

@@ -14,6 +14,7 @@
 #include "framework/ui/IScreenTutorials.h"
 #include "framework/ui/ITopBar.h"
 #include "level/LevelComponents.h"
+#include "player/PlayerComponents.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/GameUiComponents.h"
 
@@ -62,6 +63,7 @@ class ScreenTest : public eng::test::UiTest {
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
+    qJ::RegisterPlayerComponents(world.Registry());  // the HUD's buttons carry the player's input parts
     qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
     topBar->journal = &journal;
