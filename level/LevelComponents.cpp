@@ -12,7 +12,6 @@
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
-#include "level/TestLevelKeys.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 
@@ -23,7 +22,6 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<LevelMissionManager>();
   registry.Register<ScoreManager>();
   registry.Register<PlaceholderActor>();
-  registry.Register<TestLevelKeys>();
   registry.Register<PlayingUIManager>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();

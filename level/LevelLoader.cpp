@@ -34,7 +34,6 @@
 #include "level/PlaceholderActor.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
-#include "level/TestLevelKeys.h"
 #include "level/file/GxEvent.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
@@ -206,7 +205,6 @@ eng::Routine LevelLoader::LoadLevelInfo(int levelID, bool isEasyMode) {
     if (JoyStick* stick = JoyStick::Instance())
       if (Database::GXModel* model = Model())
         stick->isDynamic = !model->Setting().ToggleStaticJoystick();
-    TestLevelKeys::Attach(GetWorld());
   }
   LoadFinished();
   co_yield nullptr;

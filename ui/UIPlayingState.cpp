@@ -238,8 +238,6 @@ void UIPlayingState::Build(eng::SceneObject& root) {
   aimCross = FindObject(root, kAimCross);
   if (aimCross) aimCross->GetOrAddComponent<qJ::AimCrossEffect>();
   if (eng::SceneObject* drag = root.FindChild(kDragArea)) drag->GetOrAddComponent<qJ::DragCamera>();
-  if (qJ::PlayerMovementEffect* stance = qJ::PlayerMovementEffect::Instance())
-    stance->standOrCrouchFinished = [this] { UpdateStandOrCrouch(); };
 
   for (const Control& control : Controls()) InitHudWidget(root, control.path, control.key);
   WireHealthBar(root);
@@ -328,6 +326,9 @@ void UIPlayingState::ShowAll() {
 }
 
 void UIPlayingState::Reset(qJ::IUIState*, const qJ::UIMessages&) {
+  // The player is built after the screens: its stance reaches the HUD from the first entry on.
+  if (qJ::PlayerMovementEffect* stance = qJ::PlayerMovementEffect::Instance())
+    stance->standOrCrouchFinished = [this] { UpdateStandOrCrouch(); };
   if (UIDangerWarn* warn = UIDangerWarn::Instance()) {
     warn->healthKitBlink = [this] { BlinkHealthKit(); };
     warn->healthKitStopBlink = [this] { StopBlinkHealkit(); };

@@ -18,7 +18,6 @@
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
-#include "level/TestLevelKeys.h"
 #include "level/file/LevelReader.h"
 #include "player/health/PlayerHealth.h"
 #include "tests/app/PlayRoad.h"
@@ -97,10 +96,10 @@ TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
       ASSERT_TRUE(EnterFree(levelId));
       ASSERT_GT(Mission().TotalEnemyNum(), 0);
       if (win) {
-        TestLevelKeys::KillSoldiers(world);
+        KillSoldiers();
         EXPECT_TRUE(Mission().isSuccess);
       } else if (type == LevelType::KillAllEnemy) {
-        TestLevelKeys::KillPlayer();  // the death camera, then the loss
+        KillPlayer();  // the death camera, then the loss
         ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
         EXPECT_EQ(Mission().failInfo.info, FailParm::kPlayerDead);
       } else {
