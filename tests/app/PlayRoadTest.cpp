@@ -241,8 +241,7 @@ TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
   last->SetPosition(eyes->Position() + ahead.Normalized() * 5.0f - eng::Vector3{0.0f, 1.6f, 0.0f});
   last->SetEulerAngles({0.0f, 0.0f, 0.0f});
   for (eng::SceneObject* other : soldiers)
-    if (other != last)
-      other->GetComponent<Health>()->Damage(kKillingDamage, nullptr);
+    if (other != last) other->GetComponent<Health>()->Damage(kKillingDamage, nullptr);
   ASSERT_EQ(Mission().DeadEnemyNum(), Mission().TotalEnemyNum() - 1);
   eng::Input::Of(world)->InjectKeyDown(eng::KeyCode::F);
   EXPECT_TRUE(StepUntil([&] { return Mission().isSuccess; }, 900));

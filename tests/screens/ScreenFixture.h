@@ -63,7 +63,8 @@ class ScreenTest : public eng::test::UiTest {
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
-    qJ::RegisterPlayerComponents(world.Registry());  // the HUD's buttons carry the player's input parts
+    // The HUD's buttons carry the player's input parts.
+    qJ::RegisterPlayerComponents(world.Registry());
     qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
     topBar->journal = &journal;
