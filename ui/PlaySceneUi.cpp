@@ -59,7 +59,7 @@ void PlaySceneUi::ShowAimCircle() {
   if (UIManager* ui = UIManager::Instance()) ui->setAimCircle();
 }
 
-void PlaySceneUi::ShowHitDir(const eng::SceneObject& shooter) {
+void PlaySceneUi::ShowDir(const eng::SceneObject& shooter) {
   if (HitWarnManager* warns = HitWarnManager::Instance()) warns->ShowDir(shooter);
 }
 

@@ -30,7 +30,7 @@ class PlaySceneUi : public qJ::IInLevelUIHelper, public qJ::IWorldObjectUIManage
   void HideAimCrossAndCircle() override;
   void ShowNormalAimCross() override;
   void ShowAimCircle() override;
-  void ShowHitDir(const eng::SceneObject& shooter) override;
+  void ShowDir(const eng::SceneObject& shooter) override;
   void StopLabelScan() override;
   void Next(std::string_view key, const Database::PMConfig::PropBean& item) override;
   eng::SceneObject* AimPointCross() const override;

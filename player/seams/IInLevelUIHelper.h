@@ -49,10 +49,11 @@ class IInLevelUIHelper {
   // Shows the scope's aim circle (the scope aim in place).
   virtual void ShowAimCircle() {}
 
-  // --- the enemies' calls
-  // A shooter's hit on the player: the HUD's arrow toward it lights (HitWarnManager::ShowDir).
-  virtual void ShowHitDir(const eng::SceneObject& /*shooter*/) {}
-  // An enemy died: its identification scan label goes (UIManager::StopLabelScan).
+  // --- enemy fire
+  // Lights the hit-direction indicator toward the soldier whose shot hit the player
+  // (HitWarnManager::ShowDir).
+  virtual void ShowDir(const eng::SceneObject& /*shooter*/) {}
+  // A soldier died: the enemy-scan warning stops (UIManager::StopLabelScan).
   virtual void StopLabelScan() {}
 
   // --- dialogs
