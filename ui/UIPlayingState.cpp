@@ -15,6 +15,7 @@
 #include "engine/ui/UIWidget.h"
 #include "flow/GameLoop.h"
 #include "framework/routine/Handler.h"
+#include "framework/time/TimeCounter.h"
 #include "level/LevelLoader.h"
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
@@ -197,6 +198,7 @@ void UIPlayingState::Build(eng::SceneObject& root) {
   props.onChange = nullptr;
 
   timeBg = FindObject(root, kTimeBack);
+  if (timeBg) timeBg->GetOrAddComponent<qJ::TimeCounter>();  // blinks through the last seconds
   timeIcon = FindObject(root, kTimeIcon);
   timeLabel = FindObject(root, kTimeLabel);
   iconEnemyType = Find<eng::UISprite>(root, kMissionIcon);

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UISlider.h"
 #include "framework/debug/GlobalReference.h"
 #include "level/PlayingUIManager.h"
+#include "level/actor/SoldierAI.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
@@ -25,6 +28,8 @@
 #include "tests/app/PlayRoad.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/PlaySceneUi.h"
+#include "ui/UIManager.h"
+#include "ui/UIPauseState.h"
 #include "ui/UIPlayingState.h"
 
 namespace qJ::test {
@@ -42,6 +47,7 @@ class HudRoad : public PlayRoad {
     ASSERT_TRUE(EnterLevel(0));
     ASSERT_TRUE(StepUntil(Settled));
     ASSERT_EQ(PlayingUIManager::Instance().CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+    eng::Random::InitState(7);  // the same recoil and spread every run
   }
   static bool Settled() {
     return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching();
@@ -64,11 +70,12 @@ class HudRoad : public PlayRoad {
     pointer.MoveBy({60, 0});  // past the drag threshold, then back
     pointer.MoveBy({-60, 0});
     bool aimed = false;
-    for (int i = 0; i < 400 && !aimed; ++i) {
+    for (int i = 0; i < 900 && !aimed; ++i) {
       const eng::Vector3 seen = Eye().WorldToScreenPoint(point);
       const eng::Vector2 error =
           seen.z <= 0 ? eng::Vector2{200, 0} : eng::Vector2{seen.x, seen.y} - centre;
       aimed = std::fabs(error.x) < 3 && std::fabs(error.y) < 3;
+      // Gentle steps: the look slows down while the crosshair rests on a target.
       if (!aimed) pointer.MoveBy(error * 0.15f);
       Step(2);
     }
@@ -77,11 +84,14 @@ class HudRoad : public PlayRoad {
     const eng::Vector3 seen = Eye().WorldToScreenPoint(point);
     return seen.z > 0 && std::fabs(seen.x - centre.x) < 6 && std::fabs(seen.y - centre.y) < 6;
   }
-  // Presses the fire button (held a quarter second: a pistol fires once a press) until the
-  // soldier falls.
-  bool FireAt(eng::SceneObject& soldier) {
+  // Aims at the soldier's chest and presses the fire button (held a quarter second: a pistol
+  // fires once a press), again and again, until the soldier falls.
+  bool AimAndFireAt(eng::SceneObject& soldier) {
     const Health& health = *soldier.GetComponent<Health>();
-    for (int press = 0; press < 80 && !health.IsDead(); ++press) {
+    const eng::SceneObject* chest = soldier.FindChild(kChest);
+    if (!chest) return false;
+    for (int press = 0; press < 60 && !health.IsDead(); ++press) {
+      if (!AimAt(chest->Position())) continue;  // the recoil threw the view off: aim again
       if (!pointer.Press(Hud(), UIPlayingState::kShootButton)) return false;
       Step(15);
       pointer.Release();
@@ -89,6 +99,8 @@ class HudRoad : public PlayRoad {
     }
     return health.IsDead();
   }
+  static constexpr const char* kChest =
+      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Chest";
 
   eng::UITestPointer pointer{world, [this] { Step(); }};
 };
@@ -221,6 +233,50 @@ TEST_F(HudRoad, TheMedKitHealsItsShareUpToTheTotalAndOffersMoreWhenNoneIsLeft) {
   EXPECT_EQ(player.CurrentHealth(), total / 2);
 }
 
+// A mission's tip hides after a real second and lets game time run, unless the player paused
+// meanwhile: the pause keeps the game stopped.
+TEST_F(HudRoad, AMissionTipEndsWithoutUnpausingAGamePausedMeanwhile) {
+  Enter();
+  auto* hud = PlayingUIManager::Instance().GetState<UIPlayingState>(PlayingUIManager::UI_PLAYING);
+  ASSERT_NE(hud, nullptr);
+  hud->levelHelper.ShowBossTip("ProtectAndKillAllEnemy");
+  eng::SceneObject& tip = *Hud().FindChild(UIPlayingState::LevelHelper::kTip);
+  ASSERT_TRUE(tip.ActiveSelf());
+  EXPECT_EQ(
+      Hud().FindChild(UIPlayingState::LevelHelper::kBossTip)->GetComponent<eng::UILabel>()->Text(),
+      "Progect the hostages");
+  Tap(UIPlayingState::kPauseButton);
+  Step(2);
+  ASSERT_EQ(world.GetTime().TimeScale(), 0.0f);
+  Step(90);  // past the tip's real second
+  EXPECT_FALSE(tip.ActiveSelf());
+  EXPECT_EQ(world.GetTime().TimeScale(), 0.0f) << "still paused";
+  EXPECT_EQ(PlayingUIManager::Instance().CurrentStateKey(), PlayingUIManager::UI_PAUSE);
+
+  // Unpaused, the tip's end sets game time to normal speed.
+  pointer.Tap(*PlayingUIManager::Instance().Owner().FindChild(PlayingUIManager::UI_PAUSE),
+              mv::ui::UIPauseState::kResumeButton);
+  Step(4);
+  hud->levelHelper.ShowBossTip("DestroyCrates");
+  world.GetTime().SetTimeScale(0.5f);
+  Step(90);
+  EXPECT_FALSE(tip.ActiveSelf());
+  EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+}
+
+// With the UI's input switched off (a bullet camera's flight) no tap reaches the HUD.
+TEST_F(HudRoad, TheUiTouchSwitchBlocksEveryTapUntilSwitchedBackOn) {
+  Enter();
+  mv::ui::UIManager::SetTouchable(false);
+  Tap(UIPlayingState::kPauseButton);
+  Step(2);
+  EXPECT_EQ(PlayingUIManager::Instance().CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+  mv::ui::UIManager::SetTouchable(true);
+  Tap(UIPlayingState::kPauseButton);
+  Step(2);
+  EXPECT_EQ(PlayingUIManager::Instance().CurrentStateKey(), PlayingUIManager::UI_PAUSE);
+}
+
 // The whole level from the HUD: the level's riflemen stand in a fan before the player, who
 // walks, turns to each with the look area, fires the fire button, reloads, switches weapon,
 // throws a grenade and uses a med kit, until the level is won.
@@ -241,6 +297,11 @@ TEST_F(HudRoad, ALevelIsWonFromTheHudAlone) {
   ASSERT_FALSE(soldiers.empty());
   float across = -0.5f * static_cast<float>(soldiers.size() - 1);
   for (eng::SceneObject* soldier : soldiers) {
+    // They stand where the test puts them, and hold their fire.
+    SoldierAI& ai = *soldier->GetComponent<SoldierAI>();
+    ai.StopAllRoutines();  // its script
+    ai.SetEnabled(false);
+    if (auto* agent = soldier->GetComponent<eng::NavAgent>()) agent->SetEnabled(false);
     soldier->SetPosition(eye.Position() + ahead * 7.0f + side * (across * 2.5f) -
                          eng::Vector3{0.0f, 1.6f, 0.0f});
     across += 1.0f;
@@ -252,8 +313,7 @@ TEST_F(HudRoad, ALevelIsWonFromTheHudAlone) {
   for (std::size_t i = 0; i < soldiers.size(); ++i) {
     SCOPED_TRACE(i);
     eng::SceneObject& soldier = *soldiers[i];
-    ASSERT_TRUE(AimAt(soldier.Position() + eng::Vector3{0.0f, 1.55f, 0.0f}));
-    ASSERT_TRUE(FireAt(soldier));
+    ASSERT_TRUE(AimAndFireAt(soldier));
     if (i == 0) {
       Tap(UIPlayingState::kReloadButton);
       ASSERT_TRUE(StepUntil([] { return !FireButtonHandler::Instance()->isReload; }, 600));
