@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ui/TweenAlpha.h"
 #include "framework/debug/GlobalReference.h"
+#include "ui/TweenHelper.h"
 
 namespace mv::ui {
 
@@ -13,11 +13,7 @@ void HitWarnManager::OnCreate() {
     eng::SceneObject* warn = Owner().FindChild(kPaths[i]);
     warns[i] = warn;
     if (!warn) continue;
-    eng::TweenAlpha& pulse = eng::TweenAlpha::Begin(*warn, kPulseSeconds, kPulseFaint);
-    pulse.from = 1.0f;
-    pulse.style = eng::UITweener::Style::PingPong;
-    pulse.ignoreTimeScale = true;
-    pulse.PlayForward();
+    TweenHelper::AddAlphaPulse(*warn, 1.0f, kPulseFaint, kPulseSeconds);
   }
 }
 

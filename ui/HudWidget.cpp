@@ -6,6 +6,7 @@
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
+#include "ui/TweenHelper.h"
 #include "ui/UIStretch.h"
 
 namespace mv::ui {
@@ -55,12 +56,7 @@ void HudWidget::Blink() {
   eng::SceneObject* parent = ParentObject();
   if (!parent) return;
   for (eng::UISprite* sprite : parent->GetComponentsInChildren<eng::UISprite>()) {
-    eng::TweenColor& tween = eng::TweenColor::Begin(sprite->Owner(), kBlinkSeconds, kBlinkTo);
-    tween.from = kBlinkFrom;
-    tween.style = eng::UITweener::Style::PingPong;
-    tween.ignoreTimeScale = true;
-    tween.ResetToBeginning();
-    tween.PlayForward();
+    TweenHelper::AddColorPulse(sprite->Owner(), kBlinkFrom, kBlinkTo, kBlinkSeconds);
   }
 }
 

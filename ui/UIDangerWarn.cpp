@@ -2,6 +2,7 @@
 
 #include "data/sound/SoundManager.h"
 #include "engine/ui/TweenAlpha.h"
+#include "ui/TweenHelper.h"
 
 namespace mv::ui {
 
@@ -9,12 +10,8 @@ void UIDangerWarn::OnCreate() {
   SingletonBehaviour::OnCreate();
   // Made at once rather than on the first frame: the level's first health change may come first.
   if (!bgBlood) return;
-  eng::TweenAlpha& pulse = eng::TweenAlpha::Begin(*bgBlood, kPulseSeconds, kPulseFaint);
-  pulse.from = 1.0f;
-  pulse.style = eng::UITweener::Style::PingPong;
-  pulse.ignoreTimeScale = true;
-  pulse.ResetToBeginning();
-  tween = eng::Handle<eng::TweenAlpha>(&pulse);
+  tween = eng::Handle<eng::TweenAlpha>(
+      &TweenHelper::AddAlphaPulse(*bgBlood, 1.0f, kPulseFaint, kPulseSeconds));
 }
 
 void UIDangerWarn::SetBlood(bool isWarn) {
