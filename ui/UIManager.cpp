@@ -41,7 +41,9 @@ void UIManager::OnFrame() {
 }
 
 eng::UICamera* UIManager::UiCamera() const {
-  return uiCamera ? uiCamera->GetComponent<eng::UICamera>() : nullptr;
+  if (uiCamera) return uiCamera->GetComponent<eng::UICamera>();
+  // Unset: the camera of the UI root the HUD's page sits in.
+  return Owner().Root().GetComponentInChildren<eng::UICamera>(true);
 }
 
 void UIManager::HideAim() {

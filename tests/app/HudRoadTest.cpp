@@ -257,6 +257,17 @@ TEST_F(HudRoad, AMissionTipEndsWithoutUnpausingAGamePausedMeanwhile) {
   pointer.Tap(*PlayingUIManager::Instance().Owner().FindChild(PlayingUIManager::UI_PAUSE),
               mv::ui::UIPauseState::kResumeButton);
   Step(4);
+  const eng::UILabel& next =
+      *Hud().FindChild(UIPlayingState::LevelHelper::kTipLabel)->GetComponent<eng::UILabel>();
+  hud->NextWave(1);
+  EXPECT_FALSE(tip.ActiveSelf()) << "no tip for the first target";
+  hud->NextWave(2);
+  EXPECT_TRUE(tip.ActiveSelf());
+  EXPECT_EQ(next.Text(), "FIND NEXT TARGET");
+  Step(50);  // 50 of 60 frames to a game second
+  EXPECT_TRUE(tip.ActiveSelf());
+  Step(20);
+  EXPECT_FALSE(tip.ActiveSelf());
   hud->levelHelper.ShowBossTip("DestroyCrates");
   world.GetTime().SetTimeScale(0.5f);
   Step(90);
