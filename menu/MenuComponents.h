@@ -6,7 +6,8 @@ class World;
 
 namespace mv::ui {
 
-// Registers the menu scene's screens with its screen manager, each under its key.
+// Registers the menu scene's components and its screens with its screen manager, each under its
+// key.
 void InstallMenuScreens(eng::World& world);
 
 }  // namespace mv::ui
