@@ -275,6 +275,23 @@ TEST_F(HudRoad, AMissionTipEndsWithoutUnpausingAGamePausedMeanwhile) {
   EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
 }
 
+// Each of the first four levels unlocks its successor as soon as its HUD first opens, once.
+TEST_F(HudRoad, AnEarlyLevelUnlocksTheNextWhenItStarts) {
+  ASSERT_TRUE(ReachMenus());
+  constexpr int kThirdLevel = 2;  // order 3
+  ASSERT_EQ(Row(kThirdLevel).Order, 3);
+  Model().SetUnlockLevelNum(3);
+  ASSERT_TRUE(EnterLevel(kThirdLevel));
+  ASSERT_TRUE(StepUntil(Settled));
+  EXPECT_EQ(Model().UnlockLevelNum(), 4) << "before any result";
+  Tap(UIPlayingState::kPauseButton);
+  Step(2);
+  PlayingUIManager::Instance().Last();  // back on the HUD: not its first entry
+  Step(4);
+  EXPECT_EQ(PlayingUIManager::Instance().CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+  EXPECT_EQ(Model().UnlockLevelNum(), 4);
+}
+
 // With the UI's input switched off (a bullet camera's flight) no tap reaches the HUD.
 TEST_F(HudRoad, TheUiTouchSwitchBlocksEveryTapUntilSwitchedBackOn) {
   Enter();
