@@ -19,6 +19,7 @@
 #include "level/LevelLoader.h"
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
+#include "level/radar/MapSystem.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/health/PlayerBloodBarManager.h"
@@ -387,8 +388,11 @@ void UIPlayingState::ResetUI() {
   if (!canMove)
     if (qJ::JoyStick* stick = qJ::JoyStick::Instance()) stick->Disable();
   const qJ::LevelType type = TypeOfLevel();
-  if (type != qJ::LevelType::ZombieMode)
+  // The radar stays only on wave levels (the page's showing made it active again).
+  if (type != qJ::LevelType::ZombieMode) {
+    if (qJ::MapSystem* radar = qJ::MapSystem::Instance()) radar->Hide();
     SetActiveWithChildren(FindObject(*GetPanel(), "gameplay_edit_ui/gameplay_radar"), false);
+  }
   SetGpTimeActive(level && level->TimeSec > 0);
   UpdateProps();
   for (const eng::Handle<HudWidget>& widget : HudWidgets()) {
