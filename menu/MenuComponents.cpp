@@ -6,9 +6,12 @@
 #include "engine/core/World.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
+#include "menu/UIDailyGiftState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "menu/UINewWeaponState.h"
+#include "menu/UISpinRewardState.h"
+#include "menu/UISpinState.h"
 #include "menu/UIUnlockWeaponState.h"
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
@@ -52,6 +55,9 @@ void InstallMenuScreens(eng::World& world) {
   Register<UIUpgradeState>(factories, UIUpgradeState::kKey);
   Register<UIUnlockWeaponState>(factories, UIUnlockWeaponState::kKey);
   Register<UINewWeaponState>(factories, UINewWeaponState::kKey);
+  Register<UISpinState>(factories, UISpinState::kKey);
+  Register<UISpinRewardState>(factories, UISpinRewardState::kKey);
+  Register<UIDailyGiftState>(factories, UIDailyGiftState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
 }

@@ -26,10 +26,10 @@ using qJ::MainUIManager;
 
 TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPanel) {
   // In the table's order; the other keys wait for their screens.
-  EXPECT_EQ(manager->Order(),
-            (std::vector<std::string>{"settingpanel", "mainpanel", "upgradepanel",
-                                      "loadingstartpanel", "weaponpanel", "unlockweaponpanel",
-                                      "quitpanel", "newweaponpanel"}));
+  EXPECT_EQ(manager->Order(), (std::vector<std::string>{
+                                  "settingpanel", "mainpanel", "upgradepanel", "loadingstartpanel",
+                                  "dailygiftpanel", "weaponpanel", "unlockweaponpanel", "spinpanel",
+                                  "spinrewardpanel", "quitpanel", "newweaponpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());
@@ -54,6 +54,8 @@ class BackKey : public MenuScreensTest {
       });
     manager->LateInit();
     manager->Prepare();
+    UILoadingState::isFirst = false;  // the run's gift has popped: the start panel stays put
+    UILoadingState::isShowDailyBonus = true;
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     loadingManager = &world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
     ASSERT_TRUE(manager->Next(MainUIManager::UI_LOADING));
