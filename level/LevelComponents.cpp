@@ -14,8 +14,13 @@
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
 #include "level/actor/EnemyWeapon.h"
+#include "level/actor/FriendAI.h"
+#include "level/actor/HostageAI.h"
+#include "level/actor/RPGAI.h"
+#include "level/actor/RPGWeapon.h"
 #include "level/actor/SoldierAI.h"
 #include "level/anim/CharacterAnimationController.h"
+#include "level/anim/HostageAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 
 namespace qJ {
@@ -31,6 +36,11 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<RPGAnimationController>();
   registry.Register<SoldierAI>();
   registry.Register<EnemyWeapon>();
+  registry.Register<RPGAI>();
+  registry.Register<RPGWeapon>();
+  registry.Register<FriendAI>();
+  registry.Register<HostageAnimationController>();
+  registry.Register<HostageAI>();
 }
 
 void InstallLevel(eng::World& world) {
