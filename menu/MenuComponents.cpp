@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
+#include "menu/UIDailyEventState.h"
 #include "menu/UIDailyGiftState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
@@ -58,6 +59,7 @@ void InstallMenuScreens(eng::World& world) {
   Register<UISpinState>(factories, UISpinState::kKey);
   Register<UISpinRewardState>(factories, UISpinRewardState::kKey);
   Register<UIDailyGiftState>(factories, UIDailyGiftState::kKey);
+  Register<UIDailyEventState>(factories, UIDailyEventState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
 }

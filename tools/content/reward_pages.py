@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the reward screens' pages (content/UIPage/spinpanel, spinrewardpanel,
-dailygiftpanel). Run from anywhere:
+dailygiftpanel, dailyeventpanel). Run from anywhere:
 
     python3 tools/content/reward_pages.py
 
@@ -169,9 +169,24 @@ def daily_gift_dialog():
                          children=[label("x", "X", 30, 13, w=40)])])]}
 
 
+# ---------------------------------------------------------------- the daily event
+
+def daily_event_dialog():
+    page = claim_dialog("dailyeventpanel", "DAILY EVENT", [
+        label("lb_desc", "Win today's special mission once for its prize", 22, 4, (0, 115), w=500),
+        *[p for p in reward_pictures(4, (0, 35)) if p["name"] in
+          ("spinreward_reward_bucks", "spinreward_reward_gold", "spinreward_reward_energy")],
+        label("lb_reward_num", "", 36, 4, (0, -40), w=400, color=GOLDEN),
+        label("lb_next_event_coming", "NEXT EVENT IN", 24, 4, (0, -100), w=400),
+        label("lb_time_left", "", 30, 4, (0, -140), w=400, color=GOLDEN)], "GO")
+    go = next(c for c in page["children"] if c["name"] == "spinreward_claim")
+    go["name"] = "spinreward_go"
+    return page
+
+
 def main():
     pages = {"spinpanel": spin_panel(), "spinrewardpanel": spin_reward_dialog(),
-             "dailygiftpanel": daily_gift_dialog()}
+             "dailygiftpanel": daily_gift_dialog(), "dailyeventpanel": daily_event_dialog()}
     for name, page in pages.items():
         jsonfmt.write(CONTENT / "UIPage" / (name + ".tpl.json"), page)
 
