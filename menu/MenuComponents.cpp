@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
+#include "menu/UIBossRewardState.h"
 #include "menu/UIDailyEventState.h"
 #include "menu/UIDailyGiftState.h"
 #include "menu/UILoadingState.h"
@@ -15,6 +16,7 @@
 #include "menu/UISpinState.h"
 #include "menu/UIUnlockWeaponState.h"
 #include "menu/UIUpgradeState.h"
+#include "menu/UIVideoRewardState.h"
 #include "menu/UIWeaponState.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuScreenFactories.h"
@@ -60,6 +62,8 @@ void InstallMenuScreens(eng::World& world) {
   Register<UISpinRewardState>(factories, UISpinRewardState::kKey);
   Register<UIDailyGiftState>(factories, UIDailyGiftState::kKey);
   Register<UIDailyEventState>(factories, UIDailyEventState::kKey);
+  Register<UIBossRewardState>(factories, UIBossRewardState::kKey);
+  Register<UIVideoRewardState>(factories, UIVideoRewardState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the reward screens' pages (content/UIPage/spinpanel, spinrewardpanel,
-dailygiftpanel, dailyeventpanel). Run from anywhere:
+dailygiftpanel, dailyeventpanel, bossrewardpanel, videorewardpanel). Run from anywhere:
 
     python3 tools/content/reward_pages.py
 
@@ -184,9 +184,38 @@ def daily_event_dialog():
     return page
 
 
+# ---------------------------------------------------------------- boss and video rewards
+
+def boss_reward_dialog():
+    page = claim_dialog("bossrewardpanel", "BOSS DEFEATED", [
+        node("icon_leveltype", (-200, 160), None, [
+            sprite("icon_leveltype", 48, 48, 4, [1, 1, 1, 1], atlas="UI/Menu", sprite_name="round")]),
+        sprite("reward_0", 80, 80, 4, [1, 1, 1, 1], (-150, 40), atlas="UI/Menu", sprite_name="bucks_icon_s"),
+        label("lb_reward_num_0", "", 28, 5, (-150, -20), w=150, color=GOLDEN),
+        sprite("reward_1", 80, 80, 4, [1, 1, 1, 1], (0, 40), atlas="UI/Menu", sprite_name="gems_icon_s"),
+        label("lb_reward_num_1", "", 28, 5, (0, -20), w=150, color=GOLDEN),
+        round_sprite("reward_2", 80, 80, 4, [0.3, 0.5, 0.25, 1], (150, 40),
+                     children=[label("caption", "GRENADE", 16, 5, w=80)]),
+        round_sprite("reward_3", 80, 80, 4, [0.9, 0.9, 0.9, 1], (150, 40),
+                     children=[label("cross", "+", 56, 5, w=80, color=RED)]),
+        label("lb_reward_num_2", "", 28, 5, (150, -20), w=150, color=GOLDEN),
+        label("lb_thanks", "", 22, 4, (0, -75), w=500)])
+    close = next(c for c in page["children"] if c["name"] == "spinreward_closepanel")
+    close["children"][0]["name"] = "spinreward_closebutton_icon"
+    return page
+
+
+def video_reward_dialog():
+    return claim_dialog("videorewardpanel", "VIDEO REWARD", [
+        *[p for p in reward_pictures(4, (0, 40)) if p["name"] in
+          ("spinreward_reward_bucks", "spinreward_reward_gold", "spinreward_reward_energy")],
+        label("spinreward_booster_amount", "", 36, 4, (0, -50), w=400, color=GOLDEN)])
+
+
 def main():
     pages = {"spinpanel": spin_panel(), "spinrewardpanel": spin_reward_dialog(),
-             "dailygiftpanel": daily_gift_dialog(), "dailyeventpanel": daily_event_dialog()}
+             "dailygiftpanel": daily_gift_dialog(), "dailyeventpanel": daily_event_dialog(),
+             "bossrewardpanel": boss_reward_dialog(), "videorewardpanel": video_reward_dialog()}
     for name, page in pages.items():
         jsonfmt.write(CONTENT / "UIPage" / (name + ".tpl.json"), page)
 
