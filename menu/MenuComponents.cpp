@@ -9,6 +9,7 @@
 #include "menu/UIBossRewardState.h"
 #include "menu/UIDailyEventState.h"
 #include "menu/UIDailyGiftState.h"
+#include "menu/UIInviteState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "menu/UINewWeaponState.h"
@@ -64,6 +65,7 @@ void InstallMenuScreens(eng::World& world) {
   Register<UIDailyEventState>(factories, UIDailyEventState::kKey);
   Register<UIBossRewardState>(factories, UIBossRewardState::kKey);
   Register<UIVideoRewardState>(factories, UIVideoRewardState::kKey);
+  Register<UIInviteState>(factories, UIInviteState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
 }

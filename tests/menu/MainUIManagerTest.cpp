@@ -26,11 +26,12 @@ using qJ::MainUIManager;
 
 TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPanel) {
   // In the table's order; the other keys wait for their screens.
-  EXPECT_EQ(manager->Order(),
-            (std::vector<std::string>{
-                "settingpanel", "mainpanel", "upgradepanel", "loadingstartpanel", "dailygiftpanel",
-                "weaponpanel", "unlockweaponpanel", "spinpanel", "spinrewardpanel", "quitpanel",
-                "newweaponpanel", "bossrewardpanel", "videorewardpanel", "dailyeventpanel"}));
+  EXPECT_EQ(
+      manager->Order(),
+      (std::vector<std::string>{"settingpanel", "mainpanel", "upgradepanel", "loadingstartpanel",
+                                "dailygiftpanel", "weaponpanel", "unlockweaponpanel", "spinpanel",
+                                "spinrewardpanel", "quitpanel", "newweaponpanel", "bossrewardpanel",
+                                "videorewardpanel", "invitepanel", "dailyeventpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the reward screens' pages (content/UIPage/spinpanel, spinrewardpanel,
-dailygiftpanel, dailyeventpanel, bossrewardpanel, videorewardpanel). Run from anywhere:
+dailygiftpanel, dailyeventpanel, bossrewardpanel, videorewardpanel,
+invitepanel). Run from anywhere:
 
     python3 tools/content/reward_pages.py
 
@@ -212,8 +213,28 @@ def video_reward_dialog():
         label("spinreward_booster_amount", "", 36, 4, (0, -50), w=400, color=GOLDEN)])
 
 
+# ---------------------------------------------------------------- invites
+
+def invite_dialog():
+    field = node("input_code", (-40, -60), [
+        {"type": "UISprite", "atlas": "UI/Menu", "spriteName": "round", "spriteType": 1, "width": 300,
+         "height": 56, "depth": 4, "color": [0.9, 0.92, 0.96, 1]},
+        {"type": "UIBoxCollider", "size": [300, 56, 0]},
+        {"type": "UIInput", "label": "input_code/lb_text", "characterLimit": 12}], [
+        label("lb_text", "", 28, 5, w=280, color=NAVY)])
+    return claim_dialog("invitepanel", "INVITE FRIENDS", [
+        label("caption", "YOUR CODE", 24, 4, (0, 115), w=400),
+        label("lb_your_code", "", 34, 4, (0, 75), w=400),
+        label("reward", "Each friend's code pays", 22, 4, (-40, 15), w=300),
+        sprite("icon", 32, 32, 4, [1, 1, 1, 1], (145, 15), atlas="UI/Menu", sprite_name="gems_icon_s"),
+        label("lb_gold_num", "", 26, 4, (195, 15), w=70, color=GOLDEN),
+        field,
+        round_sprite("icon_share", 90, 56, 4, BLUE, (180, -60), box=True,
+                     children=[label("label", "SHARE", 20, 5, w=86)])], "REDEEM")
+
+
 def main():
-    pages = {"spinpanel": spin_panel(), "spinrewardpanel": spin_reward_dialog(),
+    pages = {"invitepanel": invite_dialog(), "spinpanel": spin_panel(), "spinrewardpanel": spin_reward_dialog(),
              "dailygiftpanel": daily_gift_dialog(), "dailyeventpanel": daily_event_dialog(),
              "bossrewardpanel": boss_reward_dialog(), "videorewardpanel": video_reward_dialog()}
     for name, page in pages.items():
