@@ -25,8 +25,6 @@ class DailyEventTest : public MenuScreensTest {
   static constexpr double kBeforeUtcMidnight = 1'710'114'900.0;  // 2024-03-10 23:55:00 UTC
   DailyEventTest() {
     world.Clock().SetFixedUtc(kBeforeUtcMidnight);
-    UILoadingState::isFirst = false;
-    UILoadingState::isShowDailyBonus = true;
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     EXPECT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
     Frames(3);

@@ -27,8 +27,6 @@ using qJ::MainUIManager;
 class InviteTest : public MenuScreensTest {
  protected:
   InviteTest() {
-    UILoadingState::isFirst = false;
-    UILoadingState::isShowDailyBonus = true;
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     EXPECT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
     Frames(3);

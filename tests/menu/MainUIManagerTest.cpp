@@ -56,8 +56,6 @@ class BackKey : public MenuScreensTest {
       });
     manager->LateInit();
     manager->Prepare();
-    UILoadingState::isFirst = false;  // the run's gift has popped: the start panel stays put
-    UILoadingState::isShowDailyBonus = true;
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     loadingManager = &world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
     ASSERT_TRUE(manager->Next(MainUIManager::UI_LOADING));

@@ -24,8 +24,6 @@ using qJ::MainUIManager;
 class RewardDialogsTest : public MenuScreensTest {
  protected:
   RewardDialogsTest() {
-    UILoadingState::isFirst = false;
-    UILoadingState::isShowDailyBonus = true;
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     EXPECT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
     Frames(3);

@@ -29,8 +29,6 @@ using Manager = UISpinState::BtnSpinManager;
 class SpinWheelTest : public MenuScreensTest {
  protected:
   SpinWheelTest() {
-    UILoadingState::isFirst = false;  // this run's welcome and gift have been and gone
-    UILoadingState::isShowDailyBonus = true;
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     EXPECT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
     Frames(3);
