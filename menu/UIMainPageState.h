@@ -90,8 +90,8 @@ class UIMainPageState : public AbsPanelState {
 
  private:
   static constexpr float kPendingVideoDelay = 0.5f;  // seconds after the arrival
-  eng::Handle<eng::SceneObject> owner_;  // the clock slot's owner: the page's root
-  bool pendingVideoOffered_ = false;     // this scene's first arrival has offered it
+  eng::Handle<eng::SceneObject> owner_;              // the clock slot's owner: the page's root
+  bool pendingVideoOffered_ = false;                 // this scene's first arrival has offered it
 };
 
 }  // namespace mv::ui
