@@ -54,6 +54,7 @@
 #include "ui/UIStretch.h"
 #include "ui/UIStretcher.h"
 #include "ui/UIWinLoseState.h"
+#include "ui/VantorAdsAdapter.h"
 #include "ui/WinTopBar.h"
 #include "ui/WinTopBarService.h"
 #include "ui/WorldObjectUIManager.h"
@@ -74,6 +75,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<LoadingManager>();
   // The widget helpers that layouts place.
   registry.Register<ZeddoClick>();
+  registry.Register<VantorAdsAdapter>();
   registry.Register<UIHandler>();
   registry.Register<ZeddoToggle>();
   registry.Register<ZeddoToggleGroup>();
