@@ -13,7 +13,6 @@
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
-#include "level/TestLevelKeys.h"
 #include "level/actor/EnemyWeapon.h"
 #include "level/actor/FriendAI.h"
 #include "level/actor/HostageAI.h"
@@ -45,7 +44,6 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<LevelMissionManager>();
   registry.Register<ScoreManager>();
   registry.Register<PlaceholderActor>();
-  registry.Register<TestLevelKeys>();
   registry.Register<PlayingUIManager>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();

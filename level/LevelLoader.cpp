@@ -34,7 +34,6 @@
 #include "level/PlaceholderActor.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
-#include "level/TestLevelKeys.h"
 #include "level/file/GxEvent.h"
 #include "level/vehicle/CarAI.h"
 #include "level/vehicle/VehicleEngine.h"
@@ -210,7 +209,6 @@ eng::Routine LevelLoader::LoadLevelInfo(int levelID, bool isEasyMode) {
     if (JoyStick* stick = JoyStick::Instance())
       if (Database::GXModel* model = Model())
         stick->isDynamic = !model->Setting().ToggleStaticJoystick();
-    TestLevelKeys::Attach(GetWorld());
   }
   LoadFinished();
   co_yield nullptr;

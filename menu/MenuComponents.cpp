@@ -6,13 +6,20 @@
 #include "engine/core/World.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
+#include "menu/UIBossRewardState.h"
+#include "menu/UIDailyEventState.h"
+#include "menu/UIDailyGiftState.h"
 #include "menu/UIFreeTrainState.h"
+#include "menu/UIInviteState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "menu/UINewWeaponState.h"
+#include "menu/UISpinRewardState.h"
+#include "menu/UISpinState.h"
 #include "menu/UIStoreState.h"
 #include "menu/UIUnlockWeaponState.h"
 #include "menu/UIUpgradeState.h"
+#include "menu/UIVideoRewardState.h"
 #include "menu/UIWeaponState.h"
 #include "ui/GameUiComponents.h"
 #include "ui/MainUIManager.h"
@@ -55,6 +62,13 @@ void InstallMenuScreens(eng::World& world) {
   Register<UIUpgradeState>(factories, UIUpgradeState::kKey);
   Register<UIUnlockWeaponState>(factories, UIUnlockWeaponState::kKey);
   Register<UINewWeaponState>(factories, UINewWeaponState::kKey);
+  Register<UISpinState>(factories, UISpinState::kKey);
+  Register<UISpinRewardState>(factories, UISpinRewardState::kKey);
+  Register<UIDailyGiftState>(factories, UIDailyGiftState::kKey);
+  Register<UIDailyEventState>(factories, UIDailyEventState::kKey);
+  Register<UIBossRewardState>(factories, UIBossRewardState::kKey);
+  Register<UIVideoRewardState>(factories, UIVideoRewardState::kKey);
+  Register<UIInviteState>(factories, UIInviteState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
   InstallPayingScreens(factories);

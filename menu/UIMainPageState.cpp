@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/model/GXModel.h"
+#include "data/model/GXVantorAd.h"
 #include "data/model/ModelClock.h"
 #include "data/tables/LTOfferBean.h"
 #include "data/tables/PMConfigReader.h"
@@ -155,6 +156,14 @@ void UIMainPageState::Reset(qJ::IUIState*, const qJ::UIMessages&) {
   SetActive(bonus199DotNew, m.Bonus199().HasNew());
   BrumblePlatform::HideFeatureview();
   BrumblePlatform::ShowMainPageAds();
+  // A video watched in the play scene has no dialog there: its reward waits, stored, and is
+  // offered on the first arrival here.
+  if (!pendingVideoOffered_ && !m.VantorAd().LastRewardType().empty())
+    qJ::Handler::Instance().ExecDelay(kPendingVideoDelay, [] {
+      const std::string type = model().VantorAd().LastRewardType();
+      if (!type.empty()) MainUIManager::Instance().Next(MainUIManager::UI_VIDEO_REWARD, {type});
+    });
+  pendingVideoOffered_ = true;
 }
 
 void UIMainPageState::OnShow(const qJ::UIMessages& messages) {

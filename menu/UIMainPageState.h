@@ -89,7 +89,9 @@ class UIMainPageState : public AbsPanelState {
   void AfterTutorial(bool isShowTutor) override { AutoShowBonus199(isShowTutor); }
 
  private:
-  eng::Handle<eng::SceneObject> owner_;  // the clock slot's owner: the page's root
+  static constexpr float kPendingVideoDelay = 0.5f;  // seconds after the arrival
+  eng::Handle<eng::SceneObject> owner_;              // the clock slot's owner: the page's root
+  bool pendingVideoOffered_ = false;                 // this scene's first arrival has offered it
 };
 
 }  // namespace mv::ui

@@ -45,6 +45,9 @@ class AbsBrumbleGameUIState : public qJ::AbsRoutineUIState {
   static bool IsDialog(const qJ::IUIState* state);
   // The object and everything below it become active or inactive.
   static void SetActiveAll(eng::SceneObject& object, bool active);
+  // The phone's back key while this screen is current: true when the screen handled it (a claim
+  // dialog claims), false to go back as usual.
+  virtual bool OnBackKey() { return false; }
 
   using qJ::AbsRoutineUIState::PopIn;
   using qJ::AbsRoutineUIState::PopOut;

@@ -11,13 +11,17 @@
 #include "ui/ActiveSelf.h"
 #include "ui/AngleChange.h"
 #include "ui/BareScreenState.h"
+#include "ui/BloodBar.h"
 #include "ui/ButtonTweenStretchRelative.h"
+#include "ui/HitWarnManager.h"
+#include "ui/HudWidget.h"
 #include "ui/LoadingManager.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuControllerScreens.h"
 #include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
+#include "ui/PlaySceneUi.h"
 #include "ui/ResultPlayScreens.h"
 #include "ui/ScaleChange.h"
 #include "ui/SpinRotation.h"
@@ -38,17 +42,22 @@
 #include "ui/UIBuyBoosterState.h"
 #include "ui/UICenterHelper.h"
 #include "ui/UICurrencyState.h"
+#include "ui/UIDangerWarn.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIEnergyState.h"
 #include "ui/UIHandler.h"
+#include "ui/UIManager.h"
 #include "ui/UINOCurrencyState.h"
 #include "ui/UIPauseState.h"
+#include "ui/UIPlayingState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIStretch.h"
 #include "ui/UIStretcher.h"
 #include "ui/UIWinLoseState.h"
+#include "ui/VantorAdsAdapter.h"
 #include "ui/WinTopBar.h"
 #include "ui/WinTopBarService.h"
+#include "ui/WorldObjectUIManager.h"
 #include "ui/ZeddoClick.h"
 #include "ui/ZeddoFps.h"
 #include "ui/ZeddoToggle.h"
@@ -66,6 +75,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<LoadingManager>();
   // The widget helpers that layouts place.
   registry.Register<ZeddoClick>();
+  registry.Register<VantorAdsAdapter>();
   registry.Register<UIHandler>();
   registry.Register<ZeddoToggle>();
   registry.Register<ZeddoToggleGroup>();
@@ -94,6 +104,13 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<TweenTextPosition>();
   registry.Register<TweenWorldPosition>();
   registry.Register<TweenWorldRotation>();
+  // The HUD's pieces that its page places.
+  registry.Register<UIManager>();
+  registry.Register<UIDangerWarn>();
+  registry.Register<HitWarnManager>();
+  registry.Register<WorldObjectUIManager>();
+  registry.Register<HudWidget>();
+  registry.Register<BloodBar>();
   registry.Register<TweenStretch>();
   registry.Register<TweenStretchRelative>();
   registry.Register<ButtonTweenStretchRelative>();
@@ -119,6 +136,7 @@ void InstallGameUi(eng::World& world) {
   MenuControllerScreens::Install(world);
   MenuScreens::Install(world);
   ResultPlayScreens::Install(world);
+  PlaySceneUi::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {
@@ -132,6 +150,9 @@ void InstallGameUi(eng::World& world) {
     }
   }
   // The screens built so far take the place of their plain stand-ins.
+  factories.Set(qJ::PlayingUIManager::UI_PLAYING, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIPlayingState>(key, hasTopBar);
+  });
   factories.Set(qJ::PlayingUIManager::UI_PAUSE, [](const std::string& key, bool hasTopBar) {
     return std::make_shared<UIPauseState>(key, hasTopBar);
   });

@@ -164,6 +164,9 @@ void MainUIManager::OnFrame() {
     BrumblePlatform::HideAds();
     return;
   }
+  if (auto* screen = dynamic_cast<mv::ui::AbsBrumbleGameUIState*>(currentState);
+      screen && screen->OnBackKey())
+    return;
   Last();
 }
 

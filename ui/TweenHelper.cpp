@@ -2,6 +2,8 @@
 
 #include "data/config/TuningCurve.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenScale.h"
 #include "ui/TweenStretch.h"
 #include "ui/UIStretch.h"
@@ -21,6 +23,31 @@ void TweenHelper::AddScaleTween(eng::SceneObject& object, float scaleFrom, float
   pulse.duration = duration;
   pulse.ResetToBeginning();
   pulse.PlayForward();
+}
+
+namespace {
+
+template <class Tween, class Value>
+Tween& Pulse(eng::SceneObject& object, const Value& from, const Value& to, float duration) {
+  Tween& pulse = Tween::Begin(object, duration, to);
+  pulse.from = from;
+  pulse.style = eng::UITweener::Style::PingPong;
+  pulse.ignoreTimeScale = true;
+  pulse.ResetToBeginning();
+  pulse.PlayForward();
+  return pulse;
+}
+
+}  // namespace
+
+eng::TweenAlpha& TweenHelper::AddAlphaPulse(eng::SceneObject& object, float alphaFrom,
+                                            float alphaTo, float duration) {
+  return Pulse<eng::TweenAlpha>(object, alphaFrom, alphaTo, duration);
+}
+
+eng::TweenColor& TweenHelper::AddColorPulse(eng::SceneObject& object, const eng::Color& from,
+                                            const eng::Color& to, float duration) {
+  return Pulse<eng::TweenColor>(object, from, to, duration);
 }
 
 void TweenHelper::AddStretchScaleTween(eng::SceneObject& object, float from, float to,

@@ -4,7 +4,10 @@
 
 namespace eng {
 class SceneObject;
-}
+class TweenAlpha;
+class TweenColor;
+struct Color;
+}  // namespace eng
 namespace Database {
 class TuningCurve;
 }
@@ -21,6 +24,13 @@ class TweenHelper {
   // seconds each way, from now on.
   static void AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo,
                             float duration);
+  // The object's widget fades between alphaFrom and alphaTo, `duration` seconds each way, from
+  // its beginning on (the object's alpha tween, added when missing).
+  static eng::TweenAlpha& AddAlphaPulse(eng::SceneObject& object, float alphaFrom, float alphaTo,
+                                        float duration);
+  // The same for the widget's colour.
+  static eng::TweenColor& AddColorPulse(eng::SceneObject& object, const eng::Color& from,
+                                        const eng::Color& to, float duration);
   // The object's stretch swings between `from` and `to` times its current relative size,
   // `duration` seconds each way; the stretch then follows every frame so the size really moves.
   static void AddStretchScaleTween(eng::SceneObject& object, float from, float to, float duration);

@@ -51,17 +51,27 @@ class GXHudPosition {
   eng::Vector2 GetPrefV2(std::string_view key) const;
   void SetPrefV2(std::string_view key, eng::Vector2 value);
 
-  // --- by control ---
+  // --- by control (each getter and setter goes through its key) ---
   eng::Vector2 Aim() const { return GetPrefV2(KEY_POS_AIM); }
+  void SetAim(eng::Vector2 value) { SetPrefV2(KEY_POS_AIM, value); }
   eng::Vector2 Crouch() const { return GetPrefV2(KEY_POS_CROUCH); }
+  void SetCrouch(eng::Vector2 value) { SetPrefV2(KEY_POS_CROUCH, value); }
   eng::Vector2 Grenade() const { return GetPrefV2(KEY_POS_GRENADE); }
+  void SetGrenade(eng::Vector2 value) { SetPrefV2(KEY_POS_GRENADE, value); }
   eng::Vector2 HealthKit() const { return GetPrefV2(KEY_POS_HEALTHKIT); }
+  void SetHealthKit(eng::Vector2 value) { SetPrefV2(KEY_POS_HEALTHKIT, value); }
   eng::Vector2 JoyStick() const { return GetPrefV2(KEY_POS_JOYSTICK); }
+  void SetJoyStick(eng::Vector2 value) { SetPrefV2(KEY_POS_JOYSTICK, value); }
   eng::Vector2 Jump() const { return GetPrefV2(KEY_POS_JUMP); }
+  void SetJump(eng::Vector2 value) { SetPrefV2(KEY_POS_JUMP, value); }
   eng::Vector2 Radar() const { return GetPrefV2(KEY_POS_RADAR); }
+  void SetRadar(eng::Vector2 value) { SetPrefV2(KEY_POS_RADAR, value); }
   eng::Vector2 Reload() const { return GetPrefV2(KEY_POS_RELOAD); }
+  void SetReload(eng::Vector2 value) { SetPrefV2(KEY_POS_RELOAD, value); }
   eng::Vector2 Shoot() const { return GetPrefV2(KEY_POS_SHOOT); }
+  void SetShoot(eng::Vector2 value) { SetPrefV2(KEY_POS_SHOOT, value); }
   eng::Vector2 SwitchGun() const { return GetPrefV2(KEY_POS_SWITCH_GUN); }
+  void SetSwitchGun(eng::Vector2 value) { SetPrefV2(KEY_POS_SWITCH_GUN, value); }
 
   // --- first run ---
   void NewUser();

@@ -102,6 +102,8 @@ bool BrumblePlatform::IsFullScreenSmallIsShowing() { return Ask<bool>("isFullScr
 bool BrumblePlatform::IsFullScreenSmallIsReady() { return Ask<bool>("isFullScreenSmallIsReady").value_or(false); }
 void BrumblePlatform::ShowVideoAds() { Tell("showVideoAds"); }
 bool BrumblePlatform::IsVideoAdsReady() { return Ask<bool>("isVideoAdsReady").value_or(false); }
+void BrumblePlatform::ShowVantorAds() { Tell("showVantorAds"); }
+bool BrumblePlatform::IsVantorAdsReady() { return Ask<bool>("isVantorAdsReady").value_or(false); }
 void BrumblePlatform::SetAdFree(bool adFree) { Tell("setAdFree", {adFree}); }
 
 // ---------------------------------------------------------------- notifications

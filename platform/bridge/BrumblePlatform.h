@@ -41,6 +41,8 @@ class BrumblePlatform {
   static bool IsFullScreenSmallIsReady();     // "isFullScreenSmallIsReady"(); false
   static void ShowVideoAds();                 // "showVideoAds"()
   static bool IsVideoAdsReady();              // "isVideoAdsReady"(); false
+  static void ShowVantorAds();                // "showVantorAds"(), the older video pair
+  static bool IsVantorAdsReady();             // "isVantorAdsReady"(); false off the phone
   static void SetAdFree(bool adFree);         // "setAdFree"(adFree)
 
   // --- notifications ---

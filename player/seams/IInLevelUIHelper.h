@@ -14,10 +14,10 @@ class SceneObject;
 
 namespace qJ {
 
-// The play scene's UI helper as the player's parts use it: floating hit texts, the UI's touch
-// switch, the HUD's low-health warning, the crosshair and the dialogs. The play scene's UI
-// helper installs it as a world service; without one, no text floats, nothing is switched and
-// no dialog opens.
+// The play scene's UI helper as the player's and the enemies' parts use it: floating hit texts,
+// the UI's touch switch, the HUD's low-health warning and hit arrows, the crosshair and the
+// dialogs. The screens install it as a world service at start-up; without one (tests of the
+// lower parts), no text floats, nothing is switched and no dialog opens.
 class IInLevelUIHelper {
  public:
   virtual ~IInLevelUIHelper() = default;

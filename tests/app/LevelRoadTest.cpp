@@ -18,7 +18,6 @@
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
-#include "level/TestLevelKeys.h"
 #include "level/actor/EnemyWeapon.h"
 #include "level/actor/RPGAI.h"
 #include "level/file/LevelReader.h"
@@ -100,10 +99,10 @@ TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
       ASSERT_TRUE(EnterFree(levelId));
       ASSERT_GT(Mission().TotalEnemyNum(), 0);
       if (win) {
-        TestLevelKeys::KillSoldiers(world);
+        KillSoldiers();
         EXPECT_TRUE(Mission().isSuccess);
       } else if (type == LevelType::KillAllEnemy) {
-        TestLevelKeys::KillPlayer();  // the death camera, then the loss
+        KillPlayer();  // the death camera, then the loss
         ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
         EXPECT_EQ(Mission().failInfo.info, FailParm::kPlayerDead);
       } else {
@@ -155,10 +154,10 @@ TEST_F(PlayRoad, ProtectLevelsAreWonAndLostEachWay) {
       play->moves.clear();
       ASSERT_TRUE(EnterFree(levelId));
       if (!ending.reason) {
-        TestLevelKeys::KillSoldiers(world);
+        KillSoldiers();
         EXPECT_TRUE(Mission().isSuccess);
       } else if (ending.victim == EntityType::Player) {
-        TestLevelKeys::KillPlayer();
+        KillPlayer();
       } else {
         const std::vector<eng::SceneObject*> victims = Level().GetEntities(ending.victim);
         ASSERT_FALSE(victims.empty());

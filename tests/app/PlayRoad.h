@@ -22,8 +22,10 @@
 #include "level/PlayingUIManager.h"
 #include "level/TestLevelEntry.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/ILevelLoader.h"
+#include "player/health/Health.h"
+#include "player/health/PlayerHealth.h"
 #include "player/seams/IInLevelUIHelper.h"
+#include "player/seams/ILevelLoader.h"
 #include "tests/support/EngineTest.h"
 
 namespace qJ::test {
@@ -60,7 +62,8 @@ struct RecordingPlayScreens : PlayingScreens {
   // The result screen was asked for, with this "won" flag.
   bool ShowedResult(bool won) const {
     for (const Move& m : moves)
-      if (m.key == UI_WIN_LOSE && m.first.has_value() && std::any_cast<bool>(m.first) == won) return true;
+      if (m.key == UI_WIN_LOSE && m.first.has_value() && std::any_cast<bool>(m.first) == won)
+        return true;
     return false;
   }
 };
@@ -79,6 +82,28 @@ struct DeviceLoadingHooks : GameLoadingHooks {
   bool goodPhone = true;
   bool IsGoodPhone() override { return goodPhone; }
 };
+
+constexpr int kKillingDamage = 100000;  // more than any hit points
+
+// Every living enemy and crate the level built takes a killing damage call.
+inline void KillSoldiers() {
+  const LevelLoader* loader = LevelLoader::Existing();
+  if (!loader) return;
+  constexpr EntityType kTargets[] = {EntityType::EnemySoldier, EntityType::EnemyHelicopter,
+                                     EntityType::EnemyCar,     EntityType::EnemyRPG,
+                                     EntityType::CrateL,       EntityType::CrateS,
+                                     EntityType::EnemySoldier2};
+  for (EntityType type : kTargets)
+    for (eng::SceneObject* entity : loader->GetEntities(type))
+      if (Health* health = entity->GetComponent<Health>(); health && !health->IsDead())
+        health->Damage(kKillingDamage, nullptr);
+}
+
+// The player takes a killing damage call: its death fails the mission with "PlayerDead".
+inline void KillPlayer() {
+  if (PlayerHealth* player = PlayerHealth::Instance(); player && !player->IsDead())
+    player->Damage(kKillingDamage, nullptr);
+}
 
 // The game booted as the executable boots it, with the screens written down and the device
 // class chosen, in the menus once ReachMenus has run.

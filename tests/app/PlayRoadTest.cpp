@@ -13,7 +13,6 @@
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
-#include "level/TestLevelKeys.h"
 #include "player/health/Health.h"
 #include "player/hooks/IWeaponModel.h"
 #include "player/weapon/PlayerDecor.h"
@@ -43,7 +42,7 @@ TEST_F(PlayRoad, TheSoldierDiesTheLevelIsWonAndTheMenusOpenTheLevelChoice) {
   EXPECT_TRUE(Mission().IsBegin());
   EXPECT_EQ(Model().GetStarOfLevel(0), GameLoadingHooks::kStarted);
 
-  TestLevelKeys::KillSoldiers(world);
+  KillSoldiers();
   EXPECT_TRUE(Mission().isSuccess);
   EXPECT_FALSE(Mission().IsBegin());
   EXPECT_TRUE(play->ShowedResult(true));
@@ -67,7 +66,7 @@ TEST_F(PlayRoad, ThePlayerDiesRetriesOnceForPartOfTheEnergyAndLeaves) {
   const int cost = Row(kFifthLevel).EnergyCost;
   EXPECT_EQ(Model().Energy(), before - cost);
 
-  TestLevelKeys::KillPlayer();  // the player's death fails the mission after its death camera
+  KillPlayer();  // the player's death fails the mission after its death camera
   ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
   EXPECT_TRUE(play->ShowedResult(false));
   EXPECT_EQ(play->CurrentKey(), IPlayScreens::UI_WIN_LOSE);
@@ -242,8 +241,7 @@ TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
   last->SetPosition(eyes->Position() + ahead.Normalized() * 5.0f - eng::Vector3{0.0f, 1.6f, 0.0f});
   last->SetEulerAngles({0.0f, 0.0f, 0.0f});
   for (eng::SceneObject* other : soldiers)
-    if (other != last)
-      other->GetComponent<Health>()->Damage(TestLevelKeys::kKillingDamage, nullptr);
+    if (other != last) other->GetComponent<Health>()->Damage(kKillingDamage, nullptr);
   ASSERT_EQ(Mission().DeadEnemyNum(), Mission().TotalEnemyNum() - 1);
   eng::Input::Of(world)->InjectKeyDown(eng::KeyCode::F);
   EXPECT_TRUE(StepUntil([&] { return Mission().isSuccess; }, 900));
@@ -255,44 +253,6 @@ TEST_F(PlayRoad, HeldFireKillsTheSoldierInFrontAndWinsTheLevel) {
   // The soldiers' floating bars are the in-level HUD's, which has no template yet.
   std::erase_if(errors, [](const std::string& e) { return e.find("UIPanel/BloodBar") != std::string::npos; });
   EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-// The HUD's weapon buttons as the test level's keys: Tab switches weapon, G takes a grenade in
-// hand, Z narrows the view step by step.
-TEST_F(PlayRoad, TheWeaponKeysSwitchTakeAGrenadeAndZoom) {
-  ASSERT_TRUE(ReachMenus());
-  ASSERT_TRUE(EnterLevel(0));
-  auto switched = [] { return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching(); };
-  ASSERT_TRUE(StepUntil(switched));
-  PlayerDecor& decor = *PlayerDecor::Instance();
-  auto press = [&](eng::KeyCode key) {
-    eng::Input::Of(world)->InjectKeyDown(key);
-    Step();
-    eng::Input::Of(world)->InjectKeyUp(key);
-    Step();
-  };
-  const std::string first = decor.CurrentWeapon()->Name();
-  press(eng::KeyCode::Tab);
-  ASSERT_TRUE(StepUntil(switched));
-  EXPECT_NE(decor.CurrentWeapon()->Name(), first);
-  ASSERT_GT(IWeaponModel::Of(world).NumGrenade(), 0);
-  press(eng::KeyCode::G);
-  ASSERT_TRUE(StepUntil(switched));
-  EXPECT_EQ(decor.GunType(), PlayerDecor::EquipGunType::Grenade);
-  press(eng::KeyCode::Tab);  // back to the last weapon
-  ASSERT_TRUE(StepUntil(switched));
-  EXPECT_NE(decor.GunType(), PlayerDecor::EquipGunType::Grenade);
-
-  eng::Camera* view = AimZoomFovController::Instance().GetSceneCamera();
-  ASSERT_NE(view, nullptr);
-  const float wide = view->fieldOfView;
-  press(eng::KeyCode::Z);
-  Step(30);
-  EXPECT_LT(view->fieldOfView, wide - 1.0f);
-  press(eng::KeyCode::Z);
-  press(eng::KeyCode::Z);  // past the last step, back to the full view
-  Step(30);
-  EXPECT_NEAR(view->fieldOfView, wide, 0.5f);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "flow/GameLoop.h"
 #include "flow/IBulletCamera.h"
 #include "level/PlayingUIManager.h"
-#include "level/TestLevelKeys.h"
 #include "tests/app/PlayRoad.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/ResultPlayScreens.h"
@@ -56,7 +55,7 @@ TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
   ASSERT_TRUE(ReachMenus());
   const int cash = Model().Cash();
   ASSERT_TRUE(EnterLevel(kFirstLevel));
-  TestLevelKeys::KillSoldiers(world);
+  KillSoldiers();
   ASSERT_TRUE(ReachResult());
   EXPECT_TRUE(Result().ActiveSelf());
   EXPECT_TRUE(Result().FindChild("winlose_win_title")->ActiveSelf());
@@ -103,7 +102,7 @@ TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
 TEST_F(ResultRoad, ADoubleTapOnRestartChargesTheRetryOnce) {
   ASSERT_TRUE(ReachMenus());
   ASSERT_TRUE(EnterLevel(kFifthLevel));
-  TestLevelKeys::KillPlayer();
+  KillPlayer();
   ASSERT_TRUE(ReachResult());
   EXPECT_TRUE(Result().FindChild("winlose_lose_title")->ActiveSelf());
   EXPECT_TRUE(Result().FindChild("winlose_restart")->ActiveSelf());
@@ -125,7 +124,7 @@ TEST_F(ResultRoad, ADoubleTapOnTheEasyModeOfferChargesItsGoldOnce) {
   ASSERT_TRUE(ReachMenus());
   Model().SetGold(1000);
   ASSERT_TRUE(EnterLevel(kFifthLevel));
-  TestLevelKeys::KillPlayer();
+  KillPlayer();
   ASSERT_TRUE(ReachResult());
   const auto* screen =
       PlayingUIManager::Instance().GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);

@@ -12,7 +12,6 @@
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/Random.h"
 #include "flow/GameLoop.h"
-#include "level/TestLevelKeys.h"
 #include "level/daily/DailyEventLevelFactory.h"
 #include "level/radar/MapSystem.h"
 #include "level/wave/FreeAI.h"
@@ -56,7 +55,7 @@ class WaveRoad : public PlayRoad {
         EXPECT_TRUE(s->GetComponent<Health>()->TotalHealth() > 0);
       }
       Step(30);
-      TestLevelKeys::KillSoldiers(world);
+      KillSoldiers();
       Step(30);
     }
     return sizes;

@@ -155,6 +155,37 @@ TEST_F(ModelTest, HudLayoutKeysAreTheControlKeyWithXAndY) {
   EXPECT_EQ(hud.GetPrefV2("KEY_POS_NEVER_WRITTEN"), (eng::Vector2{0, 0}));
 }
 
+// Each control's setter writes under its own key, which its getter and the key reader share.
+TEST_F(ModelTest, HudLayoutControlSettersWriteTheirOwnKey) {
+  GXHudPosition& hud = MakeModel().GxHudPosition();
+  using Setter = void (GXHudPosition::*)(eng::Vector2);
+  using Getter = eng::Vector2 (GXHudPosition::*)() const;
+  const struct {
+    const char* key;
+    Setter set;
+    Getter get;
+  } controls[] = {
+      {GXHudPosition::KEY_POS_AIM, &GXHudPosition::SetAim, &GXHudPosition::Aim},
+      {GXHudPosition::KEY_POS_CROUCH, &GXHudPosition::SetCrouch, &GXHudPosition::Crouch},
+      {GXHudPosition::KEY_POS_GRENADE, &GXHudPosition::SetGrenade, &GXHudPosition::Grenade},
+      {GXHudPosition::KEY_POS_HEALTHKIT, &GXHudPosition::SetHealthKit, &GXHudPosition::HealthKit},
+      {GXHudPosition::KEY_POS_JOYSTICK, &GXHudPosition::SetJoyStick, &GXHudPosition::JoyStick},
+      {GXHudPosition::KEY_POS_JUMP, &GXHudPosition::SetJump, &GXHudPosition::Jump},
+      {GXHudPosition::KEY_POS_RADAR, &GXHudPosition::SetRadar, &GXHudPosition::Radar},
+      {GXHudPosition::KEY_POS_RELOAD, &GXHudPosition::SetReload, &GXHudPosition::Reload},
+      {GXHudPosition::KEY_POS_SHOOT, &GXHudPosition::SetShoot, &GXHudPosition::Shoot},
+      {GXHudPosition::KEY_POS_SWITCH_GUN, &GXHudPosition::SetSwitchGun, &GXHudPosition::SwitchGun},
+  };
+  float x = 0.0f;
+  for (const auto& c : controls) {
+    x += 0.25f;  // a different place per control: a setter writing another's key shows
+    (hud.*c.set)({x, -x});
+    EXPECT_EQ(prefs->GetFloat(std::string(c.key) + "_x", 0), x) << c.key;
+    EXPECT_EQ(prefs->GetFloat(std::string(c.key) + "_y", 0), -x) << c.key;
+    EXPECT_EQ((hud.*c.get)(), (eng::Vector2{x, -x})) << c.key;
+  }
+}
+
 TEST_F(ModelTest, TutorialCountersCountPerScreen) {
   GXTutorial& t = MakeModel().Tutorial();
   t.AddOne("mainpanel");

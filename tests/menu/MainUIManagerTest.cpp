@@ -29,8 +29,10 @@ TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPa
   EXPECT_EQ(manager->Order(),
             (std::vector<std::string>{
                 "currencyspanel", "settingpanel", "mainpanel", "upgradepanel", "loadingstartpanel",
-                "nocurrencypanel", "energypanel", "weaponpanel", "storepanel", "buyboosterpanel",
-                "unlockweaponpanel", "quitpanel", "trainpanel", "newweaponpanel"}));
+                "nocurrencypanel", "dailygiftpanel", "energypanel", "weaponpanel", "storepanel",
+                "buyboosterpanel", "unlockweaponpanel", "spinpanel", "spinrewardpanel", "quitpanel",
+                "trainpanel", "newweaponpanel", "bossrewardpanel", "videorewardpanel", "invitepanel",
+                "dailyeventpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());

@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/UILabel.h"
 #include "menu/MenuComponents.h"
+#include "menu/UILoadingState.h"
 #include "platform/controller/GXController.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/MainUIManager.h"
@@ -19,6 +20,10 @@ class MenuScreensTest : public ScreenTest {
  protected:
   MenuScreensTest() {
     WinTopBar::isNextTimeRefresh = true;
+    // This run's welcome and gift have been and gone, so that returning to the start panel
+    // pops nothing over the screens a test opens (the start panel's own tests set these).
+    UILoadingState::isFirst = false;
+    UILoadingState::isShowDailyBonus = true;
     InstallMenuScreens(world);
     auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/MenuScreens");
     EXPECT_TRUE(screens);

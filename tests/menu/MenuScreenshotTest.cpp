@@ -1,21 +1,25 @@
 // The start panel, the main page, the weapon screens (the weapon's turning model drawn into the
 // screen's preview area), the store and the shop's gold packs under the top bar, the buy-booster
-// dialog over the store and the energy dialog over the main page, drawn offscreen from the game's
-// own pages and compared with the references kept in reference/; the store also at a long phone's
-// aspect.
+// dialog over the store, the energy dialog over the main page, the spin wheel and the seven-day
+// gift, drawn offscreen from the game's own pages and compared with the references kept in
+// reference/; the store also at a long phone's aspect.
 //
 // To regenerate the references after a deliberate change (look at the results first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/menu/test_menu_gl
 // A failing run writes what it drew next to the test binary as <name>_actual.png.
 #include <gtest/gtest.h>
 
+#include "data/model/GXDailyBonus.h"
 #include "data/model/GXModel.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/anim/AnimRegistration.h"
+#include "engine/core/Random.h"
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsModule.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "menu/MenuComponents.h"
+#include "menu/UIDailyGiftState.h"
+#include "menu/UISpinState.h"
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
 #include "platform/bridge/BrumblePlatform.h"
@@ -156,6 +160,29 @@ TEST_F(WeaponScreenshot, TheWeaponScreenWithThePreviewMatchesReference) {
 TEST_F(WeaponScreenshot, TheUpgradeScreenWithThePreviewMatchesReference) {
   Open(UIUpgradeState::kKey, "Weapon_4");
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "upgrade_screen_960x540");
+}
+
+// The spin wheel under the top bar with its slots filled from a fixed seed, and the seven-day gift
+// on the fourth day of a streak with the first two days claimed.
+TEST_F(MenuScreenshot, TheSpinWheelMatchesReference) {
+  Database::GXModel& model = *Database::GXController::Instance().model;
+  model.SetCash(12500);
+  model.SetGold(340);
+  model.FreeSpinManager().SetRemainNum(1);
+  model.SetSpinStarNum(1);
+  eng::Random::InitState(7);
+  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(UISpinState::kKey));
+  Frames(90);
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "spin_wheel_960x540");
+}
+
+TEST_F(MenuScreenshot, TheSevenDayGiftMatchesReference) {
+  Database::GXModel& model = *Database::GXController::Instance().model;
+  model.DailyBonus().SetNumConsecutiveLoginDay(4);
+  for (int day : {1, 2}) model.DailyBonus().SetIsClaimed(day, true);
+  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(UIDailyGiftState::kKey));
+  Frames(8);  // the pop has ended; the claim markers' glow is mid-blink
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "daily_gift_960x540");
 }
 
 // The weapon screens' backdrop: the menu scene's sky camera switched on, with nothing over it.

@@ -20,13 +20,22 @@ class StartPanel : public MenuScreensTest {
   StartPanel() {
     UILoadingState::isFirst = true;
     UILoadingState::isShowDailyBonus = false;
-    logId = eng::Log::AddCallback([this](eng::LogLevel, const std::string& m) {
-      if (m.find("dailygiftpanel") != std::string::npos) ++giftRequests;
-    });
     Frames(3);  // the start panel has opened, before the loading finished
     journal.Take();
   }
-  ~StartPanel() override { eng::Log::RemoveCallback(logId); }
+  // Steps frames one by one, counting each time the gift pops and closing it again, so that the
+  // start panel comes back as when the player dismisses it.
+  void Frames(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      MenuScreensTest::Frames();
+      const bool shown = manager->CurrentStateKey() == MainUIManager::UI_DAILY_GIFT;
+      if (shown && !giftShown) {
+        ++giftRequests;
+        manager->Last("", {});
+      }
+      giftShown = shown;
+    }
+  }
   void Unclaimed(bool unclaimed) {
     Model().DailyBonus().SetNumConsecutiveLoginDay(1);
     Model().DailyBonus().SetIsClaimed(1, !unclaimed);
@@ -45,7 +54,7 @@ class StartPanel : public MenuScreensTest {
   }
 
   int giftRequests = 0;
-  int logId = 0;
+  bool giftShown = false;
 };
 
 TEST_F(StartPanel, APlayerPastTheFirstStepsGetsTheWelcomeAndTheGiftOnceARun) {

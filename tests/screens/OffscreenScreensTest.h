@@ -11,6 +11,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
 #include "level/LevelComponents.h"
+#include "player/PlayerComponents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
 #include "ui/GameUiComponents.h"
@@ -40,6 +41,8 @@ class OffscreenScreensTest : public eng::test::EngineTest {
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
+    // The HUD's buttons carry the player's input parts.
+    qJ::RegisterPlayerComponents(world.Registry());
     qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
   }

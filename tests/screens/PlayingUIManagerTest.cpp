@@ -23,6 +23,7 @@
 #include "ui/UIEnergyState.h"
 #include "ui/UINOCurrencyState.h"
 #include "ui/UIPauseState.h"
+#include "ui/UIPlayingState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIWinLoseState.h"
 #include "ui/WinTopBar.h"
@@ -124,13 +125,12 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   if (key == PlayingUIManager::UI_NOCURRENCY) return UINOCurrencyState::Contract();
   if (key == PlayingUIManager::UI_ENERGY) return UIEnergyState::Contract();
   if (key == PlayingUIManager::UI_CURRENCY) return UICurrencyState::Contract();
+  if (key == PlayingUIManager::UI_PLAYING) return UIPlayingState::Contract();
   eng::PageContract c(std::string("UIPage/") + screen.key);
   c.Require<eng::UIPanel>("");
   if (screen.isDialog)
     c.Require<eng::UISprite>("bg").Require<eng::UIBoxCollider>("bg").Require<eng::UILabel>(
         "window/title");
-  else if (key == PlayingUIManager::UI_PLAYING)
-    c.Require<eng::UIWidget>("");  // the HUD keeps the game in view
   else
     c.Require<eng::UILabel>("title");
   return c;

@@ -15,6 +15,7 @@
 #include "framework/ui/IScreenTutorials.h"
 #include "framework/ui/ITopBar.h"
 #include "level/LevelComponents.h"
+#include "player/PlayerComponents.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/GameUiComponents.h"
 
@@ -64,6 +65,8 @@ class ScreenTest : public eng::test::UiTest {
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());
     qJ::RegisterLevelComponents(world.Registry());
+    // The HUD's buttons carry the player's input parts.
+    qJ::RegisterPlayerComponents(world.Registry());
     qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
     topBar->journal = &journal;

@@ -1,0 +1,44 @@
+#pragma once
+#include "player/seams/IInLevelUIHelper.h"
+#include "player/seams/IWorldObjectUIManager.h"
+
+namespace eng {
+class World;
+}
+
+namespace mv::ui {
+
+// The play scene's UI as the parts below the screens reach it: each call goes to the HUD's
+// piece placed in the loaded scene (UIManager, UIDangerWarn, HitWarnManager,
+// WorldObjectUIManager, the play scene's screen manager), and does nothing while that piece is
+// not loaded (the menus, a level's loading).
+class PlaySceneUi : public qJ::IInLevelUIHelper, public qJ::IWorldObjectUIManager {
+ public:
+  // Makes it the world's in-level UI helper and marker keeper.
+  static void Install(eng::World& world);
+
+  // --- IInLevelUIHelper ---
+  void PopEnemyDamage(const eng::SceneObject& target,
+                      Database::GlobalConfig::BodyOrgan organ) override;
+  void PopText(const eng::SceneObject& target, std::string_view text,
+               const eng::Color& color) override;
+  void PopScore(const eng::SceneObject& target, int score, const eng::Color& color) override;
+  void SetTouchable(bool on) override;
+  void UpdateRemainTime(float seconds, bool show) override;
+  void SetDangerWarn(bool on) override;
+  void SetAimCrossFollowCamera(bool follow) override;
+  void HideAimCrossAndCircle() override;
+  void ShowNormalAimCross() override;
+  void ShowAimCircle() override;
+  void ShowDir(const eng::SceneObject& shooter) override;
+  void StopLabelScan() override;
+  void Next(std::string_view key, const Database::PMConfig::PropBean& item) override;
+  eng::SceneObject* AimPointCross() const override;
+
+  // --- IWorldObjectUIManager ---
+  void Add(eng::SceneObject& worldObject, eng::SceneObject& uiObject, float offsetX,
+           float offsetY) override;
+  void Remove(eng::SceneObject& worldObject) override;
+};
+
+}  // namespace mv::ui
