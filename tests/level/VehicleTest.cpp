@@ -436,6 +436,14 @@ class EnemyCarTest : public VehicleRig {
     car->entityJson = Entity(EntityType::EnemyCar);
     return *car;
   }
+  // Sends the car to `point` and steps eighth seconds until it arrives, at most `frames` of them.
+  void DriveTo(CarAI& car, const eng::Vector3& point, int frames) {
+    const GxEvent move = MoveTo(point, 0);
+    car.Walk(&move);
+    for (int i = 0; i < frames && !car.IsGetDestination(); ++i) Seconds(0.125f);
+    EXPECT_TRUE(car.IsGetDestination())
+        << "stuck at " << car.Owner().Position().x << ", " << car.Owner().Position().z;
+  }
 };
 
 TEST_F(EnemyCarTest, TheTroopCarrierDrivesOnItsWheelsToItsPointsAndRollsOut) {
@@ -443,12 +451,7 @@ TEST_F(EnemyCarTest, TheTroopCarrierDrivesOnItsWheelsToItsPointsAndRollsOut) {
   Seconds(1);                                              // settles on its springs
   const eng::Vector3 points[] = {{0, 0, 30}, {8, 0, 60}};  // the second one a little to the right
   for (const eng::Vector3& point : points) {
-    const GxEvent move = MoveTo(point, 0);
-    car.Walk(&move);
-    int frames = 0;
-    while (!car.IsGetDestination() && frames++ < 400) Seconds(0.125f);
-    EXPECT_TRUE(car.IsGetDestination())
-        << "stuck at " << car.Owner().Position().x << ", " << car.Owner().Position().z;
+    DriveTo(car, point, 400);
     const eng::Vector3 at = car.Owner().Position();
     EXPECT_LT(std::hypot(at.x - point.x, at.z - point.z), CarAI::kArrived + 0.5f);
     EXPECT_LT(car.Owner().GetComponent<eng::Rigidbody>()->Velocity().SqrLength(),
@@ -494,12 +497,7 @@ TEST_F(EnemyCarTest, ItRollsThroughASharpTurnWithoutStalling) {
   Seconds(1);
   const eng::Vector3 points[] = {{62, 0, -52}, {70, 0, -70}};
   for (const eng::Vector3& point : points) {
-    const GxEvent move = MoveTo(point, 0);
-    car.Walk(&move);
-    int frames = 0;
-    while (!car.IsGetDestination() && frames++ < 120) Seconds(0.125f);
-    EXPECT_TRUE(car.IsGetDestination())
-        << "stuck at " << car.Owner().Position().x << ", " << car.Owner().Position().z;
+    DriveTo(car, point, 120);
   }
 }
 
