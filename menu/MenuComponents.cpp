@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "menu/LevelListMenuScreens.h"
+#include "menu/UILevelModeState.h"
+#include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "ui/MainUIManager.h"
@@ -36,8 +39,11 @@ void InstallMenuScreens(eng::World& world) {
   qJ::MenuScreenFactories& factories = qJ::MenuScreenFactories::Of(world);
   Register<UILoadingState>(factories, UILoadingState::kKey);
   Register<UIMainPageState>(factories, UIMainPageState::kKey);
+  Register<UILevelModeState>(factories, UILevelModeState::kKey);
+  Register<UILevelWarnState>(factories, UILevelWarnState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
+  LevelListMenuScreens::Install(world);
 }
 
 }  // namespace mv::ui

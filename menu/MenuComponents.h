@@ -6,7 +6,8 @@ class World;
 
 namespace mv::ui {
 
-// Registers the menu scene's screens with its screen manager, each under its key.
+// Registers the menu scene's screens with its screen manager, each under its key, and makes
+// the menu loading's screens those that know the level list.
 void InstallMenuScreens(eng::World& world);
 
 }  // namespace mv::ui

@@ -26,8 +26,9 @@ using qJ::MainUIManager;
 
 TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPanel) {
   // In the table's order; the other keys wait for their screens.
-  EXPECT_EQ(manager->Order(), (std::vector<std::string>{"settingpanel", "mainpanel",
-                                                        "loadingstartpanel", "quitpanel"}));
+  EXPECT_EQ(manager->Order(),
+            (std::vector<std::string>{"settingpanel", "mainpanel", "loadingstartpanel",
+                                      "levelmodepanel", "levelwarningpanel", "quitpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());

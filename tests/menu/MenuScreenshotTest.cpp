@@ -1,4 +1,4 @@
-// The start panel and the main page under the top bar, drawn offscreen from the game's own pages
+// The start panel, the main page and the level list under the top bar, drawn offscreen from the game's own pages
 // and compared with the references kept in reference/.
 //
 // To regenerate the references after a deliberate change (look at the results first):
@@ -8,6 +8,7 @@
 
 #include "data/model/GXModel.h"
 #include "menu/MenuComponents.h"
+#include "menu/UILevelModeState.h"
 #include "platform/controller/GXController.h"
 #include "tests/screens/OffscreenScreensTest.h"
 #include "ui/MainUIManager.h"
@@ -17,8 +18,9 @@ namespace {
 
 class MenuScreenshot : public OffscreenScreensTest {
  protected:
-  void SetUp() override {
-    Open(960, 540);
+  void SetUp() override { OpenAt(960, 540); }
+  void OpenAt(int width, int height) {
+    Open(width, height);
     if (IsSkipped()) return;
     InstallMenuScreens(world);
     world.Clock().SetFixedUtc(1'710'072'000.0);
@@ -39,6 +41,29 @@ TEST_F(MenuScreenshot, TheMainPageUnderTheTopBarMatchesReference) {
   Frames(90);  // past the pulses' first swing
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "main_page_960x540");
 }
+
+// A player some levels in: stars won, the next level selected, the later ones locked.
+class LevelListScreenshot : public MenuScreenshot {
+ protected:
+  void SetUp() override {}
+  void Shoot(int width, int height, const char* name) {
+    OpenAt(width, height);
+    if (IsSkipped()) return;
+    Database::GXModel& model = *Database::GXController::Instance().model;
+    model.SetCash(12500);
+    model.SetGold(340);
+    model.SetUnlockLevelNum(6);
+    const int stars[] = {3, 2, 1, 3, 0};
+    for (int q = 0; q < 5; ++q) model.SetStarOfLevel(q, stars[q]);
+    ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_CHOOSE_LEVEL));
+    Frames(30);
+    ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, name);
+  }
+};
+
+TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnADesktop) { Shoot(960, 540, "level_list_960x540"); }
+
+TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnAPhone) { Shoot(1040, 480, "level_list_1040x480"); }
 
 }  // namespace
 }  // namespace mv::ui::test
