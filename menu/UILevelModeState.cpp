@@ -336,8 +336,10 @@ void UILevelModeState::BtnStart() {
 void UILevelModeState::StartLevel() {
   const LevelBean& level = *selectLevelBean;
   if (!controller().ChangeEnergy(-level.EnergyCost, true)) {
-    // The controller has asked for the energy dialog; closing it shows this list again.
+    // The controller has asked for the energy dialog. Nothing is under way, so the button works
+    // again at once, also when no dialog could open over the list.
     PlaySound("fx_btn_normal");
+    lockStart = false;
     return;
   }
   qJ::LevelStart::FadeInto(level.LevelID, level.EnergyCost);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -22,8 +21,11 @@
 #include "menu/UIMainPageState.h"
 #include "tests/app/PlayRoad.h"
 #include "tests/support/UITestPointer.h"
+#include "ui/AbsPanelState.h"
+#include "ui/BareScreenState.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuControllerScreens.h"
+#include "ui/MenuScreenFactories.h"
 #include "ui/ResultPlayScreens.h"
 #include "ui/UIWinLoseState.h"
 #include "ui/WinTopBar.h"
@@ -52,11 +54,7 @@ class MainRoad : public PlayRoad {
     mv::ui::LevelListMenuScreens::Install(world);  // the real menu screens, not the recorder
     mv::ui::ResultPlayScreens::Install(world);
     world.SetService<Database::ControllerScreens>(controllerScreens);
-    logId = eng::Log::AddCallback([this](eng::LogLevel, const std::string& m) {
-      if (m.find("has no screen yet") != std::string::npos) missing.push_back(m);
-    });
   }
-  ~MainRoad() override { eng::Log::RemoveCallback(logId); }
 
   MainUIManager& Menus() { return MainUIManager::Instance(); }
   eng::SceneObject& MenuPanel(const char* key) { return *Menus().Owner().FindChild(key); }
@@ -148,8 +146,6 @@ class MainRoad : public PlayRoad {
   std::shared_ptr<RecordingControllerScreens> controllerScreens =
       std::make_shared<RecordingControllerScreens>();
   eng::UITestPointer pointer{world, [this] { Step(1, 1.0f / 60.0f, 1.0f / 60.0f); }};
-  std::vector<std::string> missing;
-  int logId = 0;
 };
 
 TEST_F(MainRoad, ALevelIsPickedWonAndTheListShowsItsStarAndTheBarItsReward) {
@@ -223,6 +219,17 @@ TEST_F(MainRoad, ALostLevelIsRetriedAndLeftForTheLevelList) {
 // once; with too little energy it closes and the controller asks for the energy dialog.
 class WarningRoad : public MainRoad {
  protected:
+  // Screens still to come stand in bare (without pages: as panels, which need none), so that a
+  // move to them can be seen to happen.
+  WarningRoad() {
+    auto& factories = MenuScreenFactories::Of(world);
+    factories.Set(MainUIManager::UI_ENERGY, [](const std::string& key, bool bar) {
+      return std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(key, bar);
+    });
+    factories.Set(MainUIManager::UI_UPGRADE, [](const std::string& key, bool bar) {
+      return std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(key, bar);
+    });
+  }
   // The first level beyond the player's power whose yellow band the rifle's upgrades reach,
   // unlocked and selected by taps.
   const Database::PMConfig::LevelBean* PickYellow() {
@@ -289,13 +296,16 @@ TEST_F(WarningRoad, TooLittleEnergyClosesTheWarningAndAsksForTheEnergyDialog) {
   ASSERT_TRUE(ReachScreen(MainUIManager::UI_LEVEL_WARN));
   controllerScreens->asked.clear();
   ASSERT_NE(Tap(Warning(), UILevelWarnState::strStart), nullptr);
-  ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
-  Step(2);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_ENERGY));  // over the list, which came back first
+  EXPECT_EQ(MainUIManager::Instance().CurrentState()->LastState()->Key(),
+            MainUIManager::UI_CHOOSE_LEVEL);
   EXPECT_EQ(controllerScreens->asked, std::vector<std::string>{MainUIManager::UI_ENERGY});
   EXPECT_EQ(Model().Energy(), level->EnergyCost - 1);
   EXPECT_FALSE(Switching());
-  EXPECT_FALSE(UILevelModeState::lockStart);
   EXPECT_EQ(world.SceneName(), "Main");
+  Menus().Last();
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
+  EXPECT_FALSE(UILevelModeState::lockStart);
 
   // A green level with too little energy asks for the same dialog straight from the list.
   Model().SetUnlockLevelNum(1);
@@ -304,10 +314,11 @@ TEST_F(WarningRoad, TooLittleEnergyClosesTheWarningAndAsksForTheEnergyDialog) {
   ASSERT_EQ(List().levelDetail.powerStatus, UILevelModeState::GREEN);
   controllerScreens->asked.clear();
   ASSERT_NE(TapStart(), nullptr);
-  Step(2);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_ENERGY));
   EXPECT_EQ(controllerScreens->asked, std::vector<std::string>{MainUIManager::UI_ENERGY});
   EXPECT_EQ(Model().Energy(), 0);
   EXPECT_FALSE(Switching());
+  EXPECT_FALSE(UILevelModeState::lockStart);  // nothing under way: the start works again
 }
 
 // A red level past the first two offers only the way to the weapons: the upgrade screen of the
@@ -334,11 +345,9 @@ TEST_F(WarningRoad, ARedLevelOffersOnlyTheWeaponsAndCloseReturnsToTheList) {
 
   ASSERT_NE(TapStart(), nullptr);
   ASSERT_TRUE(ReachScreen(MainUIManager::UI_LEVEL_WARN));
-  missing.clear();
   ASSERT_NE(Tap(Warning(), UILevelWarnState::strWeaponRed), nullptr);
-  ASSERT_TRUE(StepUntil([&] { return !missing.empty(); }));
-  EXPECT_NE(missing.front().find(MainUIManager::UI_UPGRADE), std::string::npos) << missing.front();
-  EXPECT_EQ(Menus().CurrentStateKey(), MainUIManager::UI_CHOOSE_LEVEL);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_UPGRADE));  // once the list is back from the dialog
+  EXPECT_FALSE(Warning().ActiveSelf());
 }
 
 }  // namespace

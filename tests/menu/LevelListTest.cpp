@@ -8,6 +8,8 @@
 
 #include "data/model/GXWeapon.h"
 #include "data/tables/PMConfigReader.h"
+#include "data/tables/WeaponBean.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
 #include "framework/scene/MainLoadingHelper.h"
@@ -214,6 +216,42 @@ TEST_F(LevelList, PagesTurnByTheirButtonsAndByADragOfTwoHundredUnits) {
   ASSERT_NE(pointer.Tap(Panel(), State::strPrePage), nullptr);
   ASSERT_NE(pointer.Tap(Panel(), State::strPrePage), nullptr);
   EXPECT_EQ(Screen().currentPage, 0);
+}
+
+// Back from a level: a first win announces the weapon its next level makes reachable and pops
+// the level's boss reward, each a moment after the list shows; anything else pops nothing.
+TEST_F(LevelList, AFirstWinAnnouncesTheNextWeaponAndTheBossReward) {
+  std::vector<std::string> asked;
+  const int logId = eng::Log::AddCallback([&](eng::LogLevel, const std::string& m) {
+    for (const char* key : {MainUIManager::UI_NEW_WEAPON, MainUIManager::UI_BOSS_REWARD})
+      if (m.find(key) != std::string::npos) asked.emplace_back(key);
+  });
+  const struct {
+    int levelId;
+    bool firstWin;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {4, true, {MainUIManager::UI_NEW_WEAPON}},   // order 5: the weapon of unlock level 6
+      {6, true, {MainUIManager::UI_BOSS_REWARD}},  // order 7: a boss level, no weapon at 8
+      {4, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.levelId) + (c.firstWin ? " first win" : ""));
+    asked.clear();
+    ASSERT_TRUE(manager->Next(MainUIManager::UI_CHOOSE_LEVEL, {c.levelId, c.firstWin}));
+    Frames(3);
+    EXPECT_TRUE(asked.empty());  // not before the delay
+    Frames(40);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(Screen().weaponBean != nullptr,
+              c.asked == std::vector<std::string>{MainUIManager::UI_NEW_WEAPON});
+    if (Screen().weaponBean) {
+      EXPECT_EQ(Screen().weaponBean->StringID, "Weapon_2");
+    }
+    manager->Last(MainUIManager::UI_MAIN_PAGE);
+    Frames(3);
+  }
+  eng::Log::RemoveCallback(logId);
 }
 
 TEST_F(LevelList, ButtonsStayOnScreenAndApartAtThreeAspectRatios) {
