@@ -1,5 +1,5 @@
-// The start panel, the main page and the level list under the top bar, drawn offscreen from the game's own pages
-// and compared with the references kept in reference/.
+// The start panel, the main page and the level list under the top bar, drawn offscreen from the
+// game's own pages and compared with the references kept in reference/.
 //
 // To regenerate the references after a deliberate change (look at the results first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/menu/test_menu_gl
@@ -61,9 +61,13 @@ class LevelListScreenshot : public MenuScreenshot {
   }
 };
 
-TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnADesktop) { Shoot(960, 540, "level_list_960x540"); }
+TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnADesktop) {
+  Shoot(960, 540, "level_list_960x540");
+}
 
-TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnAPhone) { Shoot(1040, 480, "level_list_1040x480"); }
+TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnAPhone) {
+  Shoot(1040, 480, "level_list_1040x480");
+}
 
 }  // namespace
 }  // namespace mv::ui::test
