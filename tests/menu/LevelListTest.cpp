@@ -10,6 +10,7 @@
 #include "data/tables/PMConfigReader.h"
 #include "data/tables/WeaponBean.h"
 #include "engine/core/Log.h"
+#include "engine/ui/AtlasAsset.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
 #include "framework/scene/MainLoadingHelper.h"
@@ -121,6 +122,21 @@ TEST_F(LevelList, PagesLocksAndStarsFollowTheSavedModel) {
   EXPECT_FALSE(s.SetPage(4, true));
   EXPECT_FALSE(s.SetPage(-1, true));
   EXPECT_EQ(s.currentPage, 3);
+}
+
+// Every level of the table, training rows too, finds its mission icon and map picture in the
+// atlas its sprites draw from.
+TEST_F(LevelList, EveryLevelsMissionIconAndMapPictureAreInTheAtlas) {
+  Open();
+  const auto* tile = Tile(0).FindChild(State::Entrance::strIconMode)->GetComponent<eng::UISprite>();
+  const auto* picture =
+      Tile(0).FindChild(State::Entrance::strPicScene)->GetComponent<eng::UISprite>();
+  ASSERT_TRUE(tile->Atlas());
+  ASSERT_TRUE(picture->Atlas());
+  for (const Database::PMConfig::LevelBean& row : Levels().ListBean())
+    EXPECT_NE(tile->Atlas()->Find(row.MissionType), nullptr) << row.MissionType;
+  for (const char* sprite : {"mission_pic_city", "mission_pic_dust", "mission_pic_battlefield"})
+    EXPECT_NE(picture->Atlas()->Find(sprite), nullptr) << sprite;
 }
 
 TEST_F(LevelList, AReturnAfterTheFirstEntryKeepsThePageAndTheSelection) {

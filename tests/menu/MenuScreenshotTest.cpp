@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/GXModel.h"
+#include "data/tables/PMConfigReader.h"
 #include "menu/MenuComponents.h"
 #include "menu/UILevelModeState.h"
 #include "platform/controller/GXController.h"
@@ -46,7 +47,7 @@ TEST_F(MenuScreenshot, TheMainPageUnderTheTopBarMatchesReference) {
 class LevelListScreenshot : public MenuScreenshot {
  protected:
   void SetUp() override {}
-  void Shoot(int width, int height, const char* name) {
+  void Shoot(int width, int height, const char* name, bool warn = false) {
     OpenAt(width, height);
     if (IsSkipped()) return;
     Database::GXModel& model = *Database::GXController::Instance().model;
@@ -57,6 +58,13 @@ class LevelListScreenshot : public MenuScreenshot {
     for (int q = 0; q < 5; ++q) model.SetStarOfLevel(q, stars[q]);
     ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_CHOOSE_LEVEL));
     Frames(30);
+    if (warn) {
+      // The fifth level is out of the weapons' reach (red): only the way to the weapons.
+      const auto& level = Database::PMConfig::PMConfigReader::Instance().level.ListBean()[4];
+      ASSERT_TRUE(
+          qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_LEVEL_WARN, {level, false}));
+      Frames(30);  // past the pop
+    }
     ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, name);
   }
 };
@@ -67,6 +75,10 @@ TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnADesktop) {
 
 TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnAPhone) {
   Shoot(1040, 480, "level_list_1040x480");
+}
+
+TEST_F(LevelListScreenshot, TheWarningOverTheLevelListMatchesReference) {
+  Shoot(960, 540, "level_warning_960x540", true);
 }
 
 }  // namespace
