@@ -52,7 +52,7 @@ const char* LaunchOptions::Usage() {
          "                     (default: $XDG_DATA_HOME or ~/.local/share, folder lone-soldier)\n"
          "  --screenshot FILE  write the last frame as a PNG (drawn offscreen without a display)\n"
          "  --level LEVEL      enter a level from the menus at once: \"test\" (the first level)\n"
-         "                     or a level id; in the menus Enter starts the first level\n"
+         "                     or a level id (for the energy it costs, as from the level list)\n"
          "  --help             this text\n";
 }
 
