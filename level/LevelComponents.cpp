@@ -13,6 +13,8 @@
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
+#include "level/actor/EnemyWeapon.h"
+#include "level/actor/SoldierAI.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 
@@ -27,6 +29,8 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<PlayingUIManager>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
+  registry.Register<SoldierAI>();
+  registry.Register<EnemyWeapon>();
 }
 
 void InstallLevel(eng::World& world) {

@@ -25,7 +25,7 @@ namespace qJ {
 // Signals are the actor's only news of the level: it keeps the last one, and a step that waits
 // for a signal consumes it. Times are game seconds: scripts stand still while the game is
 // paused.
-class CharactorEventAI : public eng::Component, public ICharactorEventAI {
+class CharactorEventAI : public eng::Component, public virtual ICharactorEventAI {
  public:
   // A state's index: state n runs step n. Any index is valid; the first is named.
   enum class EventEnum : int { _0 = 0 };

@@ -49,6 +49,13 @@ class IInLevelUIHelper {
   // Shows the scope's aim circle (the scope aim in place).
   virtual void ShowAimCircle() {}
 
+  // --- enemy fire
+  // Lights the hit-direction indicator toward the soldier whose shot hit the player
+  // (HitWarnManager::ShowDir).
+  virtual void ShowDir(const eng::SceneObject& /*shooter*/) {}
+  // A soldier died: the enemy-scan warning stops (UIManager::StopLabelScan).
+  virtual void StopLabelScan() {}
+
   // --- dialogs
   // AbsUIManager::Next: opens the UI state of that key ("buyboosterpanel") offering the item.
   virtual void Next(std::string_view /*key*/, const Database::PMConfig::PropBean& /*item*/) {}

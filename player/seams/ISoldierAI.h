@@ -7,8 +7,10 @@ class SceneObject;
 
 namespace qJ {
 
-// A soldier actor (enemy, friend, rocket soldier): what its body parts and hit points use.
-class ISoldierAI : public ICharactorEventAI {
+// A soldier actor (enemy, friend, rocket soldier): what its body parts and hit points use. The
+// actor base is shared (virtual), so the level's soldier class can be both the scripted actor
+// and this interface with one set of actor answers.
+class ISoldierAI : public virtual ICharactorEventAI {
  public:
   // The soldier is in a hit reaction now (its hit counter is not 0).
   virtual bool IsHitting() const = 0;

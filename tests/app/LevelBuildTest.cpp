@@ -11,6 +11,7 @@
 #include "framework/cache/TemplateManager.h"
 #include "framework/helpers/MaterialHelper.h"
 #include "level/PlaceholderActor.h"
+#include "level/actor/CharactorEventAI.h"
 #include "level/file/LevelReader.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
@@ -40,8 +41,10 @@ class LevelBuild : public PlayRoad {
   }
   const JsonLevelEntity* Record(EntityType type) {
     eng::SceneObject* object = Only(type);
-    const auto* actor = object ? object->GetComponent<PlaceholderActor>() : nullptr;
-    return actor ? actor->entityJson.get() : nullptr;
+    if (const auto* actor = object ? object->GetComponent<CharactorEventAI>() : nullptr)
+      return actor->entityJson.get();
+    const auto* standIn = object ? object->GetComponent<PlaceholderActor>() : nullptr;
+    return standIn ? standIn->entityJson.get() : nullptr;
   }
 
   int mustKillBefore = 0;

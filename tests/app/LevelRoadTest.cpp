@@ -104,9 +104,13 @@ TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
         ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
         EXPECT_EQ(Mission().failInfo.info, FailParm::kPlayerDead);
       } else {
-        // The clock runs out in long frames.
+        // Standing still in long frames, the player loses: the soldiers' fire, their reaching
+        // the bomb site or the clock ends the mission, whichever comes first.
         ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }, 4000, 1.0f / 3.0f));
-        EXPECT_EQ(Mission().failInfo.info, FailParm::kTimesUp);
+        const std::string reason = Mission().failInfo.info;
+        EXPECT_TRUE(reason == FailParm::kTimesUp || reason == FailParm::kPlayerDead ||
+                    reason == FailParm::kEnemyArrivedBombsite)
+            << reason;
       }
       EXPECT_TRUE(play->ShowedResult(win));
       EXPECT_FALSE(play->ShowedResult(!win));

@@ -141,6 +141,14 @@ class FakeActor : public eng::Component, public IRPGAI {
   eng::SceneObject* lineCastTest = nullptr;
 };
 
+// A level part of the soldier templates (its actor, rifle and navigation agent) that plays no
+// role in what these tests watch: it only stands in the component list.
+class InertLevelPart : public eng::Component {
+ public:
+  template <class S>
+  static void Describe(S&) {}
+};
+
 class FakeAnimation : public eng::Component, public ICharacterAnimation {
  public:
   void Hit() override { Record(GetWorld(), "anim.Hit"); }
