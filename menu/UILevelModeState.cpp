@@ -247,6 +247,7 @@ void UILevelModeState::Reset(qJ::IUIState*, const qJ::UIMessages& messages) {
   }
 }
 
+// The pop-ups come a moment later, when the menus may already have gone: then nothing opens.
 void UILevelModeState::AfterTutorial(bool isShowTutor) {
   if (isShowTutor) {
     BrumblePlatform::HideFeatureview();
@@ -257,7 +258,8 @@ void UILevelModeState::AfterTutorial(bool isShowTutor) {
     if (const auto* reward = tables.bossLevelReward.GetBean(lastLevelBean->LevelID)) {
       qJ::UIMessages messages{*lastLevelBean, *reward};
       qJ::Handler::Instance().ExecDelay(kAfterEntryDelay, [messages] {
-        MainUIManager::Instance().Next(MainUIManager::UI_BOSS_REWARD, messages);
+        if (MainUIManager* menus = MainUIManager::Existing())
+          menus->Next(MainUIManager::UI_BOSS_REWARD, messages);
       });
     }
   }
@@ -265,7 +267,8 @@ void UILevelModeState::AfterTutorial(bool isShowTutor) {
   if (weaponBean) {
     qJ::UIMessages messages{*weaponBean};
     qJ::Handler::Instance().ExecDelay(kAfterEntryDelay, [messages] {
-      MainUIManager::Instance().Next(MainUIManager::UI_NEW_WEAPON, messages);
+      if (MainUIManager* menus = MainUIManager::Existing())
+        menus->Next(MainUIManager::UI_NEW_WEAPON, messages);
     });
   }
 }
