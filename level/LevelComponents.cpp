@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/ComponentRegistry.h"
+#include "data/tables/Level.h"
 #include "engine/core/World.h"
 #include "level/LevelLoader.h"
 #include "level/LevelLoaderAccess.h"
@@ -14,9 +15,20 @@
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
 #include "level/actor/EnemyWeapon.h"
+#include "level/actor/FriendAI.h"
+#include "level/actor/HostageAI.h"
+#include "level/actor/RPGAI.h"
+#include "level/actor/RPGWeapon.h"
 #include "level/actor/SoldierAI.h"
 #include "level/anim/CharacterAnimationController.h"
+#include "level/anim/HostageAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
+#include "level/daily/DailyEventLevelFactory.h"
+#include "level/radar/MapPlayer.h"
+#include "level/radar/MapSystem.h"
+#include "level/wave/FreeAI.h"
+#include "level/wave/FreeAIManager.h"
+#include "level/wave/HidePoints.h"
 
 namespace qJ {
 
@@ -31,12 +43,25 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<RPGAnimationController>();
   registry.Register<SoldierAI>();
   registry.Register<EnemyWeapon>();
+  registry.Register<RPGAI>();
+  registry.Register<RPGWeapon>();
+  registry.Register<FriendAI>();
+  registry.Register<HostageAnimationController>();
+  registry.Register<HostageAI>();
+  registry.Register<DailyEventLevelFactory>();
+  registry.Register<FreeAI>();
+  registry.Register<FreeAIManager>();
+  registry.Register<HidePoints>();
+  registry.Register<MapSystem>();
+  registry.Register<MapPlayer>();
 }
 
 void InstallLevel(eng::World& world) {
   world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>());
   PlayingScreens::Install(world);
   PlayControllerScreens::Install(world);
+  Database::PMConfig::Level::SetDailyEventFactory(
+      [] { return DailyEventLevelFactory::Instance().Create(); });
 }
 
 }  // namespace qJ

@@ -132,8 +132,10 @@ const Database::PMConfig::LevelBean* LevelLoader::LevelBean() {
   const Level& table = Database::PMConfig::PMConfigReader::Instance().level;
   const auto param =
       mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
+  const int levelId = param ? param->levelId : Level::kTutorialLevelID;
   // A copy: the play keeps its row whatever happens to the table.
-  if (const auto* row = table.GetLevel(param ? param->levelId : Level::kTutorialLevelID))
+  if (const auto* row = levelId == Level::DailyEventLevelID ? table.CreateDailyEventBean()
+                                                            : table.GetLevel(levelId))
     row_ = *row;
   return row_ ? &*row_ : nullptr;
 }
@@ -190,11 +192,10 @@ eng::Routine LevelLoader::LoadLevelInfo(int levelID, bool isEasyMode) {
     mission->Reset(currentLevelInfo);
   if (ScoreManager* scores = ScoreManager::Instance()) scores->Reset(currentLevelInfo);
 
-  if (type == LevelType::ZombieMode || type == LevelType::TrainHP) {
-    // Their waves and targets come later: the level plays on its map until its time runs out.
-    eng::Log::Error("level ", levelID, ": ", type == LevelType::ZombieMode ? "wave" : "training",
-                    " levels are not built yet; only the map and the player stand");
-    LoadModePlayer(*row);
+  if (type == LevelType::ZombieMode) {
+    LoadNewLevelEntities(*row);
+  } else if (type == LevelType::TrainHP) {
+    LoadTrainHPEntities(*row);
   } else if (file) {
     LoadOldLevelEntities(file->entities);
     if (eng::SceneObject* player = PlayerObject())
@@ -335,6 +336,7 @@ eng::SceneObject* LevelLoader::LoadLevelEntity(const std::shared_ptr<JsonLevelEn
       break;
   }
   if (!object) return nullptr;
+  if (IsWaveLevel()) AddWaveBot(*object, type);
   SwapMaterials(*object, type);
   ScaleStrength(*object, *entity);
   return object;
@@ -444,7 +446,13 @@ void LevelLoader::ScaleStrength(eng::SceneObject& object, JsonLevelEntity& entit
     else
       health->SetTotalHealth(Database::PMConfig::TruncateToInt(row->EnemeyHPRatio * entity.hp));
   }
-  if (entity.type != EntityType::EnemySoldier || IsWaveLevel()) return;
+  if (entity.type != EntityType::EnemySoldier) return;
+  if (IsWaveLevel()) {
+    const double base = Database::PMConfig::PMConfigReader::Instance().exGlobal.BotBaseAttack();
+    entity.attackDamage = Database::PMConfig::TruncateToInt(row->EnemyAttack * base * PlayerDDA());
+    entity.hitRate = row->EnemyHitRate;
+    return;
+  }
   entity.attackDamage =
       Database::PMConfig::TruncateToInt(row->EnemyAttack * entity.attackDamage * PlayerDDA());
 }

@@ -28,7 +28,7 @@ namespace qJ {
 // and starts play when loading ends. Made as "_LevelLoader" in the play scene on first use.
 // The "Loading" scene parameter picks the level-table row; a scripted level's entities come
 // from its level file. A level that cannot be built (no row, a missing or broken file, a map
-// without its scenery, a mode not built yet) does not start: the game returns to the menus
+// without its scenery, a wave row with no enemy) does not start: the game returns to the menus
 // and refunds what entering the level charged, once.
 class LevelLoader : public SingletonScript<LevelLoader> {
  public:
@@ -60,6 +60,14 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   CurrentLevelInfo currentLevelInfo;
   eng::Handle<eng::SceneObject> playerVehicle;
   eng::Handle<eng::SceneObject> spawnPositions;
+
+  // --- wave and training levels (per build) ---
+  std::vector<std::vector<JsonLevelEntity>> waveEnemies;  // each wave's entities, wave 0 first
+  int winWave = 0;               // waves to clear for the win (the row's EnemyWave, checked)
+  std::vector<int> targetsPos;   // the training spawn numbers, in row order
+  int targetNum = 0;             // targets in one batch
+  std::vector<int> lastTargets;  // positions in targetsPos the current batch stands on
+  int standingTargets = 0;       // targets the current batch stood up (targetNum unless broken)
 
   template <class S>
   static void Describe(S&) {}
@@ -104,6 +112,26 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   void LoadOldLevelEntities(const std::vector<JsonLevelEntity>& entities);
   // One entity, or none (logged) when it cannot be made.
   eng::SceneObject* LoadLevelEntity(const std::shared_ptr<JsonLevelEntity>& entity);
+  // --- wave and training levels, built from the row alone ---
+  static constexpr float kReadyAttackDelay = 1.5f;  // game seconds from a wave to its attack
+  static constexpr float kTargetsDelay = 0.5f;      // game seconds before a batch stands
+  static constexpr float kTargetLifetime = 600.0f;  // game seconds a pooled target lives
+  static constexpr const char* kTargetTag = "target";
+  // The player, every wave's entities and the must-kill total of all waves, then wave 0.
+  void LoadNewLevelEntities(const Database::PMConfig::LevelBean& row);
+  // One wave's enemies: `count` of the spawn points (the rest dropped at random, the kept ones
+  // in order); a spawn point the map lacks is logged and left out.
+  std::vector<JsonLevelEntity> GenWaveEnemies(int count, std::vector<int> positions);
+  // Creates that wave: it replaces the registry and the actor list; later waves sound their
+  // round, show the wave tip, and every wave of a hunt is sent into attack after a moment.
+  void LoadWaveOfEnemy(int wave);
+  int NumEnemyOfWave(int wave) const;
+  // The player and the batches of targets, the first half a second from now.
+  void LoadTrainHPEntities(const Database::PMConfig::LevelBean& row);
+  // Stands up one batch of targets after kTargetsDelay, none on a point of the batch before.
+  eng::Routine LoadTargetsC();
+  void LoadTargets();
+
   // The template path of a type; empty for the player and the preview camera. Each call picks
   // one of the four rifleman looks (the "_Y" variants on a weaker phone).
   std::string EntityPath(EntityType type) const;
@@ -124,8 +152,13 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   void ScaleStrength(eng::SceneObject& object, JsonLevelEntity& entity);
   void LoadSpawnPositions(const std::string& map);
   void SeatPlayer();
-  // Wave and training levels, until their modes are built: the player at the row's spawn point.
+  // Wave and training levels: the player at the row's spawn point.
   void LoadModePlayer(const Database::PMConfig::LevelBean& row);
+  // Wave levels: the soldier becomes a wave bot with its radar icon.
+  void AddWaveBot(eng::SceneObject& object, EntityType type);
+  eng::SceneObject* EnemySpawnPoint(int number) const;
+  // One target of the batch on the spawn point of targetsPos[position]; false when none stood.
+  bool StandTarget(int position);
   void LoadFinished();
   void LevelStartMusic();
   eng::Routine WelcomeC();

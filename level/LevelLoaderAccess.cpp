@@ -1,6 +1,7 @@
 #include "level/LevelLoaderAccess.h"
 
 #include "level/LevelLoader.h"
+#include "level/daily/DailyEventLevelFactory.h"
 
 namespace qJ {
 
@@ -38,6 +39,10 @@ void LevelLoaderAccess::StartPlay() { LevelLoader::Instance().StartPlay(); }
 bool LevelLoaderAccess::IsBuildFailed() const {
   const LevelLoader* loader = LevelLoader::Existing();
   return loader && loader->IsBuildFailed();
+}
+
+void LevelLoaderAccess::ClearDailyEventLevel() {
+  if (DailyEventLevelFactory* daily = DailyEventLevelFactory::Existing()) daily->ClearCached();
 }
 
 }  // namespace qJ

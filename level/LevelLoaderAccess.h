@@ -17,6 +17,7 @@ class LevelLoaderAccess : public ILevelLoader {
   std::shared_ptr<mv::IProcess> LoadLightMap() override;
   void StartPlay() override;
   bool IsBuildFailed() const override;
+  void ClearDailyEventLevel() override;
 };
 
 }  // namespace qJ

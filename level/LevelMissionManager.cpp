@@ -11,6 +11,7 @@
 #include "flow/IPlayScreens.h"
 #include "framework/debug/DebugConfig.h"
 #include "framework/time/TimeCounter.h"
+#include "level/LevelLoader.h"
 #include "level/ScoreManager.h"
 #include "level/WorldSeat.h"
 #include "player/seams/IScoreManager.h"
@@ -76,15 +77,37 @@ void LevelMissionManager::KillOneEnemy() {
   ++deadEnemyNum;
   ++totalDeadEnemyNum;
   UpdateDeadEnemyNum();
+  CheckSucceed();
+}
+
+void LevelMissionManager::CheckSucceed() {
   if (IsSucceed()) MissionSucceed();
 }
 
 bool LevelMissionManager::IsSucceed() {
-  // The wave and training modes advance their waves and batches here once they are built; until
-  // then neither is won by kills.
-  if (currentLevelInfo.type == LevelType::TrainHP || currentLevelInfo.type == LevelType::ZombieMode)
+  // The test moves the training range to its next batch and a wave level to its next wave, so
+  // every asker after a death finds them advanced.
+  LevelLoader* level = LevelLoader::Existing();
+  if (currentLevelInfo.type == LevelType::TrainHP) {
+    if (level && level->standingTargets > 0 && deadEnemyNum >= level->standingTargets) {
+      deadEnemyNum = 0;
+      level->standingTargets = 0;  // counted once: the next batch stands after a delay
+      level->LoadTargets();
+    }
     return false;
-  if (totalEnemyNum == 0 || deadEnemyNum < totalEnemyNum) return false;
+  }
+  if (totalEnemyNum == 0) return false;
+  if (currentLevelInfo.type == LevelType::ZombieMode) {
+    if (!level || deadEnemyNum < level->NumEnemyOfWave(currentWave)) return false;
+    if (currentWave + 1 < level->winWave) {
+      deadEnemyNum = 0;
+      ++currentWave;
+      level->LoadWaveOfEnemy(currentWave);
+      return false;
+    }
+  } else if (deadEnemyNum < totalEnemyNum) {
+    return false;
+  }
   if (!isSuccess) successUseTimeSec = levelTime;
   return true;
 }

@@ -59,6 +59,8 @@ class LevelMissionManager : public SingletonBehaviour<LevelMissionManager>,
   void UpdateDeadEnemyNum();
   // Whole seconds played, at least 0.
   int UsedTime() const;
+  // Ends the mission as won when IsSucceed says so (which may first advance a wave or a batch).
+  void CheckSucceed();
   // Called each frame: the level timer, its countdown and the time-up.
   void UpdateLeveTime(float delta);
 

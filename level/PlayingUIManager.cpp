@@ -61,7 +61,10 @@ void PlayingUIManager::Prepare() {
   ActivateAll(Owner());
   for (const std::string& key : order_)
     if (IUIState* state = GetState(key)) state->Prepare();
-  if (auto* bar = GetWorld().GetService<qJ::ITopBar>()) bar->Close();
+  if (auto* bar = GetWorld().GetService<qJ::ITopBar>()) {
+    bar->Close();
+    bar->PrepareChangeLabels();
+  }
   if (auto* tutorials = GetWorld().GetService<qJ::IScreenTutorials>())
     tutorials->HidePlayingTutor();
 }

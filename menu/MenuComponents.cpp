@@ -2,11 +2,19 @@
 
 #include <memory>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "menu/LevelListMenuScreens.h"
+#include "menu/LoopUIGrid.h"
+#include "menu/StoreWeaponShow.h"
 #include "menu/UILevelModeState.h"
 #include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
+#include "menu/UINewWeaponState.h"
+#include "menu/UIUnlockWeaponState.h"
+#include "menu/UIUpgradeState.h"
+#include "menu/UIWeaponState.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuScreenFactories.h"
 #include "ui/UIQuitState.h"
@@ -28,7 +36,9 @@ void RegisterDialog(qJ::MenuScreenFactories& factories, const char* key) {
     auto dialog = std::make_shared<S>(k, hasTopBar);
     dialog->moves = MenuDialogMoves{
         [](const std::string& next) { return qJ::MainUIManager::Instance().Next(next); },
-        [] { qJ::MainUIManager::Instance().Last(); }};
+        [] { qJ::MainUIManager::Instance().Last(); },
+        [] { return qJ::MainUIManager::Instance().CurrentStateKey(); },
+        [](const std::string& key) { return qJ::MainUIManager::Instance().GetState(key); }};
     return dialog;
   });
 }
@@ -36,11 +46,17 @@ void RegisterDialog(qJ::MenuScreenFactories& factories, const char* key) {
 }  // namespace
 
 void InstallMenuScreens(eng::World& world) {
+  world.Registry().Register<LoopUIGrid>();
+  world.Registry().Register<StoreWeaponShow>();
   qJ::MenuScreenFactories& factories = qJ::MenuScreenFactories::Of(world);
   Register<UILoadingState>(factories, UILoadingState::kKey);
   Register<UIMainPageState>(factories, UIMainPageState::kKey);
   Register<UILevelModeState>(factories, UILevelModeState::kKey);
   Register<UILevelWarnState>(factories, UILevelWarnState::kKey);
+  Register<UIWeaponState>(factories, UIWeaponState::kKey);
+  Register<UIUpgradeState>(factories, UIUpgradeState::kKey);
+  Register<UIUnlockWeaponState>(factories, UIUnlockWeaponState::kKey);
+  Register<UINewWeaponState>(factories, UINewWeaponState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
   LevelListMenuScreens::Install(world);

@@ -2,24 +2,10 @@
 
 #include "data/config/GlobalConfig.h"
 #include "engine/core/Log.h"
-#include "engine/ui/TweenScale.h"
 #include "engine/ui/UIButton.h"
+#include "ui/TweenHelper.h"
 
 namespace mv::ui {
-namespace {
-
-// The stored easing as the widget kit's curve; a curve without keys eases linearly.
-eng::KeyframeCurve PopCurve() {
-  const Database::TuningCurve& stored =
-      Database::GlobalConfig::Instance().windownOpenAnimationCurve;
-  if (stored.Empty()) return eng::KeyframeCurve::Linear();
-  eng::KeyframeCurve curve;
-  for (const Database::CurveKey& k : stored.Keys())
-    curve.keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
-  return curve;
-}
-
-}  // namespace
 
 AbsDialogState::AbsDialogState(std::string key, bool hasTopBar)
     : AbsBrumbleGameUIState(std::move(key), hasTopBar) {
@@ -38,20 +24,14 @@ eng::Routine AbsDialogState::PushOut(qJ::IUIState*, const qJ::UIMessages&) { ret
 void AbsDialogState::OnShow(const qJ::UIMessages& messages) {
   AbsBrumbleGameUIState::OnShow(messages);
   if (!panel) return;
-  eng::TweenScale& pop = panel->Owner().GetOrAddComponent<eng::TweenScale>();
-  pop.from = {kPopFromScale, kPopFromScale, 1.0f};
-  pop.to = eng::Vector3::One();
-  pop.duration = kPopSeconds;
-  pop.style = eng::UITweener::Style::Once;
-  pop.animationCurve = PopCurve();
-  pop.SetTweenFactor(0.0f);
-  pop.ResetToBeginning();
-  pop.SetEnabled(true);
-  pop.PlayForward();
+  TweenHelper::AddPopTween(
+      panel->Owner(), {kPopFromScale, kPopFromScale, 1.0f}, kPopSeconds,
+      TweenHelper::KitCurve(Database::GlobalConfig::Instance().windownOpenAnimationCurve));
 }
 
-void AbsDialogState::InitCloseButton(const std::string& path, std::function<void()> callback) {
-  auto* close = dynamic_cast<eng::UIButton*>(InitButton(path, std::move(callback), BtnType::Back));
+void AbsDialogState::InitCloseButton(const std::string& path, std::function<void()> callback,
+                                     BtnType kind) {
+  auto* close = dynamic_cast<eng::UIButton*>(InitButton(path, std::move(callback), kind));
   if (!close) return;
   const eng::Color normal = close->DefaultColor();
   close->hover = normal;

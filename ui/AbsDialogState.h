@@ -25,9 +25,10 @@ class AbsDialogState : public AbsBrumbleGameUIState {
   eng::Routine PushOut(qJ::IUIState* next, const qJ::UIMessages& messages) override;
   // The base's rule (nothing for a dialog), then the pop.
   void OnShow(const qJ::UIMessages& messages) override;
-  // The dialog's close button: the back click sound, and its colour stays whatever the pointer
-  // does.
-  void InitCloseButton(const std::string& path, std::function<void()> callback);
+  // The dialog's close button: the back click sound (or the kind given), and its colour stays
+  // whatever the pointer does.
+  void InitCloseButton(const std::string& path, std::function<void()> callback,
+                       BtnType kind = BtnType::Back);
 };
 
 }  // namespace mv::ui

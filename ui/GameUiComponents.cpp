@@ -9,7 +9,9 @@
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
 #include "ui/ActiveSelf.h"
+#include "ui/AngleChange.h"
 #include "ui/BareScreenState.h"
+#include "ui/ButtonTweenStretchRelative.h"
 #include "ui/LoadingManager.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuControllerScreens.h"
@@ -17,23 +19,29 @@
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
 #include "ui/ResultPlayScreens.h"
+#include "ui/ScaleChange.h"
 #include "ui/SpinRotation.h"
+#include "ui/StretchResizer.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
 #include "ui/TweenCameraScale.h"
 #include "ui/TweenProgress.h"
 #include "ui/TweenSprite.h"
+#include "ui/TweenStretch.h"
+#include "ui/TweenStretchRelative.h"
 #include "ui/TweenTextPosition.h"
 #include "ui/TweenWorldPosition.h"
 #include "ui/TweenWorldRotation.h"
 #include "ui/UIAnchorButton.h"
 #include "ui/UIAtlasGroup.h"
+#include "ui/UICenterHelper.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIHandler.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIStretch.h"
+#include "ui/UIStretcher.h"
 #include "ui/UIWinLoseState.h"
 #include "ui/WinTopBar.h"
 #include "ui/WinTopBarService.h"
@@ -67,6 +75,11 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<UIStretch>();
   registry.Register<UIAnchorButton>();
   registry.Register<SpinRotation>();
+  registry.Register<UIStretcher>();
+  registry.Register<UICenterHelper>();
+  registry.Register<ScaleChange>();
+  registry.Register<AngleChange>();
+  registry.Register<StretchResizer>();
   // The game's tweens.
   registry.Register<TweenAlphas>();
   registry.Register<TweenAnchor>();
@@ -77,6 +90,9 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<TweenTextPosition>();
   registry.Register<TweenWorldPosition>();
   registry.Register<TweenWorldRotation>();
+  registry.Register<TweenStretch>();
+  registry.Register<TweenStretchRelative>();
+  registry.Register<ButtonTweenStretchRelative>();
 }
 
 void InstallGameUi(eng::World& world) {

@@ -2,6 +2,10 @@
 #include <functional>
 #include <string>
 
+namespace qJ {
+class IUIState;
+}
+
 namespace mv::ui {
 
 // How a dialog of the menu scene moves on: the menu scene's screen manager that registers the
@@ -9,6 +13,8 @@ namespace mv::ui {
 struct MenuDialogMoves {
   std::function<bool(const std::string& key)> next;
   std::function<void()> last;
+  std::function<std::string()> currentKey;                     // the key of the current screen
+  std::function<qJ::IUIState*(const std::string& key)> state;  // a registered screen, or none
 };
 
 }  // namespace mv::ui

@@ -1,7 +1,12 @@
 #pragma once
+#include "engine/math/Vector3.h"
+#include "engine/ui/KeyframeCurve.h"
 
 namespace eng {
 class SceneObject;
+}
+namespace Database {
+class TuningCurve;
 }
 
 namespace mv::ui {
@@ -16,6 +21,14 @@ class TweenHelper {
   // seconds each way, from now on.
   static void AddScaleTween(eng::SceneObject& object, float scaleFrom, float scaleTo,
                             float duration);
+  // The object's stretch swings between `from` and `to` times its current relative size,
+  // `duration` seconds each way; the stretch then follows every frame so the size really moves.
+  static void AddStretchScaleTween(eng::SceneObject& object, float from, float to, float duration);
+  // The object pops in once: its scale runs from `from` to its full size over `duration`.
+  static void AddPopTween(eng::SceneObject& object, const eng::Vector3& from, float duration,
+                          const eng::KeyframeCurve& curve);
+  // A stored easing as the widget kit's curve; a curve without keys eases linearly.
+  static eng::KeyframeCurve KitCurve(const Database::TuningCurve& stored);
 };
 
 }  // namespace mv::ui

@@ -7,8 +7,17 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "platform/bridge/BrumblePlatform.h"
+#include "platform/messages/VantorHandler.h"
 
 namespace mv::ui {
+
+UIQuitState::UIQuitState(std::string key, bool hasTopBar)
+    : AbsDialogState(std::move(key), hasTopBar) {
+  eng::SceneObject* root = GetPanel();
+  if (!root) return;
+  // The panel owns the callback: it goes with the scene.
+  qJ::VantorHandler::Instance().onFullScreenClosed.Add(root, [this] { OnFullScreenClosed(); });
+}
 
 eng::PageContract UIQuitState::Contract() {
   eng::PageContract c("UIPage/quitpanel");
@@ -54,5 +63,14 @@ void UIQuitState::BtnNo() {
 }
 
 void UIQuitState::BtnMoreGames() { qJ::BrumblePlatform::MoreGames(); }
+
+void UIQuitState::OnFullScreenClosed() {
+  if (moves.currentKey && moves.currentKey() == Key()) BtnNo();
+}
+
+qJ::IUIState* UIQuitState::LastState() const {
+  if (qJ::IUIState* start = moves.state ? moves.state(kStartPanel) : nullptr) return start;
+  return AbsDialogState::LastState();
+}
 
 }  // namespace mv::ui

@@ -25,7 +25,10 @@ class UIQuitState : public AbsDialogState {
 
   MenuDialogMoves moves;  // set by the menu scene's manager
 
-  UIQuitState(std::string key, bool hasTopBar) : AbsDialogState(std::move(key), hasTopBar) {}
+  static constexpr const char* kStartPanel = "loadingstartpanel";
+
+  // Also closes the dialog when the host reports a full-screen ad closed while it shows.
+  UIQuitState(std::string key, bool hasTopBar);
 
   static eng::PageContract Contract();
 
@@ -35,6 +38,10 @@ class UIQuitState : public AbsDialogState {
   void BtnYes();
   void BtnNo();
   void BtnMoreGames();
+  // A full-screen ad closed over the dialog: the dialog goes too.
+  void OnFullScreenClosed();
+  // Back always leads to the start panel, whichever screen opened the dialog.
+  qJ::IUIState* LastState() const override;
 
  protected:
   void Reset(qJ::IUIState* previous, const qJ::UIMessages& messages) override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UIPanel.h"
@@ -14,6 +15,10 @@ namespace mv::ui {
 void UIStretch::OnFirstFrame() {
   root_ = eng::UIGeometry::RootOf(Owner());
   if (!uiCamera) uiCamera = eng::UIGeometry::CameraOf(Owner());
+  if (widgetContainer) {
+    if (!container) container = &widgetContainer->Owner();
+    widgetContainer = nullptr;
+  }
   started_ = true;
 }
 
@@ -51,6 +56,8 @@ bool UIStretch::ContainerRect(eng::UIRect& rect, float& adjustment) const {
 
 void UIStretch::Resize() {
   if (style == Style::None) return;
+  if (const auto* clips = Owner().GetComponent<eng::Animation>(); clips && clips->IsPlaying())
+    return;
   eng::UIRect rect;
   float adjustment = 1.0f;
   if (!ContainerRect(rect, adjustment)) return;

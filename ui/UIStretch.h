@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIWidget.h"
 
 namespace eng {
 class UIRoot;
@@ -33,9 +34,10 @@ class UIStretch : public eng::Component {
   Style style = Style::None;
   bool runOnlyOnce = true;
   eng::Vector2 relativeSize{1.0f, 1.0f};
-  eng::Vector2 initialSize{1.0f, 1.0f};    // the aspect the keeping-ratio styles keep
-  eng::Vector2 borderPadding{0.0f, 0.0f};  // subtracted from the result
-  int framesNum = 0;                       // resizes done so far
+  eng::Vector2 initialSize{1.0f, 1.0f};        // the aspect the keeping-ratio styles keep
+  eng::Vector2 borderPadding{0.0f, 0.0f};      // subtracted from the result
+  eng::Handle<eng::UIWidget> widgetContainer;  // older layouts' container: moved into `container`
+  int framesNum = 0;                           // resizes done so far
 
   template <class S>
   static void Describe(S& s) {
@@ -45,11 +47,13 @@ class UIStretch : public eng::Component {
     s.Field("runOnlyOnce", &UIStretch::runOnlyOnce).Field("relativeSize", &UIStretch::relativeSize);
     s.Field("initialSize", &UIStretch::initialSize)
         .Field("borderPadding", &UIStretch::borderPadding);
+    s.Field("widgetContainer", &UIStretch::widgetContainer);
   }
 
   // Resizes once more after a change of screen size (only for a settled runOnlyOnce stretch).
   void ScreenSizeChanged();
-  // One resize, as each frame does.
+  // One resize, as each frame does; none while a clip animation of the object plays (it owns
+  // the size then).
   void Resize();
 
  protected:

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
+#include "platform/messages/VantorHandler.h"
 #include "ui/AbsBrumbleGameUIState.h"
 #include "ui/MainUIManager.h"
 #include "ui/TweenHelper.h"
@@ -38,7 +39,7 @@ void WinTopBar::OnCreate() {
     iconCurrency = ComponentAt<eng::UISprite>(gpVideoAd->FindChild("icon_buck"));
     for (const char* icon : {"icon_buck", "icon_add_1", "icon_add"})
       if (eng::SceneObject* o = gpVideoAd->FindChild(icon))
-        TweenHelper::AddScaleTween(*o, 1.0f, 1.2f, 1.0f);
+        TweenHelper::AddStretchScaleTween(*o, 1.0f, 1.2f, 1.0f);
   }
   iconEnergyPlus = Child(strIconEnergyPlus);
   lbNumCash = ComponentAt<eng::UILabel>(Child(strNumCash));
@@ -81,10 +82,30 @@ void WinTopBar::Show() {
   if (gpVideoAd) {
     AbsBrumbleGameUIState::SetActiveAll(*gpVideoAd, BrumblePlatform::isSupportVideoAd());
     SetVantorAdReady();
+    SubscribeVideoReady();
   }
 }
 
-void WinTopBar::Close() { MvWindow::Close(); }
+void WinTopBar::Close() {
+  MvWindow::Close();
+  UnsubscribeVideoReady();
+}
+
+void WinTopBar::SubscribeVideoReady() {
+  if (!BrumblePlatform::isSupportVideoAd()) return;
+  UnsubscribeVideoReady();  // a second Show keeps one subscription
+  eng::Handle<WinTopBar> self = this;
+  videoReadySubscription_ = qJ::VantorHandler::Instance().onVideoAdReady.Add(this, [self] {
+    if (self) self->SetVantorAdReady();
+  });
+}
+
+void WinTopBar::UnsubscribeVideoReady() {
+  if (videoReadySubscription_ == 0) return;
+  if (qJ::VantorHandler* handler = qJ::VantorHandler::Existing())
+    handler->onVideoAdReady.Remove(videoReadySubscription_);
+  videoReadySubscription_ = 0;
+}
 
 void WinTopBar::Refresh() {
   Database::GXModel& model = *Database::GXController::Instance().model;

@@ -61,6 +61,11 @@ class WinTopBar : public qJ::SingletonBehaviour<WinTopBar, MvWindow> {
 
  private:
   eng::SceneObject* Child(const char* path) const;
+  // Follows the host's video-ready event while the bar is shown (0: not subscribed).
+  void SubscribeVideoReady();
+  void UnsubscribeVideoReady();
+
+  int videoReadySubscription_ = 0;
 };
 
 }  // namespace mv::ui

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "ui/UIEffectManager.h"
 #include "ui/WinTopBar.h"
 
 namespace mv::ui {
@@ -17,6 +18,10 @@ void WinTopBarService::Close() {
 
 void WinTopBarService::SetCanPress(bool canPress) {
   if (WinTopBar* bar = WinTopBar::Instance()) bar->canPress = canPress;
+}
+
+void WinTopBarService::PrepareChangeLabels() {
+  if (UIEffectManager* labels = UIEffectManager::Instance()) labels->Init();
 }
 
 void WinTopBarService::Install(eng::World& world) {

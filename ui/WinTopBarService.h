@@ -14,6 +14,7 @@ class WinTopBarService : public qJ::ITopBar {
   void Show() override;
   void Close() override;
   void SetCanPress(bool canPress) override;
+  void PrepareChangeLabels() override;
 
   // Makes it the world's top bar.
   static void Install(eng::World& world);

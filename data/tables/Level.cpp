@@ -1,8 +1,19 @@
 #include "data/tables/Level.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace Database::PMConfig {
+namespace {
+
+Level::DailyEventFactory& DailyFactory() {
+  static Level::DailyEventFactory factory;
+  return factory;
+}
+
+}  // namespace
 
 void Level::OnLoaded() {
   auto& rows = MutableRows();
@@ -17,5 +28,17 @@ const LevelBean* Level::GetLevel(int levelID) const {
   const auto it = byLevelID_.find(levelID);
   return it == byLevelID_.end() ? nullptr : &ListBean()[it->second];
 }
+
+}  // namespace Database::PMConfig
+
+namespace Database::PMConfig {
+
+const LevelBean* Level::CreateDailyEventBean() const {
+  if (DailyFactory()) return DailyFactory()();
+  eng::Log::Error("the daily-event level has no factory: its row cannot be made");
+  return nullptr;
+}
+
+void Level::SetDailyEventFactory(DailyEventFactory factory) { DailyFactory() = std::move(factory); }
 
 }  // namespace Database::PMConfig

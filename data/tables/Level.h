@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -24,8 +25,15 @@ class Level : public KeyedTable<LevelBean, int, &LevelBean::Order> {
 
   explicit Level(std::string fileName = kFile) : KeyedTable(std::move(fileName), "Order") {}
 
+  // Makes the daily-event level's row; filled by the level play at start-up.
+  using DailyEventFactory = std::function<const LevelBean*()>;
+
   // The first row (in Order) with this LevelID, or none.
   const LevelBean* GetLevel(int levelID) const;
+  // The generated row of the daily-event level (DailyEventLevelID), kept by its factory until
+  // the daily reward is claimed; none before the level play has installed the factory.
+  const LevelBean* CreateDailyEventBean() const;
+  static void SetDailyEventFactory(DailyEventFactory factory);
   // Rows that are not training rows: the level list's length.
   int CommonLevelNum() const { return Count() - trainLevelNum_; }
   int TrainLevelNum() const { return trainLevelNum_; }

@@ -1,6 +1,9 @@
 #include "engine/ui/UIGeometry.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -41,6 +44,23 @@ std::array<Vector3, 4> UIGeometry::WorldCorners(const SceneObject& object, float
   const Matrix4 m = object.LocalToWorld();
   return {m.MultiplyPoint({x0, y0, 0}), m.MultiplyPoint({x0, y1, 0}), m.MultiplyPoint({x1, y1, 0}),
           m.MultiplyPoint({x1, y0, 0})};
+}
+
+ScreenRect UIGeometry::ViewportOf(const UIWidget& widget) {
+  const UICamera* camera = CameraOf(widget.Owner());
+  const ScreenInfo& screen = widget.GetWorld().Screen();
+  if (!camera || screen.width <= 0 || screen.height <= 0) return {};
+  const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+  float x0 = 1, y0 = 1, x1 = 0, y1 = 0;
+  for (const Vector3& corner : widget.WorldCorners()) {
+    const Vector3 s = camera->WorldToScreenPoint(corner);
+    x0 = std::min(x0, s.x / w), x1 = std::max(x1, s.x / w);
+    y0 = std::min(y0, s.y / h), y1 = std::max(y1, s.y / h);
+  }
+  x0 = std::clamp(x0, 0.0f, 1.0f), x1 = std::clamp(x1, 0.0f, 1.0f);
+  y0 = std::clamp(y0, 0.0f, 1.0f), y1 = std::clamp(y1, 0.0f, 1.0f);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/math/Vector3.h"
+#include "engine/render/ScreenRect.h"
 #include "engine/ui/WidgetBounds.h"
 
 namespace eng {
@@ -10,6 +11,7 @@ class SceneObject;
 class UICamera;
 class UIPanel;
 class UIRoot;
+class UIWidget;
 
 // Lookups and measures shared by the widgets, the event system and the draw list.
 class UIGeometry {
@@ -29,6 +31,10 @@ class UIGeometry {
   // The four corners (bottom-left, top-left, top-right, bottom-right) of a local rectangle in
   // world space.
   static std::array<Vector3, 4> WorldCorners(const SceneObject& object, float x0, float y0, float x1, float y1);
+  // The part of the screen the widget covers, in 0-1 fractions with a bottom-left origin (a
+  // camera viewport that draws into the widget's place), clamped to the screen; an empty rect
+  // outside a UI root.
+  static ScreenRect ViewportOf(const UIWidget& widget);
 };
 
 }  // namespace eng

@@ -11,6 +11,8 @@ class ITopBar {
   virtual void Close() = 0;
   // Locks (false) or frees the bar's buttons and the menu's back key: a scene switch runs.
   virtual void SetCanPress(bool /*canPress*/) {}
+  // Readies the floating change labels over the bar's counters (hidden until a change).
+  virtual void PrepareChangeLabels() {}
 };
 
 }  // namespace qJ

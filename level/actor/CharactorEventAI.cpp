@@ -320,6 +320,14 @@ void CharactorEventAI::SetRoleWarn() {
     ui->Add(Owner(), *made, 0.0f, kRoleMarkerHeight);
 }
 
+eng::SceneObject* CharactorEventAI::MakeMarker(const std::string& templatePath, float height) {
+  eng::SceneObject* made = SceneObjectHelper::Initiate(templatePath);
+  if (!made) return nullptr;
+  if (auto* ui = GetWorld().GetService<IWorldObjectUIManager>())
+    ui->Add(Owner(), *made, 0.0f, height);
+  return made;
+}
+
 // --- actions ---
 
 eng::SceneObject* CharactorEventAI::GetAttackTarget() {

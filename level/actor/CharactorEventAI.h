@@ -105,6 +105,11 @@ class CharactorEventAI : public eng::Component, public virtual ICharactorEventAI
   // only the pose.
   virtual void Reset();
 
+ protected:
+  // A marker made from the template and kept `height` world units over the actor; none when the
+  // template cannot be made.
+  eng::SceneObject* MakeMarker(const std::string& templatePath, float height);
+
  private:
   // "Level/<id>" of the level being played, for messages about its steps.
   std::string LevelFileName() const;

@@ -3,7 +3,8 @@
 
 namespace qJ {
 
-// The rocket soldier's hit points: a soldier's, and every hit restarts its aim.
+// The rocket soldier's hit points: a soldier's, and every hit that does not kill postpones its
+// shot.
 class RPGHealth : public EnemyHealth {
  public:
   template <class S>

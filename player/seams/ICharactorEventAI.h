@@ -31,6 +31,9 @@ class ICharactorEventAI {
   virtual void SetRoleWarn() = 0;
   // The actor is walking or running now (the shot's target lock lets go of it).
   virtual bool IsMoving() const { return false; }
+  // A hit that does not kill postpones the actor's attack: the rocket soldier fires on its own
+  // timer from the last hit. Nothing for the other actors.
+  virtual void ResetAttack() {}
 
   // --- the level builder's part ---
   // Takes the actor's level record, which the builder keeps and may rescale afterwards, and

@@ -38,6 +38,9 @@ class IInLevelUIHelper {
   // The red low-health overlay, the low-HP sound and the med-kit blink on or off
   // (UIDangerWarn::SetBlood).
   virtual void SetDangerWarn(bool /*on*/) {}
+  // The HUD's wave tip when a later wave of a wave level arrives, numbered from 1
+  // (UIPlayingState::NextWave).
+  virtual void NextWave(int /*wave*/) {}
 
   // --- the crosshair (the fire button and the hands drive it)
   // IsAimCrossFollowCamera: the crosshair follows the camera's recoil while firing.

@@ -14,7 +14,8 @@ ILevelLoader& ILevelLoader::Of(eng::World& world) { return WorldServices::Get<IL
 const Database::PMConfig::LevelBean* ILevelLoader::LevelBean() const {
   const auto& table = Database::PMConfig::PMConfigReader::Instance().level;
   if (const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play))
-    return table.GetLevel(param->levelId);
+    return param->levelId == table.DailyEventLevelID ? table.CreateDailyEventBean()
+                                                     : table.GetLevel(param->levelId);
   const auto& rows = table.ListBean();
   return rows.empty() ? nullptr : &rows.front();
 }

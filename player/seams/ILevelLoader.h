@@ -51,6 +51,9 @@ class ILevelLoader {
   virtual void StartPlay() {}
   // The level could not be built: play does not start and the game goes back to the menus.
   virtual bool IsBuildFailed() const { return false; }
+  // The daily event's reward was paid: its generated level is dropped, so the next daily event
+  // plays a new one (a retry before the claim plays the same).
+  virtual void ClearDailyEventLevel() {}
 
   // The row is a hit-point training row ("Bot_FreeTraining").
   static bool IsTrainRow(const Database::PMConfig::LevelBean& row);

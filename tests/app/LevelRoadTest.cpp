@@ -19,7 +19,10 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "level/TestLevelKeys.h"
+#include "level/actor/EnemyWeapon.h"
+#include "level/actor/RPGAI.h"
 #include "level/file/LevelReader.h"
+#include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
 #include "tests/app/PlayRoad.h"
 
@@ -105,11 +108,13 @@ TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
         EXPECT_EQ(Mission().failInfo.info, FailParm::kPlayerDead);
       } else {
         // Standing still in long frames, the player loses: the soldiers' fire, their reaching
-        // the bomb site or the clock ends the mission, whichever comes first.
+        // the bomb site, a hostage shot by his guard or the clock ends the mission, whichever
+        // comes first.
         ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }, 4000, 1.0f / 3.0f));
         const std::string reason = Mission().failInfo.info;
         EXPECT_TRUE(reason == FailParm::kTimesUp || reason == FailParm::kPlayerDead ||
-                    reason == FailParm::kEnemyArrivedBombsite)
+                    reason == FailParm::kEnemyArrivedBombsite ||
+                    reason == FailParm::kHostageBeenKilled)
             << reason;
       }
       EXPECT_TRUE(play->ShowedResult(win));
@@ -118,6 +123,81 @@ TEST_F(PlayRoad, OneLevelOfEachMissionTypeIsWonAndLost) {
       ASSERT_TRUE(ReachMenus());
     }
   }
+  const std::vector<std::string> levelErrors = LevelErrors(errors);
+  EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
+}
+
+// Every level that protects people is won by killing its enemies and lost by each way it can
+// be lost: the player's death, a hostage's and the friend's.
+TEST_F(PlayRoad, ProtectLevelsAreWonAndLostEachWay) {
+  ASSERT_TRUE(ReachMenus());
+  LevelReader reader;
+  std::vector<int> protectLevels;
+  for (const auto* row : ScriptedRowsWithFiles(world))
+    if (const JsonLevelManager* file = reader.getLevel(row->LevelID);
+        file && file->type == LevelType::ProtectAndKillAllEnemy)
+      protectLevels.push_back(row->LevelID);
+  ASSERT_FALSE(protectLevels.empty());
+  struct Ending {
+    const char* label;
+    EntityType victim;   // whose death ends the level; the player's for PlayerDead
+    const char* reason;  // none: won
+  };
+  const Ending endings[] = {
+      {"won", EntityType::Player, nullptr},
+      {"the player dies", EntityType::Player, FailParm::kPlayerDead},
+      {"a hostage dies", EntityType::Hostage, FailParm::kHostageBeenKilled},
+      {"the friend dies", EntityType::Friend, FailParm::kHostageBeenKilled},
+  };
+  for (const int levelId : protectLevels) {
+    for (const Ending& ending : endings) {
+      SCOPED_TRACE("level " + std::to_string(levelId) + ": " + ending.label);
+      play->moves.clear();
+      ASSERT_TRUE(EnterFree(levelId));
+      if (!ending.reason) {
+        TestLevelKeys::KillSoldiers(world);
+        EXPECT_TRUE(Mission().isSuccess);
+      } else if (ending.victim == EntityType::Player) {
+        TestLevelKeys::KillPlayer();
+      } else {
+        const std::vector<eng::SceneObject*> victims = Level().GetEntities(ending.victim);
+        ASSERT_FALSE(victims.empty());
+        victims.back()->GetComponent<Health>()->Damage(100000, nullptr);
+      }
+      if (ending.reason) {
+        ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }));
+        EXPECT_EQ(Mission().failInfo.info, ending.reason);
+      }
+      EXPECT_TRUE(play->ShowedResult(!ending.reason));
+      EXPECT_FALSE(play->ShowedResult(ending.reason != nullptr));
+      GameLoop::Instance().Exit();
+      ASSERT_TRUE(ReachMenus());
+    }
+  }
+  const std::vector<std::string> levelErrors = LevelErrors(errors);
+  EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
+}
+
+// The rocket man of level 18 in play: the first shot starts his warning, his rocket flies from
+// his launcher, and its impact ends the level with the player's death; he counts as dead.
+TEST_F(PlayRoad, TheRocketManOfTheProtectLevelWarnsThenKillsThePlayer) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterFree(18));
+  const std::vector<eng::SceneObject*> rockets = Level().GetEntities(EntityType::EnemyRPG);
+  ASSERT_EQ(rockets.size(), 1u);
+  RPGAI& rocket = *rockets.front()->GetComponent<RPGAI>();
+  PlayerHealth::Instance()->SetTotalHealth(1000000);  // the riflemen's fire does not end it first
+  StepUntil([] { return false; }, 60);
+  EXPECT_FALSE(rocket.warn) << "he waits for the shooting";
+  Level().Signal(LevelLoader::kShootSignal);
+  ASSERT_TRUE(StepUntil([&] { return rocket.warn && rocket.warn->ActiveSelf(); }, 60));
+  ASSERT_TRUE(rocket.weapon && rocket.weapon->gun) << "the launcher is in his hands";
+  ASSERT_TRUE(StepUntil([&] { return Mission().IsFail(); }, 60 * 10));
+  EXPECT_EQ(Mission().failInfo.info, FailParm::kPlayerDead);
+  EXPECT_TRUE(rocket.IsDead());
+  EXPECT_TRUE(play->ShowedResult(false));
+  GameLoop::Instance().Exit();
+  ASSERT_TRUE(ReachMenus());
   const std::vector<std::string> levelErrors = LevelErrors(errors);
   EXPECT_TRUE(levelErrors.empty()) << levelErrors.front();
 }

@@ -6,11 +6,14 @@
 #include <set>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "flow/GameLoop.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "platform/analytics/SkarrowAgent.h"
 #include "tests/app/PlayRoad.h"
+#include "ui/LoadingManager.h"
 
 namespace qJ::test {
 namespace {
@@ -68,7 +71,8 @@ TEST_F(PlayRoad, TheFirstPlayOfALevelIsReportedOnceAndStarsNeverFall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     events.clear();
-    if (c.starBefore != GameLoadingHooks::kNeverPlayed) Model().SetStarOfLevel(c.order - 1, c.starBefore);
+    if (c.starBefore != GameLoadingHooks::kNeverPlayed)
+      Model().SetStarOfLevel(c.order - 1, c.starBefore);
     ASSERT_EQ(Model().GetStarOfLevel(c.order - 1), c.starBefore);
     GameLoadingHooks::MarkFirstPlay(Model(), c.order);
     EXPECT_EQ(events, c.events);
@@ -103,6 +107,22 @@ TEST_F(PlayRoad, TheMenusOpenTheScreenTheMainParameterAsks) {
     EXPECT_EQ(param->battleMode, "");
   }
   EXPECT_EQ(menu->topBarRefreshes, 5);
+}
+
+// The menu scene's sky camera waits switched off for the weapon screens, with its scenery below
+// it, drawn first and under everything else.
+TEST_F(PlayRoad, TheMenuSceneKeepsItsSkyCameraOffForTheWeaponScreens) {
+  ASSERT_TRUE(ReachMenus());
+  mv::ui::LoadingManager* loading = mv::ui::LoadingManager::Instance();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_TRUE(loading->skyCamera);
+  eng::SceneObject& sky = *loading->skyCamera;
+  EXPECT_FALSE(sky.ActiveSelf());
+  const eng::Camera* camera = sky.GetComponent<eng::Camera>();
+  ASSERT_NE(camera, nullptr);
+  for (const eng::Camera* other : eng::Camera::AllCameras())
+    EXPECT_LT(camera->depth, other->depth) << other->Owner().Name();
+  EXPECT_GE(sky.GetComponentsInChildren<eng::MeshRenderer>(true).size(), 8u);
 }
 
 }  // namespace

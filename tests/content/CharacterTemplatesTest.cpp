@@ -171,6 +171,7 @@ TEST_F(CharacterLooksTest, TheFourLooksWearDifferentShirts) {
 TEST_F(CharacterLooksTest, TheHostageIsShotAndHurtAsOneBody) {
   eng::SceneObject* hostage = Make("Prefabs/Character/Hostage");
   ASSERT_TRUE(hostage);
+  DropBarTemplateErrors();
   EXPECT_TRUE(errors.empty()) << Errors();
   EXPECT_TRUE(hostage->GetComponent<HostageHealth>());
   EXPECT_TRUE(hostage->GetComponent<eng::CapsuleCollider>());

@@ -28,6 +28,9 @@ class ContentTest : public eng::test::EngineTest {
   std::optional<eng::JsonValue> ReadJson(const std::string& path);
   // The errors logged so far, one a line.
   std::string Errors() const;
+  // Forgets the errors about the floating bar's template, which the HUD brings: the hostage and
+  // the friend make their bar at their first frame.
+  void DropBarTemplateErrors();
 
   // The height of the first collider below a point, looking down from `from`; nothing when the
   // ray meets none.

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "level/wave/HidePoints.h"
 #include "tests/content/ContentFixture.h"
 
 namespace qJ::test {
@@ -90,6 +91,7 @@ TEST_P(MapTemplatesTest, TheCoverPointsServeEveryBotOfTheBiggestLevel) {
       most = std::max(most, std::accumulate(row.waveCounts.begin(), row.waveCounts.end(), 0));
   eng::SceneObject* root = map->FindChild("HidePoints");
   ASSERT_TRUE(root);
+  EXPECT_TRUE(root->GetComponent<HidePoints>()) << "the bots find their cover through it";
   int count = 0;
   root->ForEachDescendant([&](eng::SceneObject& point) {
     ++count;
@@ -97,7 +99,8 @@ TEST_P(MapTemplatesTest, TheCoverPointsServeEveryBotOfTheBiggestLevel) {
     ASSERT_TRUE(ground) << point.Name();
     EXPECT_NEAR(point.Position().y, *ground, kFlat) << point.Name() << " is not on open ground";
   });
-  EXPECT_GE(count, most);
+  // A living bot leaves its point only for a free one, so the last bot needs one more.
+  EXPECT_GT(count, most);
 }
 
 TEST_P(MapTemplatesTest, CoverIsLowEnoughToShootOver) {

@@ -237,7 +237,7 @@ TEST_F(LevelList, PagesTurnByTheirButtonsAndByADragOfTwoHundredUnits) {
 // Back from a level: a first win announces the weapon its next level makes reachable and pops
 // the level's boss reward, each a moment after the list shows; anything else pops nothing.
 TEST_F(LevelList, AFirstWinAnnouncesTheNextWeaponAndTheBossReward) {
-  std::vector<std::string> asked;
+  std::vector<std::string> asked;  // opened, or asked for while still to come (logged)
   const int logId = eng::Log::AddCallback([&](eng::LogLevel, const std::string& m) {
     for (const char* key : {MainUIManager::UI_NEW_WEAPON, MainUIManager::UI_BOSS_REWARD})
       if (m.find(key) != std::string::npos) asked.emplace_back(key);
@@ -258,6 +258,11 @@ TEST_F(LevelList, AFirstWinAnnouncesTheNextWeaponAndTheBossReward) {
     Frames(3);
     EXPECT_TRUE(asked.empty());  // not before the delay
     Frames(40);
+    if (manager->CurrentStateKey() != MainUIManager::UI_CHOOSE_LEVEL) {  // a screen that exists
+      asked.push_back(manager->CurrentStateKey());
+      manager->Last();
+      Frames(3);
+    }
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(Screen().weaponBean != nullptr,
               c.asked == std::vector<std::string>{MainUIManager::UI_NEW_WEAPON});

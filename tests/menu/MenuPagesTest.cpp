@@ -1,6 +1,6 @@
-// The start panel's and the main page's pages as shipped: each holds what its screen binds, the
-// buttons stay on screen and apart at a desktop's and at phones' aspect ratios, and the main
-// page's offer counts down on the device clock.
+// The start panel's, the main page's and the weapon screens' pages as shipped: each holds what
+// its screen binds, the buttons stay on screen and apart at a desktop's and at phones' aspect
+// ratios, and the main page's offer counts down on the device clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "data/model/ModelClock.h"
+#include "data/tables/PMConfigReader.h"
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/ui/PageContract.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
@@ -17,6 +21,9 @@
 #include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
+#include "menu/UIUpgradeState.h"
+#include "menu/UIWeaponState.h"
+#include "player/PlayerComponents.h"
 #include "tests/menu/MenuScreensFixture.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/UIEffectManager.h"
@@ -108,6 +115,41 @@ TEST_F(MenuLayout, ButtonsStayOnScreenAndApartAtThreeAspectRatios) {
     EXPECT_EQ(main.size(), 9u);
     for (const Box& b : Buttons(Bar())) main.push_back(b);
     ExpectOnScreenAndApart(main);
+  }
+}
+
+TEST_F(MenuLayout, TheWeaponScreensButtonsStayOnScreenAndApartAtThreeAspectRatios) {
+  eng::RegisterAnimComponents(world.Registry());  // what the preview's models are made of
+  eng::RegisterPhysicsComponents(world.Registry());
+  eng::RegisterParticleComponents(world.Registry());
+  qJ::RegisterPlayerComponents(world.Registry());
+  const struct { int width, height; } sizes[] = {{1280, 720}, {2340, 1080}, {1600, 720}};
+  mv::MainLoadingHelper::Instance().isLoadingFinished = true;
+  Model().SetCash(1000);
+  ASSERT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
+  Frames(3);
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    world.Screen().width = size.width;
+    world.Screen().height = size.height;
+    for (const auto& [key, count] :
+         {std::pair{UIWeaponState::kKey, 2u}, std::pair{UIUpgradeState::kKey, 6u}}) {
+      SCOPED_TRACE(key);
+      ASSERT_TRUE(manager->Next(
+          key, {*Database::PMConfig::PMConfigReader::Instance().weapon.GetWeapon("Weapon_4")}));
+      Frames(20);
+      std::vector<Box> boxes;
+      for (const Box& b : Buttons(*manager->Owner().FindChild(key)))
+        if (b.name.rfind("weapon_card_", 0) != 0 && b.name != UIWeaponState::kDragGun &&
+            b.name != "DragGun")
+          boxes.push_back(
+              b);  // the carousel runs off both edges; the drag area lies under the page
+      EXPECT_EQ(boxes.size(), count);  // upgrade and pack; four components and two prices
+      for (const Box& b : Buttons(Bar())) boxes.push_back(b);
+      ExpectOnScreenAndApart(boxes);
+      manager->Last(MainUIManager::UI_MAIN_PAGE);
+      Frames(3);
+    }
   }
 }
 

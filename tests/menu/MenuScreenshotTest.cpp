@@ -1,5 +1,6 @@
-// The start panel, the main page and the level list under the top bar, drawn offscreen from the
-// game's own pages and compared with the references kept in reference/.
+// The start panel, the main page, the level list and the weapon screens under the top bar (the
+// weapon's turning model drawn into the screen's preview area), drawn offscreen from the game's
+// own pages and compared with the references kept in reference/.
 //
 // To regenerate the references after a deliberate change (look at the results first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/menu/test_menu_gl
@@ -8,10 +9,19 @@
 
 #include "data/model/GXModel.h"
 #include "data/tables/PMConfigReader.h"
+#include "engine/anim/AnimRegistration.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/physics/PhysicsModule.h"
+#include "framework/scene/MainLoadingHelper.h"
 #include "menu/MenuComponents.h"
 #include "menu/UILevelModeState.h"
+#include "menu/UIUpgradeState.h"
+#include "menu/UIWeaponState.h"
+#include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
+#include "player/PlayerComponents.h"
 #include "tests/screens/OffscreenScreensTest.h"
+#include "ui/LoadingManager.h"
 #include "ui/MainUIManager.h"
 
 namespace mv::ui::test {
@@ -79,6 +89,65 @@ TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnAPhone) {
 
 TEST_F(LevelListScreenshot, TheWarningOverTheLevelListMatchesReference) {
   Shoot(960, 540, "level_warning_960x540", true);
+}
+
+// The weapon and upgrade screens on a good phone, where the chosen weapon's model turns in the
+// preview area in front of the menu's sky.
+class WeaponScreenshot : public MenuScreenshot {
+ protected:
+  void SetUp() override {
+    MenuScreenshot::SetUp();
+    if (IsSkipped()) return;
+    eng::RegisterAnimComponents(world.Registry());
+    eng::RegisterPhysicsComponents(world.Registry());
+    eng::RegisterParticleComponents(world.Registry());
+    qJ::RegisterPlayerComponents(world.Registry());
+    // The menu scene's sky behind the page, switched on by the screens, then the preview.
+    Instantiate("Prefabs/SkyCamera");
+    LoadingManager& loading = world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
+    for (eng::SceneObject* root : world.Roots())
+      if (root->Name() == "SkyCamera") loading.skyCamera = root;
+    Instantiate("Prefabs/GunCamera");
+    Instantiate("Prefabs/WeaponContainer");
+    ASSERT_TRUE(qJ::BrumblePlatform::IsGoodPhone());
+    mv::MainLoadingHelper::Instance().isLoadingFinished = true;
+    Database::GXModel& model = *Database::GXController::Instance().model;
+    model.SetCash(12500);
+    model.SetGold(340);
+  }
+  void Open(const char* key, const char* weapon) {
+    const auto* bean = Database::PMConfig::PMConfigReader::Instance().weapon.GetWeapon(weapon);
+    ASSERT_NE(bean, nullptr);
+    ASSERT_TRUE(qJ::MainUIManager::Instance().Next(key, {*bean}));
+    Frames(90);  // the carousel settles and the pulses pass their first swing
+  }
+};
+
+TEST_F(WeaponScreenshot, TheWeaponScreenWithThePreviewMatchesReference) {
+  Open(UIWeaponState::kKey, "Weapon_4");
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "weapon_screen_960x540");
+}
+
+TEST_F(WeaponScreenshot, TheUpgradeScreenWithThePreviewMatchesReference) {
+  Open(UIUpgradeState::kKey, "Weapon_4");
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "upgrade_screen_960x540");
+}
+
+// The weapon screens' backdrop: the menu scene's sky camera switched on, with nothing over it.
+class SkyScreenshot : public OffscreenScreensTest {
+ protected:
+  void SetUp() override { Open(960, 540); }
+};
+
+TEST_F(SkyScreenshot, TheSkyBackdropMatchesReference) {
+  if (IsSkipped()) return;
+  Instantiate("Prefabs/SkyCamera");
+  eng::SceneObject* sky = world.Find("SkyCamera");
+  ASSERT_EQ(sky, nullptr);  // it waits switched off
+  for (eng::SceneObject* root : world.Roots())
+    if (root->Name() == "SkyCamera") root->SetActive(true);
+  Frames(2);
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "sky_960x540");
 }
 
 }  // namespace

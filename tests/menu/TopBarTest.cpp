@@ -2,13 +2,20 @@
 // what the counters read when its label lands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "framework/ui/ITopBar.h"
+#include "platform/bridge/PlatformSession.h"
+#include "platform/messages/VantorHandler.h"
 #include "tests/menu/MenuScreensFixture.h"
+#include "tests/support/TestHost.h"
 #include "ui/UIEffectManager.h"
+#include "ui/UIStretch.h"
 #include "ui/WinTopBar.h"
 
 namespace mv::ui::test {
@@ -23,6 +30,16 @@ class TopBar : public MenuScreensTest {
     WinTopBar::Instance()->Show();
   }
   bool Floating(const char* name) { return Labels().FindChild(name)->ActiveSelf(); }
+  // A phone whose host has rewarded videos, none ready yet, with the bar shown again once the
+  // start panel (which has no bar) is in place.
+  std::shared_ptr<vq::SDK::TestHost> OnAPhoneWithVideos() {
+    auto host = std::make_shared<vq::SDK::TestHost>();
+    host->Answer("getAndroidVersion", 25);
+    host->Answer("isVideoAdsReady", false);
+    qJ::PlatformSession::Install(world, host);
+    Frames(2);
+    return host;
+  }
   std::string FloatText(const char* name) {
     return Labels().FindChild(std::string(name) + "/lb_num")->GetComponent<eng::UILabel>()->Text();
   }
@@ -142,6 +159,49 @@ TEST_F(TopBar, WhileLockedItsButtonsAreDead) {
   EXPECT_EQ(requests,
             2);  // the shop and the energy dialog are asked for (their screens come later)
   eng::Log::RemoveCallback(id);
+}
+
+// On a phone with rewarded videos the shown bar follows the host's video-ready message; a closed
+// bar no longer does, and showing it twice keeps one subscription.
+TEST_F(TopBar, WhileShownTheVideoButtonFollowsTheHostsVideoReadyMessage) {
+  std::shared_ptr<vq::SDK::TestHost> host = OnAPhoneWithVideos();
+  WinTopBar& bar = *WinTopBar::Instance();
+  eng::UIWidget& plate = *bar.gpVideoAd->GetComponent<eng::UIWidget>();
+  bar.Show();
+  bar.Show();
+  EXPECT_TRUE(bar.gpVideoAd->ActiveSelf());
+  EXPECT_EQ(plate.color, (eng::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+  EXPECT_EQ(qJ::VantorHandler::Instance().onVideoAdReady.Count(), 1u);
+
+  host->Answer("isVideoAdsReady", true);
+  host->Deliver(qJ::VantorHandler::kObjectName, "VideoReady", "");
+  Frames();
+  EXPECT_EQ(plate.color, eng::Color::White());
+
+  bar.Close();
+  host->Answer("isVideoAdsReady", false);
+  host->Deliver(qJ::VantorHandler::kObjectName, "VideoReady", "");
+  Frames();
+  EXPECT_EQ(plate.color, eng::Color::White());
+  EXPECT_FALSE(qJ::VantorHandler::Instance().onVideoAdReady.IsSet());
+}
+
+// The video icons pulse by their stretch: it follows every frame and swings up to 1.2 times.
+TEST_F(TopBar, TheVideoIconsPulseByTheirStretch) {
+  OnAPhoneWithVideos();
+  WinTopBar::Instance()->Show();
+  eng::SceneObject& icon = *WinTopBar::Instance()->gpVideoAd->FindChild("icon_buck");
+  UIStretch& stretch = *icon.GetComponent<UIStretch>();
+  EXPECT_FALSE(stretch.runOnlyOnce);
+  int smallest = 1000, largest = 0;
+  for (int frame = 0; frame < 24; ++frame) {  // 3 s: a whole swing whatever the phase
+    Frames();
+    const int width = icon.GetComponent<eng::UIWidget>()->Width();
+    smallest = std::min(smallest, width);
+    largest = std::max(largest, width);
+  }
+  EXPECT_EQ(smallest, 34);
+  EXPECT_EQ(largest, 41);  // 1.2 times 34
 }
 
 }  // namespace

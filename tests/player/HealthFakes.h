@@ -15,7 +15,7 @@
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IMapSystem.h"
-#include "player/seams/IRPGAI.h"
+#include "player/seams/ISoldierAI.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/ISoundManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
@@ -113,7 +113,7 @@ inline void Record(eng::World& world, std::string line) {
 
 // A soldier, hostage or vehicle actor: dead flag, role, and the real actors' kill count for a
 // must-kill death.
-class FakeActor : public eng::Component, public IRPGAI {
+class FakeActor : public eng::Component, public ISoldierAI {
  public:
   bool dead = false;
   bool mustKill = true;
@@ -136,13 +136,14 @@ class FakeActor : public eng::Component, public IRPGAI {
   void SetRoleWarn() override { Record(GetWorld(), "actor.SetRoleWarn"); }
   bool IsHitting() const override { return hitting; }
   void SetLineCastTest(eng::SceneObject& bone) override { lineCastTest = &bone; }
-  void RestartAim() override { Record(GetWorld(), "actor.RestartAim"); }
+  void ResetAttack() override { Record(GetWorld(), "actor.ResetAttack"); }
 
   eng::SceneObject* lineCastTest = nullptr;
 };
 
-// A level part of the soldier templates (its actor, rifle and navigation agent) that plays no
-// role in what these tests watch: it only stands in the component list.
+// A level part of the soldier and hostage templates (an actor, a rifle, a navigation agent, the
+// hostage's body) that plays no role in what these tests watch: it only stands in the component
+// list.
 class InertLevelPart : public eng::Component {
  public:
   template <class S>

@@ -41,7 +41,8 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     // The soldier templates carry the level's animation machine; here a recording stand-in.
     world.Registry().Register<FakeAnimation>("CharacterAnimationController");
     world.Registry().Register<FakeAnimation>("RPGAnimationController");
-    for (const char* part : {"SoldierAI", "EnemyWeapon", "NavAgent"})
+    for (const char* part : {"SoldierAI", "EnemyWeapon", "NavAgent", "HostageAI",
+                             "HostageAnimationController", "RPGAI", "RPGWeapon", "FriendAI"})
       world.Registry().Register<InertLevelPart>(part);
     world.SetService(std::make_shared<LogService>(LogService{&log}));
     Install(mission);

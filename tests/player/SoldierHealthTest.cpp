@@ -88,7 +88,7 @@ TEST_F(SoldierHealthTest, ABrokenDeathReactionStillEndsTheWalkAndPlaysTheDeath) 
             (Lines{"bots.ReadyAttack", "actor.WalkEnd", "anim.Dead"}));
 }
 
-TEST_F(SoldierHealthTest, TheRocketSoldiersAimRestartsAtEveryHit) {
+TEST_F(SoldierHealthTest, EveryHitPostponesTheRocketSoldiersShot) {
   eng::SceneObject& o = world.CreateObject("RocketSoldier");
   o.AddComponent<FakeActor>();
   auto& h = o.AddComponent<RPGHealth>();
@@ -96,7 +96,8 @@ TEST_F(SoldierHealthTest, TheRocketSoldiersAimRestartsAtEveryHit) {
   EXPECT_EQ(h.TotalHealth(), EnemyHealth::kDefaultTotal);
   h.Damage(5, nullptr);
   h.Damage(5, nullptr);
-  EXPECT_EQ(Count("actor.RestartAim"), 2);
+  h.Damage(h.TotalHealth(), nullptr);  // the killing shot postpones nothing
+  EXPECT_EQ(Count("actor.ResetAttack"), 2);
 }
 
 struct BloodCase {

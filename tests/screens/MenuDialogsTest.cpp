@@ -19,6 +19,7 @@
 #include "framework/ui/AbsUIManager.h"
 #include "platform/bridge/PlatformSession.h"
 #include "platform/controller/GXController.h"
+#include "platform/messages/VantorHandler.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/UITestPointer.h"
@@ -70,7 +71,9 @@ class MenuDialogs : public ScreenTest {
     setting = std::make_shared<UISettingState>("settingpanel", false);
     quit = std::make_shared<UIQuitState>("quitpanel", false);
     const MenuDialogMoves moves{[this](const std::string& key) { return manager->Next(key); },
-                                [this] { manager->Last(); }};
+                                [this] { manager->Last(); },
+                                [this] { return manager->CurrentStateKey(); },
+                                [this](const std::string& key) { return manager->GetState(key); }};
     setting->moves = moves;
     quit->moves = moves;
     for (const auto& state : std::vector<std::shared_ptr<qJ::IUIState>>{start, setting, quit}) {
@@ -168,6 +171,25 @@ TEST_F(MenuDialogs, QuitSavesBeforeTheGameQuitsAndStayGoesBack) {
   ASSERT_NE(pointer.Tap(Page("quitpanel"), (at + UIQuitState::kYesButton).c_str()), nullptr);
   EXPECT_TRUE(world.QuitRequested());
   EXPECT_FALSE(store->HasUnsavedChanges());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Opened over the settings dialog, the quit dialog still goes back to the start panel; a
+// full-screen ad closing over it closes it too, and one closing elsewhere changes nothing.
+TEST_F(MenuDialogs, QuitGoesBackToTheStartPanelAlsoWhenAnAdClosesOverIt) {
+  Open("settingpanel");
+  Open("quitpanel");
+  ASSERT_EQ(manager->CurrentStateKey(), "quitpanel");
+  EXPECT_EQ(quit->LastState(), manager->GetState("loadingstartpanel"));
+  host->Deliver(qJ::VantorHandler::kObjectName, "Handle", "onFullScreenClosed");
+  Frames(3);
+  EXPECT_EQ(manager->CurrentStateKey(), "loadingstartpanel");
+  EXPECT_FALSE(Page("quitpanel").ActiveSelf());
+
+  Open("settingpanel");
+  host->Deliver(qJ::VantorHandler::kObjectName, "Handle", "onFullScreenClosed");
+  Frames(3);
+  EXPECT_EQ(manager->CurrentStateKey(), "settingpanel");
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

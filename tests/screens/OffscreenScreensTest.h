@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/desktop/DesktopSession.h"
+#include "engine/particles/ParticleRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
@@ -34,6 +35,7 @@ class OffscreenScreensTest : public eng::test::EngineTest {
     if (!session->Draws())
       GTEST_SKIP() << "offscreen driver cannot create a GL 3.3 context: " << session->Error();
     eng::RegisterRenderComponents(world.Registry());
+    eng::RegisterParticleComponents(world.Registry());  // the result screen's win particles
     qJ::RegisterFrameworkComponents(world.Registry());
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());

@@ -12,13 +12,16 @@
 #include "engine/ui/UILabel.h"
 #include "framework/ui/IUIManager.h"
 #include "level/PlayingUIManager.h"
+#include "platform/controller/GXController.h"
 #include "player/seams/IInLevelUIHelper.h"  // beside the UI-state manager's interface: no clash
 #include "tests/screens/ScreenFixture.h"
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
+#include "ui/UIEffectManager.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIWinLoseState.h"
+#include "ui/WinTopBar.h"
 
 namespace mv::ui::test {
 namespace {
@@ -122,6 +125,31 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   else
     c.Require<eng::UILabel>("title");
   return c;
+}
+
+// The play scene has its own currency bar and change labels: closed and hidden at the start, the
+// bar shown by the currency shop, and a change floating its label over it.
+TEST_F(ScreenTest, ThePlaySceneHasItsOwnTopBarAndChangeLabels) {
+  auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
+  ASSERT_TRUE(screens);
+  world.Instantiate(screens->Root());
+  PlayingUIManager& manager = PlayingUIManager::Instance();
+  Frames();
+  ASSERT_NE(WinTopBar::Instance(), nullptr);
+  ASSERT_NE(UIEffectManager::Instance(), nullptr);
+  eng::SceneObject& bar = WinTopBar::Instance()->Owner();
+  eng::SceneObject& gold = UIEffectManager::Instance()->anchorGold->Owner();
+  EXPECT_EQ(bar.Root().Name(), manager.Owner().Name());
+  EXPECT_FALSE(bar.ActiveSelf());
+  EXPECT_FALSE(gold.ActiveSelf());
+
+  ASSERT_TRUE(manager.Next(PlayingUIManager::UI_CURRENCY));
+  Frames(2);
+  EXPECT_TRUE(bar.ActiveSelf());
+  ASSERT_TRUE(Database::GXController::Instance().ChangeGold(5));
+  Frames();
+  EXPECT_TRUE(gold.ActiveSelf());
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ScreenTest, EveryPlayScreenPageHoldsItsContract) {

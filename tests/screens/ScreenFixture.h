@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DataComponents.h"
+#include "engine/particles/ParticleRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -58,6 +59,7 @@ class ScreenTest : public eng::test::UiTest {
  protected:
   ScreenTest() {
     eng::RegisterRenderComponents(world.Registry());
+    eng::RegisterParticleComponents(world.Registry());  // the result screen's win particles
     qJ::RegisterFrameworkComponents(world.Registry());
     Database::RegisterDataComponents(world.Registry());
     RegisterGameUiComponents(world.Registry());

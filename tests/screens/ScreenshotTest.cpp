@@ -7,11 +7,16 @@
 // A failing run writes what it drew next to the test binary as <reference>_actual.png.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/model/GXModel.h"
+#include "data/tables/LevelBean.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "level/LevelMissionManager.h"
 #include "level/PlayingUIManager.h"
 #include "platform/controller/GXController.h"
+#include "player/seams/ILevelLoader.h"
 #include "tests/screens/OffscreenScreensTest.h"
 #include "ui/UISettingState.h"
 
@@ -52,6 +57,31 @@ TEST_F(ScreensScreenshot, TheWinScreenMatchesReference) {
   ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_WIN_LOSE, {true}));
   Frames(400);  // the reveal, on real time
   ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "win_640x360");
+}
+
+// A training level's result: its score, best score, the hit points and energy it earned.
+struct TrainingLevel : qJ::ILevelLoader {
+  Database::PMConfig::LevelBean row;
+  const Database::PMConfig::LevelBean* LevelBean() const override { return &row; }
+  int LevelType() const override { return kTrainHP; }
+};
+
+TEST_F(ScreensScreenshot, TheTrainingResultMatchesReference) {
+  auto training = std::make_shared<TrainingLevel>();
+  training->row.LevelID = 90;
+  training->row.Order = 40;
+  training->row.MissionType = "Bot_FreeTraining";
+  world.SetService<qJ::ILevelLoader>(training);
+  qJ::LevelMissionManager& mission =
+      world.CreateObject("mission").AddComponent<qJ::LevelMissionManager>();
+  mission.headHitNum = 6;
+  mission.bodyHitNum = 9;
+  mission.totalShotNum = 20;
+  mission.deadEnemyNum = 7;
+  Frames(1);
+  ASSERT_TRUE(qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_WIN_LOSE, {true}));
+  Frames(400);  // the reveal, on real time
+  ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "training_640x360");
 }
 
 // The menu's settings dialog as it opens over the menus, with the saved settings bound.

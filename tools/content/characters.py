@@ -144,6 +144,12 @@ CLIP_SUFFIXES = ["hide_crouch_01", "dead_crouch_01", "shoot_crouch_01", "hit_cro
                  "idle_stand_01", "idle_stand_02", "idle_stand_03"]
 
 
+# The hostage's clips (tools/content/hostage_clips.py writes them).
+HOSTAGE_CLIPS = [f"Anim/Hostage/Hostage_{suffix}" for suffix in
+                 ["Crouch_idle", "Crouch_dead", "Crouch_hit", "stand_idle", "stand_dead", "stand_hit", "stand_walk",
+                  "stand_run"]]
+
+
 def soldier_clips(prefix):
     return [f"Anim/Soldier/{prefix}{suffix}" for suffix in CLIP_SUFFIXES]
 
@@ -247,13 +253,17 @@ def templates():
     out["Prefabs/Character/EnemySoldier"] = character("EnemySoldier", LOOKS["EnemySoldier"], "enemy", SOLDIER, "EnemySoldier")
     out["Prefabs/Character/Enemy_RPG"] = character(
         "Enemy_RPG", LOOKS["Enemy_RPG"], "enemy",
-        [{"type": "EnemyColliderManager"}, {"type": "RPGHealth"}, {"type": "RPGAnimationController"}], "EnemySoldier",
+        [{"type": "RPGAI"}, {"type": "NavAgent", "enabled": False}, {"type": "RPGWeapon"},
+         {"type": "EnemyColliderManager"}, {"type": "RPGHealth"}, {"type": "RPGAnimationController"}], "EnemySoldier",
         extra=[clips_override(soldier_clips(ROCKET_CLIPS))])
     # A friend's body parts carry the lower-case tag, so the player's shots pass through him.
     friend_tags = [{"path": p, "tag": "friend"} for p in HIT_BONES]
-    out["Prefabs/Character/Friend"] = character("Friend", LOOKS["Friend"], "enemy", SOLDIER, "Friend", extra=friend_tags)
+    friend = [{"type": "FriendAI"}] + SOLDIER[1:]
+    out["Prefabs/Character/Friend"] = character("Friend", LOOKS["Friend"], "enemy", friend, "Friend", extra=friend_tags)
     out["Prefabs/Character/Hostage"] = character(
         "Hostage", LOOKS["Hostage"], "hostage",
-        [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8}],
-        extra=[clips_override([])])
+        [{"type": "HostageHealth"}, {"type": "CapsuleCollider", "centre": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+         {"type": "HostageAnimationController"}, {"type": "HostageAI"},
+         {"type": "NavAgent", "enabled": False}],
+        extra=[clips_override(HOSTAGE_CLIPS)])
     return out

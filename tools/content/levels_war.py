@@ -57,7 +57,8 @@ def level_18():
         soldier(-45, 21.5, 200, [hide, attack]),
         soldier(-8, 8, 240, [walk(-8, 36, 0), delay(3), walk(-8, 8, 180), delay(3)], loop=True),
         elite(-35, 35, 200, [wait(), run(-35, 25, 180), attack]),
-        rocket(-15, 31, 220, [aim, delay(3), attack, delay(6)], y=12.0, loop=True),
+        # one rocket is fatal: on the tower he warns for five seconds once the shooting starts
+        rocket(-15, 31, 220, [wait(), aim, delay(5), attack], y=12.0),
     ])
 
 

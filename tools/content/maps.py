@@ -35,7 +35,7 @@ def points(name, spots):
 def hide_points(spots):
     """The cover points of the wave bots: the root object is the first point, its children the rest."""
     (x0, z0), rest = spots[0], spots[1:]
-    return {"name": "HidePoints", "position": vec(x0, 0, z0), "children": [
+    return {"name": "HidePoints", "position": vec(x0, 0, z0), "components": [{"type": "HidePoints"}], "children": [
         {"name": f"Point{i + 2}", "position": vec(x - x0, 0, z - z0)} for i, (x, z) in enumerate(rest)]}
 
 

@@ -169,15 +169,20 @@ def clip_set(prefix, rocket):
     return {prefix + suffix: clip(prefix + suffix, length, wrap, keys) for suffix, length, wrap, keys in clips}
 
 
-def main():
+def write_clips(folder, clips):
+    """Writes each clip (name → clip) as <folder>/<name>.clip.json: the folder from the command
+    line, else content/Anim/<folder>."""
     here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Anim", "Soldier")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Anim", folder)
     os.makedirs(out, exist_ok=True)
-    for prefix, rocket in (("Enemy_M_assault", False), ("Enemy_M_RPG", True)):
-        for name, data in clip_set(prefix, rocket).items():
-            with open(os.path.join(out, name + ".clip.json"), "w") as f:
-                json.dump(data, f, indent=1)
-                f.write("\n")
+    for name, data in clips.items():
+        with open(os.path.join(out, name + ".clip.json"), "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+
+
+def main():
+    write_clips("Soldier", {**clip_set("Enemy_M_assault", False), **clip_set("Enemy_M_RPG", True)})
 
 
 if __name__ == "__main__":
