@@ -219,16 +219,13 @@ TEST_F(MainRoad, ALostLevelIsRetriedAndLeftForTheLevelList) {
 // once; with too little energy it closes and the controller asks for the energy dialog.
 class WarningRoad : public MainRoad {
  protected:
-  // Screens still to come stand in bare (without pages: as panels, which need none), so that a
-  // move to them can be seen to happen.
+  // The energy dialog, still to come, stands in bare (without a page: as a panel, which needs
+  // none), so that the move to it can be seen to happen.
   WarningRoad() {
-    auto& factories = MenuScreenFactories::Of(world);
-    factories.Set(MainUIManager::UI_ENERGY, [](const std::string& key, bool bar) {
-      return std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(key, bar);
-    });
-    factories.Set(MainUIManager::UI_UPGRADE, [](const std::string& key, bool bar) {
-      return std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(key, bar);
-    });
+    MenuScreenFactories::Of(world).Set(
+        MainUIManager::UI_ENERGY, [](const std::string& key, bool bar) {
+          return std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(key, bar);
+        });
   }
   // The first level beyond the player's power whose yellow band the rifle's upgrades reach,
   // unlocked and selected by taps.

@@ -258,16 +258,17 @@ TEST_F(LevelList, AFirstWinAnnouncesTheNextWeaponAndTheBossReward) {
     Frames(3);
     EXPECT_TRUE(asked.empty());  // not before the delay
     Frames(40);
+    const Database::PMConfig::WeaponBean* announced = Screen().weaponBean;
     if (manager->CurrentStateKey() != MainUIManager::UI_CHOOSE_LEVEL) {  // a screen that exists
       asked.push_back(manager->CurrentStateKey());
       manager->Last();
       Frames(3);
     }
     EXPECT_EQ(asked, c.asked);
-    EXPECT_EQ(Screen().weaponBean != nullptr,
+    EXPECT_EQ(announced != nullptr,
               c.asked == std::vector<std::string>{MainUIManager::UI_NEW_WEAPON});
-    if (Screen().weaponBean) {
-      EXPECT_EQ(Screen().weaponBean->StringID, "Weapon_2");
+    if (announced) {
+      EXPECT_EQ(announced->StringID, "Weapon_2");
     }
     manager->Last(MainUIManager::UI_MAIN_PAGE);
     Frames(3);
