@@ -16,8 +16,8 @@
 #include "ui/BareScreenState.h"
 #include "ui/LoadingManager.h"
 #include "ui/MenuScreenFactories.h"
-#include "ui/UIQuitState.h"
 #include "ui/UIEffectManager.h"
+#include "ui/UIQuitState.h"
 
 namespace mv::ui::test {
 namespace {
@@ -26,11 +26,10 @@ using qJ::MainUIManager;
 
 TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPanel) {
   // In the table's order; the other keys wait for their screens.
-  EXPECT_EQ(manager->Order(),
-            (std::vector<std::string>{"settingpanel", "mainpanel", "upgradepanel",
-                                      "loadingstartpanel", "levelmodepanel", "weaponpanel",
-                                      "unlockweaponpanel", "levelwarningpanel", "quitpanel",
-                                      "newweaponpanel"}));
+  EXPECT_EQ(manager->Order(), (std::vector<std::string>{
+                                  "settingpanel", "mainpanel", "upgradepanel", "loadingstartpanel",
+                                  "levelmodepanel", "weaponpanel", "unlockweaponpanel",
+                                  "levelwarningpanel", "quitpanel", "newweaponpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());
