@@ -3,10 +3,10 @@
 // renderer_vs_bare is renderer fps over bare fps: 1 means the renderer adds nothing.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/RendererVsBare.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/GlBaselineLoop.h"
 #include "engine/render/GlRenderer.h"
@@ -55,28 +55,16 @@ void BM_Boxes2000(benchmark::State& state) {
   }
   const Matrix4 viewProjection = CameraMath::Projection(camera, window->Size()) * CameraMath::View(camera);
 
-  // One untimed frame each: the driver compiles its shader variants on first use.
-  renderer->Render(frame);
-  bare->Draw(viewProjection, worlds, colors);
-  renderer->WaitIdle();
-
-  using Clock = std::chrono::steady_clock;
-  double rendererSeconds = 0, bareSeconds = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    renderer->Render(frame);
-    renderer->WaitIdle();
-    const auto t1 = Clock::now();
-    bare->Draw(viewProjection, worlds, colors);
-    bare->WaitIdle();
-    const auto t2 = Clock::now();
-    rendererSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["renderer_fps"] = frames / rendererSeconds;
-  state.counters["bare_fps"] = frames / bareSeconds;
-  state.counters["renderer_vs_bare"] = bareSeconds / rendererSeconds;
+  bench::TimeRendererAgainstBare(
+      state,
+      [&] {
+        renderer->Render(frame);
+        renderer->WaitIdle();
+      },
+      [&] {
+        bare->Draw(viewProjection, worlds, colors);
+        bare->WaitIdle();
+      });
   state.counters["draw_calls"] = renderer->Stats().drawCalls;
 }
 BENCHMARK(BM_Boxes2000)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,17 @@ void ParticleSystem::Simulate(float seconds) {
   Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));
 }
 
+float ParticleSystem::SizeOf(const Particle& p) const {
+  if (endSize < 0.0f) return p.size;
+  return p.size + (endSize - p.size) * (1.0f - p.Remaining());
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+  Color color = startColor;
+  if (fade) color.a *= p.Remaining();
+  return color;
+}
+
 void ParticleSystem::Clear() {
   particles_.clear();
   emitDebt_ = 0.0f;

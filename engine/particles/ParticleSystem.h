@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,10 @@ namespace eng {
 // Play and Stop act on this emitter only, never on emitters of child objects. Particles are
 // drawn as camera-facing quads where a renderer is installed (ParticleDrawing); headless runs
 // simulate them all the same. Directions come from the engine's Random, so a seed repeats a run.
+//
+// Kinds of particle, by their settings: a plain or textured square facing the camera (a flash,
+// smoke), growing or shrinking toward `endSize` and fading out over its life unless `fade` is
+// off; or, with `stretch` above 0, a streak drawn along its flight (sparks).
 class ParticleSystem : public Component {
  public:
   bool playOnAwake = true;        // starts playing when it first exists on an active object
@@ -23,6 +28,10 @@ class ParticleSystem : public Component {
   int maxParticles = 100;         // live particles at most; emission waits below it
   float coneAngle = 25.0f;        // half angle of the emission cone around +Z, degrees
   Color startColor = Color::White();
+  std::string texture;    // PNG drawn on each quad, tinted; its alpha shapes the particle
+  float endSize = -1.0f;  // edge at the end of its life; below 0: startSize throughout
+  bool fade = true;       // alpha falls to 0 over its life
+  float stretch = 0.0f;   // above 0: a streak speed x stretch metres long along its flight
 
   template <class S>
   static void Describe(S& s) {
@@ -30,7 +39,9 @@ class ParticleSystem : public Component {
     s.Field("startLifetime", &ParticleSystem::startLifetime).Field("startSpeed", &ParticleSystem::startSpeed);
     s.Field("startSize", &ParticleSystem::startSize).Field("emissionRate", &ParticleSystem::emissionRate);
     s.Field("maxParticles", &ParticleSystem::maxParticles).Field("coneAngle", &ParticleSystem::coneAngle);
-    s.Field("startColor", &ParticleSystem::startColor);
+    s.Field("startColor", &ParticleSystem::startColor).Field("texture", &ParticleSystem::texture);
+    s.Field("endSize", &ParticleSystem::endSize).Field("fade", &ParticleSystem::fade);
+    s.Field("stretch", &ParticleSystem::stretch);
   }
 
  protected:
@@ -60,6 +71,10 @@ class ParticleSystem : public Component {
   // Drops every live particle.
   void Clear();
   const std::vector<Particle>& Particles() const { return particles_; }
+  // The particle's edge now: from startSize toward endSize over its life.
+  float SizeOf(const Particle& p) const;
+  // The particle's colour now: startColor, fading out with `fade`.
+  Color ColorOf(const Particle& p) const;
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
  private:

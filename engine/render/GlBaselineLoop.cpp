@@ -82,13 +82,16 @@ std::unique_ptr<GlBaselineLoop> GlBaselineLoop::Create(Window& window, const Mes
   return std::unique_ptr<GlBaselineLoop>(new GlBaselineLoop(std::move(impl)));
 }
 
-void GlBaselineLoop::Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds, std::span<const Color> colors) {
+void GlBaselineLoop::Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds,
+                          std::span<const Color> colors, bool clear) {
   const GlApi& gl = impl_->gl;
   const Vector2 size = impl_->window.Size();
   gl.Viewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
   gl.DepthMask(GL_TRUE);
-  gl.ClearColor(0.19f, 0.30f, 0.47f, 1.0f);
-  gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (clear) {
+    gl.ClearColor(0.19f, 0.30f, 0.47f, 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   gl.Enable(GL_DEPTH_TEST);
   gl.Enable(GL_CULL_FACE);
   gl.FrontFace(GL_CW);

@@ -19,8 +19,10 @@ class GlBaselineLoop {
 
   // Null when the shader cannot be built; `error` says why.
   static std::unique_ptr<GlBaselineLoop> Create(Window& window, const MeshData& mesh, std::string& error);
-  // Clears, then draws the mesh once per world matrix, lit like the renderer's meshes.
-  void Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds, std::span<const Color> colors);
+  // Clears (unless told not to: a scene of several meshes takes one loop each), then draws the
+  // mesh once per world matrix, lit like the renderer's meshes.
+  void Draw(const Matrix4& viewProjection, std::span<const Matrix4> worlds,
+            std::span<const Color> colors, bool clear = true);
   void WaitIdle();
 
  private:

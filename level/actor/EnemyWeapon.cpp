@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/cache/AutoDestroyInTime.h"
 #include "framework/cache/MvObjectPool.h"
@@ -78,6 +79,12 @@ void EnemyWeapon::CastRay(const eng::Vector3& aimPoint) {
 void EnemyWeapon::DropWeapon() {
   eng::SceneObject* dropped = gun.Get();
   if (!dropped) return;
+  // A box round the rifle, so that it lands on the ground instead of falling through it.
+  if (!dropped->GetComponent<eng::Collider>()) {
+    auto& box = dropped->AddComponent<eng::BoxCollider>();
+    box.SetSize(kDropBox);
+    box.SetCentre(kDropBoxCentre);
+  }
   auto& body = dropped->GetOrAddComponent<eng::Rigidbody>();
   body.SetMass(kDropMass);
   body.SetVelocity({0.0f, static_cast<float>(eng::Random::Range(0, 2)),

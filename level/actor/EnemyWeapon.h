@@ -37,6 +37,10 @@ class EnemyWeapon : public eng::Component {
   // A tracer stretches its template's scale this much: a thin streak along its flight.
   static constexpr eng::Vector3 kTracerStretch{2.0f, 2.0f, 200.0f};
   static constexpr float kDropMass = 10.0f;  // kilograms
+  // The dropped gun's collider, in the space of the model's root: the rifle lies along -X there,
+  // turned so that the hand holds it pointing forward.
+  static constexpr eng::Vector3 kDropBox{0.9f, 0.08f, 0.2f};
+  static constexpr eng::Vector3 kDropBoxCentre{-0.1f, 0.0f, 0.0f};
 
   // --- fields (per life: set at the first frame) ---
   std::vector<eng::Handle<eng::ParticleSystem>> emitters;  // the muzzle flash, gun's included

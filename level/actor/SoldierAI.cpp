@@ -73,6 +73,7 @@ void SoldierAI::MoveOn(const GxEvent* event, float topSpeed) {
   eng::NavAgent* walker = agent.Get();
   if (!walker) return;
   walker->SetEnabled(true);
+  walker->SetUpdateRotation(!isRunAndShoot);  // one firing on the move faces its target
   walker->SetSpeed(topSpeed * (IsEasyLevel() ? Config::Instance().EasyEnemeyRunDec : 1.0f));
   if (event && event->moveTarget) walker->SetDestination(event->moveTarget->Position());
 }
@@ -182,18 +183,20 @@ void SoldierAI::RunAndAttackEnd(const GxEvent* event) {
 }
 
 void SoldierAI::RotateToTarget() {
-  const eng::SceneObject* target = GetAttackTarget();
-  if (!target) return;
-  eng::Vector3 at = target->Position();
-  at.y = Owner().Position().y;
-  if (GroundDistance(at, Owner().Position()) > 0.0f) Owner().LookAt(at);
+  if (const eng::SceneObject* target = GetAttackTarget()) FaceFlat(target->Position());
+}
+
+void SoldierAI::FaceFlat(eng::Vector3 point) {
+  point.y = Owner().Position().y;
+  if (GroundDistance(point, Owner().Position()) > 0.0f) Owner().LookAt(point);
 }
 
 // --- firing ---
 
 void SoldierAI::OnFrame() {
   timeAcc += GetWorld().GetTime().DeltaTime();
-  if (!isRunAndShoot && !IsAttack()) return;
+  // A soldier killed while firing on the move lies still instead of turning after the target.
+  if (isDead || (!isRunAndShoot && !IsAttack())) return;
   const CharacterAnimationController* body = roleAnimMachine.Get();
   if (timeAcc >= eventGapTime && !(body && body->IsDead())) {
     timeAcc = 0.0f;
@@ -220,7 +223,7 @@ void SoldierAI::Shot() {
     }
   eng::SceneObject* target = GetAttackTarget();
   if (target) {
-    Owner().LookAt(target->Position());
+    FaceFlat(target->Position());
     if (auto* rifle = weapon.Get()) rifle->Shoot(*target);
   }
   HitParam hit;

@@ -128,6 +128,8 @@ class SoldierAI : public CharactorEventAI, public virtual ISoldierAI {
   void MoveOn(const GxEvent* event, float topSpeed);
   // Runs or walks toward the step's target facing the attack target, firing from the next frame.
   void MoveAndFire(const GxEvent* event, bool run);
+  // Turns about the vertical to face the point.
+  void FaceFlat(eng::Vector3 point);
   eng::Routine Stagger();
   // Puts back the agent's motion saved by the first stagger.
   void RestoreAgent();

@@ -130,9 +130,12 @@ const std::vector<Prop> kProps = {
        EXPECT_FLOAT_EQ(zone.FindChild("Ring")->LossyScale().x, 1.0f);
        EXPECT_FALSE(zone.GetComponentInChildren<eng::Collider>(true)) << "nothing to trip over";
      }},
+    // The rifle turns inside "Grip" to point forward in the hand; its muzzle is found by name.
     {"Prefabs/Weapon/EnemyWeapon",
-     {"firePositionTo"},
-     [](eng::SceneObject& gun) { EXPECT_TRUE(In<eng::ParticleSystem>(gun, "firePositionTo")); }},
+     {"Grip/firePositionTo"},
+     [](eng::SceneObject& gun) {
+       EXPECT_TRUE(In<eng::ParticleSystem>(gun, "Grip/firePositionTo"));
+     }},
     {"Prefabs/Weapon/WP_RPG_01",
      {"firePositionTo"},
      [](eng::SceneObject& gun) { EXPECT_TRUE(In<eng::ParticleSystem>(gun, "firePositionTo")); }},

@@ -197,9 +197,25 @@ TEST_F(SoldierAITest, DeathStopsTheRifleAndDropsTheGun) {
   EXPECT_EQ(hud->labelScanStops, 1);
   const int hits = PlayerHits();
   const eng::Handle<eng::SceneObject> dropped(gun);
+  Seconds(2);
+  ASSERT_TRUE(dropped);
+  EXPECT_GT(gun->Position().y, -0.05f) << "it lies on the ground";
+  EXPECT_LT(gun->Position().y, 0.5f) << "it fell";
   Seconds(10);
   EXPECT_EQ(PlayerHits(), hits) << "the dead fire no more";
   EXPECT_FALSE(dropped) << "the dropped gun is gone after a few seconds";
+}
+
+TEST_F(SoldierAITest, ASoldierKilledFiringOnTheMoveLiesStill) {
+  SoldierAI& soldier = Soldier({4, 0, 12}, MoveTo(15, -4, 12) + "," + Hold());
+  Seconds(1);
+  ASSERT_TRUE(soldier.isRunAndShoot);
+  soldier.Owner().GetComponent<EnemyHealth>()->Damage(1000000, nullptr);
+  Seconds(1);
+  const eng::Quaternion fallen = soldier.Owner().Rotation();
+  player->SetPosition({20, 0, 12});  // the target moves round him
+  Seconds(1);
+  EXPECT_LT(eng::Quaternion::Angle(soldier.Owner().Rotation(), fallen), 0.1f);
 }
 
 }  // namespace

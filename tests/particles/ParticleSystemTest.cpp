@@ -153,5 +153,44 @@ TEST_F(ParticleSystemTest, ParticlesAndVisibleDecalsDrawAsQuads) {
   EXPECT_NEAR(draws.back().material.color.a, 0.5f, 1e-5f) << "the decal's fade";
 }
 
+// The kinds a template asks for: a growing, fading textured flash and streaks along the flight.
+TEST_F(ParticleSystemTest, FlashesGrowFadeAndTakeTheirTextureWhileStreaksLieAlongTheirFlight) {
+  ParticleSystem& flash = System(false);
+  flash.startSize = 0.2f;
+  flash.endSize = 0.6f;
+  flash.texture = "Texture/Fx/Flash";
+  ParticleSystem& sparks = System(false);
+  sparks.startSize = 0.02f;
+  sparks.stretch = 0.1f;  // 2 m/s: a streak 0.2 m long
+  sparks.fade = false;
+  flash.Stop();  // the one particle each below only
+  sparks.Stop();
+  flash.Emit(1);
+  sparks.Emit(1);
+  flash.Simulate(0.5f);
+  sparks.Simulate(0.5f);
+  const CameraView viewer;  // at the origin
+  std::vector<MeshDraw> draws;
+  std::vector<std::string> looked;
+  ParticleDrawing::AppendDraws(world, viewer, MeshHandle{7}, draws, [&](const std::string& path) {
+    looked.push_back(path);
+    return TextureHandle{3};
+  });
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(looked, std::vector<std::string>{"Texture/Fx/Flash"}) << "one lookup per system";
+  const MeshDraw& f = draws[0];
+  EXPECT_NEAR(f.world.MultiplyVector({1, 0, 0}).Length(), 0.4f, 1e-4f)
+      << "half way to its end size";
+  EXPECT_NEAR(f.material.color.a, 0.5f, 1e-4f) << "half faded";
+  EXPECT_EQ(f.material.texture, TextureHandle{3});
+  const MeshDraw& s = draws[1];
+  const Vector3 flight = sparks.Particles().front().velocity.Normalized();
+  const Vector3 up = s.world.MultiplyVector({0, 1, 0});
+  EXPECT_NEAR(up.Length(), 0.02f + 0.2f, 1e-4f) << "speed x stretch longer";
+  EXPECT_NEAR(Vector3::Dot(up.Normalized(), flight), 1.0f, 1e-4f) << "along the flight";
+  EXPECT_FLOAT_EQ(s.material.color.a, 1.0f) << "no fade asked";
+  EXPECT_FALSE(s.material.texture);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import characters  # noqa: E402
+import effects  # noqa: E402
 import jsonfmt  # noqa: E402
 import level_pages  # noqa: E402
 import levels_city  # noqa: E402
@@ -58,10 +59,11 @@ def write_template(path, node):
 
 
 def main():
-    templates = {**characters.templates(), **maps.maps(), **vehicles.templates()}
+    templates = {**characters.templates(), **maps.maps(), **vehicles.templates(), **effects.templates()}
     for path, node in templates.items():
         write_template(CONTENT / (path + ".tpl.json"), node)
     textures.write_all(CONTENT)
+    effects.write_textures(CONTENT)
     levels = levels_city.LEVELS + levels_dust.LEVELS + levels_war.LEVELS
     for make in levels:
         data = make()

@@ -4,6 +4,7 @@ spheres in the colours of each, with the named points the game's code looks up."
 from characters import MODEL_PATH, LOOKS, look_overrides, role_paths
 from jsonfmt import vec
 from mapkit import trim
+import effects
 
 OLIVE = (0.3, 0.34, 0.22)
 SAND_STRIPE = (0.62, 0.55, 0.38)
@@ -213,15 +214,20 @@ def gun(name, length, colour, muzzle_z, extra=()):
         trim("Barrel", 0, 0.04, 0.1 + length / 2, 0.035, 0.035, length, (0.1, 0.1, 0.1), mesh="cylinder"),
         *extra,
         {"name": "firePositionTo", "position": vec(0, 0.04, muzzle_z),
-         "components": [{"type": "ParticleSystem", "playOnAwake": False, "emission": False, "startLifetime": 0.05,
-                         "startSpeed": 0.5, "startSize": 0.15, "emissionRate": 240, "maxParticles": 12,
-                         "coneAngle": 10, "startColor": [1.0, 0.8, 0.35, 1.0]}]},
+         "components": effects.muzzle_flash()[0], "children": effects.muzzle_flash()[1]},
     ]}
 
 
+def held_in_right_hand(weapon):
+    """The weapon turned inside its root so that, mounted on the right hand's holding point, its
+    barrel (+Z) runs along the fingers and its top (+Y) faces the back of the hand."""
+    return {"name": weapon["name"], "children": [
+        {"name": "Grip", "rotation": vec(0, -90, -90), "children": weapon["children"]}]}
+
+
 def templates():
-    rifle = gun("EnemyWeapon", 0.45, (0.15, 0.15, 0.15), 0.55,
-                [trim("Magazine", 0, -0.1, 0.12, 0.04, 0.16, 0.08, (0.12, 0.12, 0.12))])
+    rifle = held_in_right_hand(gun("EnemyWeapon", 0.45, (0.15, 0.15, 0.15), 0.55,
+                                   [trim("Magazine", 0, -0.1, 0.12, 0.04, 0.16, 0.08, (0.12, 0.12, 0.12))]))
     launcher = gun("WP_RPG_01", 1.0, (0.3, 0.34, 0.2), 1.0,
                    [trim("Tube", 0, 0.06, 0.2, 0.1, 0.1, 1.1, (0.3, 0.34, 0.2), mesh="cylinder"),
                     trim("Warhead", 0, 0.06, 0.85, 0.16, 0.16, 0.3, (0.35, 0.3, 0.2), mesh="sphere")])
