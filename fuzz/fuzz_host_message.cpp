@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ void RegisterScreen(qJ::VantorHandler& handler, eng::SceneObject& screen) {
   handler.onVideoAdReady.Add(&screen, [] { qJ::BrumblePlatform::ShowVideoAds(); });
   handler.onFullScreenClosed.Add(&screen, [] { qJ::BrumblePlatform::HideAds(); });
   handler.onGoldSuccess.Assign(&screen, [](int id) { qJ::BrumblePlatform::Purchase(id); });
+  // A shop that takes the grant and then fails: the report must still end consistently.
+  handler.onCashSuccess.Assign(&screen, [&handler](int id) {
+    if (handler.TakeGrant(id)) throw std::runtime_error("the shop failed after granting");
+  });
   handler.onGetServerTime.Add(&screen, [](std::int64_t) { qJ::BrumblePlatform::GetSynServerTimeSec(); });
   handler.onHandle.Add(&screen, [](qJ::VantorHandler::Message) { qJ::BrumblePlatform::IsSynServerTime(); });
   handler.onClaim.Add(&screen, [](const std::string& text) { qJ::BrumblePlatform::ShowToast(text); });

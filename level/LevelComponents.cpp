@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/ComponentRegistry.h"
 #include "data/tables/Level.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "level/LevelLoader.h"
 #include "level/LevelLoaderAccess.h"
@@ -26,6 +26,13 @@
 #include "level/daily/DailyEventLevelFactory.h"
 #include "level/radar/MapPlayer.h"
 #include "level/radar/MapSystem.h"
+#include "level/vehicle/CarAI.h"
+#include "level/vehicle/CarWheelEngine.h"
+#include "level/vehicle/EnemyHelicBehavior.h"
+#include "level/vehicle/HelicEngine.h"
+#include "level/vehicle/HelicopterEngine.h"
+#include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WheelAlign.h"
 #include "level/wave/FreeAI.h"
 #include "level/wave/FreeAIManager.h"
 #include "level/wave/HidePoints.h"
@@ -54,6 +61,13 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<HidePoints>();
   registry.Register<MapSystem>();
   registry.Register<MapPlayer>();
+  registry.Register<VehicleEngine>();
+  registry.Register<HelicEngine>();
+  registry.Register<EnemyHelicBehavior>();
+  registry.Register<HelicopterEngine>();
+  registry.Register<CarAI>();
+  registry.Register<CarWheelEngine>();
+  registry.Register<WheelAlign>();
 }
 
 void InstallLevel(eng::World& world) {

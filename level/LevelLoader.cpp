@@ -36,6 +36,9 @@
 #include "level/ScoreManager.h"
 #include "level/TestLevelKeys.h"
 #include "level/file/GxEvent.h"
+#include "level/vehicle/CarAI.h"
+#include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WheelAlign.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
 #include "player/health/Health.h"
@@ -298,7 +301,6 @@ eng::SceneObject* LevelLoader::LoadLevelEntity(const std::shared_ptr<JsonLevelEn
     case EntityType::EnemyCar:
     case EntityType::PlayerCar:
     case EntityType::PlayerHelicopter:
-      // Their engines take the entity's speed factor once the vehicles have behaviour.
       object = GenVehicle(entity);
       if (object && (type == EntityType::PlayerCar || type == EntityType::PlayerHelicopter))
         playerVehicle = eng::Handle<eng::SceneObject>(object);
@@ -357,7 +359,12 @@ eng::SceneObject* LevelLoader::Place(EntityType type, const JsonLevelEntity& ent
 
 eng::SceneObject* LevelLoader::GenVehicle(const std::shared_ptr<JsonLevelEntity>& entity) {
   eng::SceneObject* object = Place(entity->type, *entity);
-  if (object) SetUpActor(*object, entity);
+  if (!object) return nullptr;
+  if (auto* engine = object->GetComponent<VehicleEngine>())
+    engine->SetSpeedFactor(entity->speedFactor);
+  if (auto* car = object->GetComponent<CarAI>())
+    car->maxSpeed *= entity->speedFactor > 0.0 ? static_cast<float>(entity->speedFactor) : 1.0f;
+  SetUpActor(*object, entity);
   return object;
 }
 
@@ -430,8 +437,12 @@ void LevelLoader::SwapMaterials(eng::SceneObject& object, EntityType type) {
         MaterialHelper::AddChangeMaterialDelay(*body, kBlinkMaterial, avoid);
       }
       break;
+    case EntityType::EnemyCar:
+      for (WheelAlign* wheel : object.GetComponentsInChildren<WheelAlign>(true))
+        MaterialHelper::AddChangeMaterialDelay(wheel->Owner(), kBlinkMaterial, {});
+      break;
     default:
-      break;  // the enemy car's wheels blink once the car has its wheels
+      break;
   }
 }
 

@@ -7,14 +7,17 @@
 #include "menu/LevelListMenuScreens.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
+#include "menu/UIFreeTrainState.h"
 #include "menu/UILevelModeState.h"
 #include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "menu/UINewWeaponState.h"
+#include "menu/UIStoreState.h"
 #include "menu/UIUnlockWeaponState.h"
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
+#include "ui/GameUiComponents.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuScreenFactories.h"
 #include "ui/UIQuitState.h"
@@ -59,6 +62,9 @@ void InstallMenuScreens(eng::World& world) {
   Register<UINewWeaponState>(factories, UINewWeaponState::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
+  InstallPayingScreens(factories);
+  Register<UIStoreState>(factories, UIStoreState::kKey);
+  Register<UIFreeTrainState>(factories, UIFreeTrainState::kKey);
   LevelListMenuScreens::Install(world);
 }
 

@@ -35,9 +35,13 @@
 #include "ui/TweenWorldRotation.h"
 #include "ui/UIAnchorButton.h"
 #include "ui/UIAtlasGroup.h"
+#include "ui/UIBuyBoosterState.h"
 #include "ui/UICenterHelper.h"
+#include "ui/UICurrencyState.h"
 #include "ui/UIEffectManager.h"
+#include "ui/UIEnergyState.h"
 #include "ui/UIHandler.h"
+#include "ui/UINOCurrencyState.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIStretch.h"
@@ -95,6 +99,21 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<ButtonTweenStretchRelative>();
 }
 
+void InstallPayingScreens(qJ::PlayScreenFactories& factories) {
+  factories.Set(qJ::PlayingUIManager::UI_BUY_BOOSTER, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIBuyBoosterState>(key, hasTopBar);
+  });
+  factories.Set(qJ::PlayingUIManager::UI_NOCURRENCY, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UINOCurrencyState>(key, hasTopBar);
+  });
+  factories.Set(qJ::PlayingUIManager::UI_ENERGY, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UIEnergyState>(key, hasTopBar);
+  });
+  factories.Set(qJ::PlayingUIManager::UI_CURRENCY, [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UICurrencyState>(key, hasTopBar);
+  });
+}
+
 void InstallGameUi(eng::World& world) {
   WinTopBarService::Install(world);
   MenuControllerScreens::Install(world);
@@ -122,6 +141,7 @@ void InstallGameUi(eng::World& world) {
   factories.Set(qJ::PlayingUIManager::UI_RATE, [](const std::string& key, bool hasTopBar) {
     return std::make_shared<UIRateState>(key, hasTopBar);
   });
+  InstallPayingScreens(factories);
 }
 
 }  // namespace mv::ui

@@ -10,6 +10,7 @@
 #include "ui/AbsBrumbleGameUIState.h"
 #include "ui/MainUIManager.h"
 #include "ui/TweenHelper.h"
+#include "ui/VideoButtonTint.h"
 
 namespace mv::ui {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 using qJ::BrumblePlatform;
 using qJ::SceneObjectHelper;
 using BtnType = SceneObjectHelper::BtnType;
-
-const eng::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 template <class T>
 eng::Handle<T> ComponentAt(eng::SceneObject* object) {
@@ -119,17 +118,7 @@ void WinTopBar::Refresh() {
 
 void WinTopBar::SetVantorAdReady() {
   if (!gpVideoAd || !BrumblePlatform::isSupportVideoAd()) return;
-  const bool ready = BrumblePlatform::IsVideoAdsReady();
-  const eng::Color tint = ready ? eng::Color::White() : kGrey;
-  for (eng::UIWidget* widget : gpVideoAd->GetComponentsInChildren<eng::UIWidget>(true))
-    widget->color = tint;
-  if (videoButton) {
-    videoButton->SetDefaultColor(tint);
-    videoButton->hover = ready ? eng::Color{225.0f / 255, 200.0f / 255, 150.0f / 255, 1.0f} : kGrey;
-    videoButton->pressed =
-        ready ? eng::Color{183.0f / 255, 163.0f / 255, 123.0f / 255, 1.0f} : kGrey;
-    videoButton->disabledColor = kGrey;
-  }
+  VideoButtonTint::Apply(*gpVideoAd, videoButton.Get(), BrumblePlatform::IsVideoAdsReady());
   const bool buck =
       Database::GXController::Instance().model->VantorAd().GetTodayGoldOrBuck() == "TYPE_BUCK";
   if (iconAddNum100) iconAddNum100->Owner().SetActive(buck);

@@ -16,6 +16,7 @@
 #include "framework/helpers/ISoundPlayer.h"
 #include "framework/routine/Handler.h"
 #include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneSwitcher.h"
 #include "framework/singleton/WorldServices.h"
 #include "platform/analytics/SkarrowLogger.h"
 #include "platform/bridge/AndroidManager.h"
@@ -167,7 +168,21 @@ void GXController::VersionCustomSetting() {
 
 // ---------------------------------------------------------------- the tick
 
-void GXController::OnFrame() { Tick(GetWorld().GetTime().DeltaTime()); }
+void GXController::OnFrame() {
+  // A scene switch takes the open screens with it: their refreshes go with them at its start.
+  const mv::SceneSwitcher* switcher = mv::SceneSwitcher::Existing();
+  const bool switching = switcher && switcher->IsSwitching();
+  if (switching && !wasSwitching_) ClearClockSlots();
+  wasSwitching_ = switching;
+  Tick(GetWorld().GetTime().DeltaTime());
+}
+
+void GXController::ClearClockSlots() {
+  for (ClockSlot* slot :
+       {&dailyEventUpdate, &freeHPUpdate, &buyFreeHPUpdate, &energyWinUpdate, &spinStarNumUpdate,
+        &freeSpinUpdate, &specialOfferUpdate, &mainPageSpecialOfferUpdate})
+    slot->Clear();
+}
 
 void GXController::Tick(float delta) {
   if (isInit && model && energyAcc.Update(delta)) {

@@ -57,7 +57,7 @@ class GXController : public qJ::GlobalSingleton<GXController>, public qJ::IPlatf
 
   // --- clock slots, run once a second of game time in this order ---
   ClockSlot dailyEventUpdate;            // daily-event dialog
-  ClockSlot freeHPUpdate;                // store screen; the play scene's screen manager clears it
+  ClockSlot freeHPUpdate;  // store screen; kept after it closes, until the scene switch
   ClockSlot buyFreeHPUpdate;             // free-training dialog
   ClockSlot energyWinUpdate;             // energy dialog
   ClockSlot spinStarNumUpdate;           // spin screen; only in a second in which a free spin came back
@@ -66,6 +66,9 @@ class GXController : public qJ::GlobalSingleton<GXController>, public qJ::IPlatf
   ClockSlot mainPageSpecialOfferUpdate;  // main page and weapon screen: the offer countdown
 
   ~GXController() override;
+
+  // Empties every clock slot; a scene switch does it as it starts.
+  void ClearClockSlots();
 
   // --- start-up ---
   // Asks the host for its time three times, builds the model with its first-run values, logs a
@@ -152,6 +155,7 @@ class GXController : public qJ::GlobalSingleton<GXController>, public qJ::IPlatf
   bool TablesAlive() const { return bool(tables_); }
 
   eng::Handle<eng::Component> tables_;  // the design tables the model reads
+  bool wasSwitching_ = false;           // a scene switch ran in the last frame
   std::optional<BridgeServerClock> serverClock_;
   std::optional<ModelClock> clock_;
   std::optional<PlatformModelHost> host_;

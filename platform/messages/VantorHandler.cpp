@@ -134,17 +134,28 @@ void VantorHandler::PurchaseSuccess(std::string_view text) {
   // callback failed; then the model does.
   OwnedCallbacks<int>* screen = ScreenSlot(*id);
   const bool screenThere = screen && screen->IsSet();
-  bool screenGranted = false;
+  bool screenRan = false;
+  reportedId_ = *id;
+  grantTaken_ = false;
   for (OwnedCallbacks<int>* callbacks :
        {&onGoldSuccess, &onCashSuccess, &onSpecialOfferSuccess, &on199GoldSuccess}) {
     const bool ran = callbacks->Invoke(*id);
-    if (callbacks == screen) screenGranted = screenThere && ran;
+    if (callbacks == screen) screenRan = screenThere && ran;
   }
+  reportedId_.reset();
   if (!screen) return;  // no product has this id
+  // A screen that took the grant has granted, whatever its callback did after.
+  const bool screenGranted = grantTaken_ || screenRan;
   if (screenThere && !screenGranted)
     eng::Log::Error("VantorHandler: the screen's callback for product ", *id,
                     " failed: the product is granted here");
   model->GrantPurchase(*id, screenGranted);
+}
+
+bool VantorHandler::TakeGrant(int id) {
+  if (!reportedId_ || *reportedId_ != id || grantTaken_) return false;
+  grantTaken_ = true;
+  return true;
 }
 
 void VantorHandler::VideoReady(std::string_view) {

@@ -60,6 +60,12 @@ class VantorHandler : public eng::Component, public vq::SDK::IHostMessageReceive
   // Drops the lifecycle and claim callbacks and the server-time waits.
   void Clear();
 
+  // A screen's purchase callback calls this right before it grants the product reported: true
+  // once per report of that product, false for any other id, a second call or outside a report.
+  // A screen that took the grant has granted, even when its callback throws afterwards, so the
+  // model does not grant it again.
+  bool TakeGrant(int id);
+
   // --- IHostMessageReceiver ---
   void OnHostMessage(std::string_view method, std::string_view argument) override;
 
@@ -82,6 +88,10 @@ class VantorHandler : public eng::Component, public vq::SDK::IHostMessageReceive
   // The screen slot that takes a product's purchase; none for an unknown id.
   OwnedCallbacks<int>* ScreenSlot(int id);
   IPlatformModel* Model() const;
+
+  // The product whose report is being handled and whether a screen has taken its grant.
+  std::optional<int> reportedId_;
+  bool grantTaken_ = false;
 };
 
 }  // namespace qJ

@@ -79,8 +79,9 @@ const std::vector<Prop> kProps = {
        EXPECT_TRUE(heli.GetComponent<eng::Animation>()->State("Enemy_helicopter_01"))
            << "the rotor clip";
        EXPECT_TRUE(In<eng::AudioSource>(heli, "Container/FireSound"));
+       // The guns switch their muzzle effects off until they fire.
        EXPECT_FALSE(heli.FindChild("Container/FireEffects")
-                        ->GetComponentsInChildren<eng::ParticleSystem>()
+                        ->GetComponentsInChildren<eng::ParticleSystem>(true)
                         .empty());
        EXPECT_FALSE(heli.FindChild("Container/zhishengfeiji_cash")->ActiveSelf())
            << "the wreck shows at death";

@@ -142,23 +142,20 @@ TEST_F(TopBar, LosingFocusHidesTheLabelsAndRefreshesTheCounters) {
 
 // The scene switch locks the bar through the world's top bar: its buttons are dead meanwhile.
 TEST_F(TopBar, WhileLockedItsButtonsAreDead) {
-  int requests = 0;
-  const int id = eng::Log::AddCallback([&requests](eng::LogLevel, const std::string& m) {
-    if (m.find("'currencyspanel'") != std::string::npos ||
-        m.find("'energypanel'") != std::string::npos)
-      ++requests;
-  });
   WinTopBar& bar = *WinTopBar::Instance();
+  const std::string before = manager->CurrentStateKey();
   world.GetService<qJ::ITopBar>()->SetCanPress(false);
   bar.BtnCash();
   bar.PressEnergy();
-  EXPECT_EQ(requests, 0);
+  Frames(4);
+  EXPECT_EQ(manager->CurrentStateKey(), before);
   world.GetService<qJ::ITopBar>()->SetCanPress(true);
   bar.BtnCash();
-  bar.PressEnergy();
-  EXPECT_EQ(requests,
-            2);  // the shop and the energy dialog are asked for (their screens come later)
-  eng::Log::RemoveCallback(id);
+  Frames(4);
+  EXPECT_EQ(manager->CurrentStateKey(), "currencyspanel");
+  bar.PressEnergy();  // below full energy
+  Frames(4);
+  EXPECT_EQ(manager->CurrentStateKey(), "energypanel");
 }
 
 // On a phone with rewarded videos the shown bar follows the host's video-ready message; a closed

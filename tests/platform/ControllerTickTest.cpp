@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "framework/scene/SceneSwitcher.h"
 #include "platform/bridge/PlatformSession.h"
 #include "tests/platform/ControllerFixture.h"
 
@@ -96,6 +97,22 @@ TEST_F(ControllerTickTest, ASlotRunsForItsLastOwnerOnlyAndNeverForOneThatHasGone
   Seconds(1);
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(GXController::Existing());
+}
+
+// A screen still open when a scene switch starts (the store keeps its slot even when closed)
+// must not be refreshed while its scene goes: the switch empties every slot as it starts.
+TEST_F(ControllerTickTest, AStartingSceneSwitchEmptiesEverySlot) {
+  GXController& c = Controller();
+  FillSlots();
+  mv::SceneSwitcher::Instance().EnterScene("Main");
+  journal.clear();
+  Seconds(1);
+  EXPECT_TRUE(journal.empty());
+  for (const GXController::ClockSlot* slot :
+       {&c.dailyEventUpdate, &c.freeHPUpdate, &c.buyFreeHPUpdate, &c.energyWinUpdate,
+        &c.spinStarNumUpdate, &c.freeSpinUpdate, &c.specialOfferUpdate,
+        &c.mainPageSpecialOfferUpdate})
+    EXPECT_FALSE(slot->IsSet());
 }
 
 TEST_F(ControllerTickTest, EverySixtySecondsTheHostHearsTheNotificationTimes) {

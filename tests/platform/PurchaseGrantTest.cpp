@@ -152,6 +152,33 @@ TEST_F(PurchaseGrantTest, ThePaidProductIsGrantedAndSavedWhateverTheCallbacksThr
   }
 }
 
+// A shop that takes the grant has granted, even when its callback fails afterwards (a missing
+// sound, a label): the model must not grant the pack a second time. The grant is taken once per
+// report and only for the product reported.
+TEST_F(PurchaseGrantTest, AShopThatGrantsAndThenFailsIsNotGrantedAgain) {
+  UsePhone(true);
+  GXController& c = Controller();
+  GXModel& m = Model();
+  eng::SceneObject& shop = world.CreateObject("currencyspanel");
+  VantorHandler& handler = VantorHandler::Instance();
+  std::vector<bool> taken;
+  handler.onGoldSuccess.Assign(&shop, [&](int id) {
+    taken.push_back(handler.TakeGrant(id + 1));  // not the product reported
+    taken.push_back(handler.TakeGrant(id));
+    if (taken.back()) c.ChangeGold(CurrencyPacks::goldNum[id]);
+    taken.push_back(handler.TakeGrant(id));  // once only
+    throw std::runtime_error("sound missing");
+  });
+  const int gold = m.Gold();
+  Buy(2);
+  Reported(2);
+  EXPECT_EQ(m.Gold() - gold, CurrencyPacks::goldNum[2]) << "granted once, by the shop";
+  EXPECT_EQ(taken, (std::vector<bool>{false, true, false}));
+  EXPECT_FALSE(handler.TakeGrant(2)) << "outside a report";
+  EXPECT_EQ(Pending(2), 0);
+  EXPECT_FALSE(prefs->HasUnsavedChanges());
+}
+
 TEST_F(PurchaseGrantTest, TheUsedUpRequestIsSavedOnlyTogetherWithTheGrant) {
   UsePhone(true);
   GXModel& m = Model();

@@ -15,8 +15,8 @@
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IMapSystem.h"
-#include "player/seams/ISoldierAI.h"
 #include "player/seams/IScoreManager.h"
+#include "player/seams/ISoldierAI.h"
 #include "player/seams/ISoundManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
 
@@ -54,8 +54,10 @@ inline std::string Where(const eng::SceneObject& target) {
 
 struct FakeUI : IInLevelUIHelper {
   CallLog* log = nullptr;
-  void PopEnemyDamage(const eng::SceneObject& target, Database::GlobalConfig::BodyOrgan organ) override {
-    log->push_back("ui.PopEnemyDamage " + Where(target) + " " + std::to_string(static_cast<int>(organ)));
+  void PopEnemyDamage(const eng::SceneObject& target,
+                      Database::GlobalConfig::BodyOrgan organ) override {
+    log->push_back("ui.PopEnemyDamage " + Where(target) + " " +
+                   std::to_string(static_cast<int>(organ)));
   }
   void PopText(const eng::SceneObject& target, std::string_view text, const eng::Color&) override {
     log->push_back("ui.PopText " + Where(target) + " " + std::string(text));
@@ -90,7 +92,9 @@ struct FakeGunFire : IGunFireEffectManager {
 
 struct FakeMap : IMapSystem {
   CallLog* log = nullptr;
-  void RemoveIcon(eng::SceneObject& object) override { log->push_back("map.RemoveIcon " + object.Name()); }
+  void RemoveIcon(eng::SceneObject& object) override {
+    log->push_back("map.RemoveIcon " + object.Name());
+  }
 };
 
 struct FakeWaveBots : IFreeAIManager {
@@ -148,6 +152,27 @@ class InertLevelPart : public eng::Component {
  public:
   template <class S>
   static void Describe(S&) {}
+};
+
+// The same for the vehicles' level parts, taking the fields their templates set (object paths
+// as text) and doing nothing with them.
+class InertVehiclePart : public eng::Component {
+ public:
+  std::string mainRotor, tailRotor;  // the helicopter's rotors
+  std::string frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel;  // the car's
+  std::string wheelCollider;                                                   // a drawn wheel's
+  float EngineTorque = 0.0f;
+  template <class S>
+  static void Describe(S& s) {
+    s.Field("mainRotor", &InertVehiclePart::mainRotor)
+        .Field("tailRotor", &InertVehiclePart::tailRotor);
+    s.Field("frontLeftWheel", &InertVehiclePart::frontLeftWheel)
+        .Field("frontRightWheel", &InertVehiclePart::frontRightWheel);
+    s.Field("rearLeftWheel", &InertVehiclePart::rearLeftWheel)
+        .Field("rearRightWheel", &InertVehiclePart::rearRightWheel);
+    s.Field("EngineTorque", &InertVehiclePart::EngineTorque)
+        .Field("wheelCollider", &InertVehiclePart::wheelCollider);
+  }
 };
 
 class FakeAnimation : public eng::Component, public ICharacterAnimation {

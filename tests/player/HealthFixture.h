@@ -44,6 +44,10 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     for (const char* part : {"SoldierAI", "EnemyWeapon", "NavAgent", "HostageAI",
                              "HostageAnimationController", "RPGAI", "RPGWeapon", "FriendAI"})
       world.Registry().Register<InertLevelPart>(part);
+    // The vehicles' actors and weapons are the level's too.
+    for (const char* part : {"VehicleEngine", "HelicEngine", "EnemyHelicBehavior",
+                             "HelicopterEngine", "CarAI", "WheelAlign"})
+      world.Registry().Register<InertVehiclePart>(part);
     world.SetService(std::make_shared<LogService>(LogService{&log}));
     Install(mission);
     Install(scores);

@@ -17,7 +17,11 @@
 #include "tests/screens/ScreenFixture.h"
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
+#include "ui/UIBuyBoosterState.h"
+#include "ui/UICurrencyState.h"
 #include "ui/UIEffectManager.h"
+#include "ui/UIEnergyState.h"
+#include "ui/UINOCurrencyState.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIRateState.h"
 #include "ui/UIWinLoseState.h"
@@ -88,6 +92,7 @@ TEST_F(PlayScreens, TheHudOpensThenDialogsOverItAndPanelsInsteadOfIt) {
   Go(PlayingUIManager::UI_PLAYING);
   EXPECT_EQ(Shown(), "gameplaypanel");
   // A failed energy payment during play shows the energy dialog over the HUD; back closes it.
+  Database::GXController::Instance().model->SetEnergy(0);  // a full energy closes it at once
   Go(PlayingUIManager::UI_ENERGY);
   EXPECT_EQ(Shown(), "gameplaypanel energypanel");
   manager->Last();
@@ -115,6 +120,10 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   if (key == PlayingUIManager::UI_PAUSE) return UIPauseState::Contract();
   if (key == PlayingUIManager::UI_RATE) return UIRateState::Contract();
   if (key == PlayingUIManager::UI_WIN_LOSE) return UIWinLoseState::Contract();
+  if (key == PlayingUIManager::UI_BUY_BOOSTER) return UIBuyBoosterState::Contract();
+  if (key == PlayingUIManager::UI_NOCURRENCY) return UINOCurrencyState::Contract();
+  if (key == PlayingUIManager::UI_ENERGY) return UIEnergyState::Contract();
+  if (key == PlayingUIManager::UI_CURRENCY) return UICurrencyState::Contract();
   eng::PageContract c(std::string("UIPage/") + screen.key);
   c.Require<eng::UIPanel>("");
   if (screen.isDialog)

@@ -1,6 +1,6 @@
 // Play screens drawn offscreen from the game's own pages (the pause screen alone and with the
-// energy dialog popped over it, the result of a won level, the menu's settings dialog) and
-// compared with the references kept in reference/.
+// energy dialog popped over it, counting down, the result of a won level, the menu's settings
+// dialog) and compared with the references kept in reference/.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
@@ -35,6 +35,10 @@ class ScreensScreenshot : public OffscreenScreensTest {
 TEST_F(ScreensScreenshot, ADialogOverAPanelMatchesReference) {
   Frames(1);  // the manager builds and hides its screens
   qJ::PlayingUIManager& manager = qJ::PlayingUIManager::Instance();
+  world.Clock().SetFixedUtc(1'710'072'000.0);
+  Database::GXModel& model = *Database::GXController::Instance().model;
+  model.SetEnergy(2);  // short of full: the dialog stays
+  model.EnergyManager().SetTimeStampSec(model.EnergyManager().CurrentTimeSec() - 61);
   ASSERT_TRUE(manager.Next(qJ::PlayingUIManager::UI_PAUSE));
   Frames(3);
   ASSERT_TRUE(manager.Next(qJ::PlayingUIManager::UI_ENERGY));

@@ -37,6 +37,23 @@ def wheels(xs, zs, y, radius, width):
     return out
 
 
+def wheel_colliders(xs, zs, mount_y, radius):
+    """The wheels the car rolls on: suspension mounts above the drawn wheels."""
+    return [{"name": f"{end}{side}", "position": vec(x, mount_y, z),
+             "components": [{"type": "WheelCollider", "radius": radius, "suspensionDistance": 0.3}]}
+            for end, z in (("F", zs), ("B", -zs)) for side, x in (("L", -xs), ("R", xs))]
+
+
+def rolling_wheels(xs, zs, y, radius, width):
+    """Drawn wheels that turn with the wheels the car rolls on (its "Wheels" children)."""
+    return [{"name": f"Wheel{end}{side}", "position": vec(x, y, z),
+             "components": [{"type": "WheelAlign", "wheelCollider": f"Wheels/{end}{side}:WheelCollider"}],
+             # the tyre's axle lies across the car
+             "children": [{**trim("Tyre", 0, 0, 0, radius * 2, width / 2, radius * 2, TYRE, mesh="cylinder"),
+                           "rotation": [0, 0, 90]}]}
+            for end, z in (("F", zs), ("B", -zs)) for side, x in (("L", -xs), ("R", xs))]
+
+
 def seated_friend(name, x, y, z, yaw, look="Friend"):
     """A friendly figure riding along: the soldier model in our colours, sitting still."""
     return {"name": name, "position": vec(x, y, z), "rotation": vec(0, yaw, 0), "children": [
@@ -56,7 +73,8 @@ def player_car():
         trim("Lights", 0, 0.95, 2.21, 1.4, 0.15, 0.04, (0.95, 0.92, 0.7)),
     ] + wheels(0.95, 1.45, 0.45, 0.45, 0.35)
     return {"name": "PlayerCar", "layer": IGNORE_RAYCAST,
-            "components": [{"type": "AudioSource", "clip": "Sound/fx_engine_car", "loop": True, "playOnAwake": False}],
+            "components": [{"type": "AudioSource", "clip": "Sound/fx_engine_car", "loop": True, "playOnAwake": False},
+                           {"type": "VehicleEngine"}],
             "children": [
                 {"name": "Body", "layer": IGNORE_RAYCAST, "position": [0, 0, 0],
                  "components": [{"type": "BoxCollider", "centre": [0, 0.9, 0], "size": [2.0, 1.1, 4.4]}],
@@ -86,7 +104,8 @@ def player_helicopter():
              trim("TailRotor", 0.35, 1.3, -8.8, 0.05, 1.8, 0.2, (0.12, 0.12, 0.12))]
     return {"name": "PlayerHelicopter", "layer": IGNORE_RAYCAST,
             "components": [{"type": "AudioSource", "clip": "Sound/fx_engine_helicopter", "loop": True,
-                            "playOnAwake": False}],
+                            "playOnAwake": False},
+                           {"type": "VehicleEngine"}],
             "children": [
                 {"name": "Hull", "layer": IGNORE_RAYCAST,
                  "components": [{"type": "BoxCollider", "centre": [0, 0, 0], "size": [2.6, 2.4, 7.0]}],
@@ -117,6 +136,10 @@ def enemy_helicopter():
                            {"type": "Rigidbody", "mass": 2000, "isKinematic": True, "useGravity": False},
                            {"type": "AudioSource", "clip": "Sound/fx_engine_helicopter", "loop": True,
                             "playOnAwake": False},
+                           {"type": "HelicopterEngine", "mainRotor": "Container/zhishengfeiji_d_01",
+                            "tailRotor": "Container/TailRotor"},
+                           {"type": "EnemyHelicBehavior"},
+                           {"type": "HelicEngine"},
                            # the hover: the body bobs and rolls a little on its way
                            {"type": "Animation", "defaultClip": "Anim/Vehicle/Enemy_helicopter_01",
                             "playAutomatically": True}],
@@ -132,13 +155,15 @@ def enemy_helicopter():
                 {"name": "zhishengfeiji_cash", "active": False, "children": [
                     trim("Wreck", 0, -0.4, 0, 2.0, 1.6, 6.0, (0.1, 0.1, 0.1), mesh="capsule"),
                     trim("BrokenTail", 0.6, -0.8, -4.5, 0.5, 0.5, 3.0, (0.12, 0.1, 0.08))]},
-                {"name": "zhishengfeiji_d_01", "position": [0, 1.5, 0], "children": [
-                    trim("Mast", 0, -0.1, 0, 0.3, 0.5, 0.3, (0.18, 0.18, 0.18), mesh="cylinder"),
-                    {"name": "fans", "scale": [9.0, 0.05, 0.4],
+                # the rotors spin about their own z: up for the main rotor, sideways for the tail's
+                {"name": "zhishengfeiji_d_01", "position": [0, 1.5, 0], "rotation": [-90, 0, 0], "children": [
+                    {**trim("Mast", 0, 0, -0.1, 0.3, 0.5, 0.3, (0.18, 0.18, 0.18), mesh="cylinder"),
+                     "rotation": [90, 0, 0]},  # upright again
+                    {"name": "fans", "scale": [9.0, 0.4, 0.05],
                      "components": [{"type": "MeshRenderer", "mesh": "box", "color": [0.2, 0.2, 0.2]}],
-                     "children": [trim("CrossBlade", 0, 0, 0, 0.044, 1.0, 22.5, (0.2, 0.2, 0.2))]}]},
-                {"name": "TailRotor", "position": [0.3, 1.1, -8.8], "children": [
-                    trim("Blades", 0, 0, 0, 0.05, 1.6, 0.2, (0.15, 0.15, 0.15))]},
+                     "children": [trim("CrossBlade", 0, 0, 0, 0.044, 22.5, 1.0, (0.2, 0.2, 0.2))]}]},
+                {"name": "TailRotor", "position": [0.3, 1.1, -8.8], "rotation": [0, 90, 0], "children": [
+                    trim("Blades", 0, 0, 0, 0.2, 1.6, 0.05, (0.15, 0.15, 0.15))]},
                 trim("EnemyShine_plane", 0, 0.6, 3.3, 0.6, 0.6, 0.05, (1.0, 0.95, 0.6)),
                 point("FirePosition1", -2.1, -0.5, 1.2), point("FirePosition1_2", -2.1, -0.5, 6.0),
                 point("FirePosition2", 2.1, -0.5, 1.2), point("FirePosition2_2", 2.1, -0.5, 6.0),
@@ -160,11 +185,18 @@ def troop_carrier():
         trim("MachineGun", 0, 2.1, 0.0, 0.12, 0.12, 1.4, (0.1, 0.1, 0.1), mesh="cylinder"),
         trim("Slits", 0, 1.45, 2.26, 1.6, 0.15, 0.04, (0.05, 0.05, 0.05)),
         trim("Emblem", 1.11, 1.2, 0, 0.03, 0.6, 0.6, (0.75, 0.12, 0.1)),
-    ] + wheels(1.05, 1.5, 0.5, 0.5, 0.4)
+    ] + rolling_wheels(1.05, 1.5, 0.5, 0.5, 0.4)
+    # a light body on soft springs, with torque to match: it reaches its top speed in a few
+    # seconds and stops rolling within a car's length of its target
     return {"name": "TroopCarrier_1", "tag": "EnemyCar",
             "components": [{"type": "EnemyCarHealth"},
-                           {"type": "AudioSource", "clip": "Sound/fx_engine_car", "loop": True, "playOnAwake": False}],
+                           {"type": "Rigidbody", "mass": 1500, "angularDrag": 0.5},
+                           {"type": "AudioSource", "clip": "Sound/fx_engine_car", "loop": True, "playOnAwake": False},
+                           {"type": "CarAI", "EngineTorque": 3000,
+                            "frontLeftWheel": "Wheels/FL:WheelCollider", "frontRightWheel": "Wheels/FR:WheelCollider",
+                            "rearLeftWheel": "Wheels/BL:WheelCollider", "rearRightWheel": "Wheels/BR:WheelCollider"}],
             "children": [
+                {"name": "Wheels", "children": wheel_colliders(1.05, 1.5, 0.8, 0.5)},
                 {"name": "Hull", "tag": "EnemyCar", "components": [
                     {"type": "BoxCollider", "centre": [0, 1.0, 0], "size": [2.2, 1.6, 4.5]},
                     {"type": "CommonColliderReceiver", "target": "."}]},

@@ -1,0 +1,117 @@
+#include "level/vehicle/CarAI.h"
+
+#include <cmath>
+
+#include "data/sound/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace qJ {
+
+int CarAI::deadNum = 0;
+
+void CarAI::OnFirstFrame() {
+  body = Owner().GetComponent<eng::Rigidbody>();
+  if (eng::Rigidbody* rb = body.Get()) {
+    eng::Vector3 centre = rb->CentreOfMass();
+    centre.y = vehicleCenterOfMass;
+    rb->SetCentreOfMass(centre);
+  }
+  deadNum = 0;
+  if (auto* engine = Owner().GetComponent<eng::AudioSource>())
+    if (auto* sounds = Database::SoundManager::Instance()) sounds->AddSfxAudio(engine);
+}
+
+void CarAI::Walk(const GxEvent* event) {
+  StartMove(event);
+  CharactorEventAI::Walk(event);
+}
+
+void CarAI::Run(const GxEvent* event) {
+  StartMove(event);
+  CharactorEventAI::Run(event);
+}
+
+void CarAI::StartMove(const GxEvent* event) {
+  targetPoint = event ? event->moveTarget : nullptr;
+  brakePower = 0.0f;
+  // A move with nowhere to go is done where the car stands.
+  isGetToTarget = !targetPoint;
+  if (auto* engine = Owner().GetComponent<eng::AudioSource>()) engine->Play();
+}
+
+void CarAI::Dead() {
+  CharactorEventAI::Dead();
+  StopAllRoutines();
+  isGetToTarget = true;
+  targetPoint = nullptr;
+  brakePower = static_cast<float>(eng::Random::Range(5, 7));  // 5 or 6
+  inputTorque = 0.0f;
+  inputSteer = deadNum % 2 == 0 ? kDeadSteer : -kDeadSteer;
+  ++deadNum;
+}
+
+bool CarAI::Steer(const eng::SceneObject& car, const eng::Vector3& target, float& steer,
+                  float& torque) {
+  const eng::Vector3 level{target.x, car.Position().y, target.z};
+  const eng::Vector3 local = car.InverseTransformPoint(level);
+  const float distance = local.Length();
+  // Arrival first: at the target itself there is no direction to divide by.
+  if (distance < kArrived) return true;
+  steer = local.x / distance;
+  torque = std::abs(steer) < kSharpTurn ? local.z / distance - std::abs(steer) : 0.0f;
+  return false;
+}
+
+int CarAI::ShiftGears(float wheelRpm, float engineRpm, int gear) const {
+  int next = gear;
+  if (engineRpm >= MaxEngineRPM) {
+    for (int i = 0; i < kGears; ++i)
+      if (wheelRpm * GearRatio[static_cast<std::size_t>(i)] < MaxEngineRPM) {
+        next = i;
+        break;
+      }
+  }
+  if (engineRpm <= MinEngineRPM) {
+    for (int j = kGears - 1; j >= 0; --j)
+      if (wheelRpm * GearRatio[static_cast<std::size_t>(j)] > MinEngineRPM) {
+        next = j;
+        break;
+      }
+  }
+  return next;
+}
+
+void CarAI::OnPhysicsStep() {
+  eng::Rigidbody* rb = body.Get();
+  if (rb) rb->SetDrag(rb->Velocity().Length() * kDragPerSpeed);
+  if (targetPoint && !isDead && Steer(Owner(), targetPoint->Position(), inputSteer, inputTorque)) {
+    targetPoint = nullptr;
+    isGetToTarget = true;
+  }
+  const float leftRpm = frontLeftWheel ? frontLeftWheel->Rpm() : 0.0f;
+  const float rightRpm = frontRightWheel ? frontRightWheel->Rpm() : 0.0f;
+  EngineRPM = (leftRpm + rightRpm) / 2.0f * GearRatio[static_cast<std::size_t>(CurrentGear)];
+  CurrentGear = ShiftGears(leftRpm, EngineRPM, CurrentGear);
+  ApplyToWheels();
+}
+
+void CarAI::ApplyToWheels() {
+  const eng::Rigidbody* rb = body.Get();
+  const float speedSquared = rb ? rb->Velocity().SqrLength() : 0.0f;
+  const float torque =
+      speedSquared < maxSpeed && !isGetToTarget
+          ? EngineTorque / GearRatio[static_cast<std::size_t>(CurrentGear)] * inputTorque
+          : 0.0f;
+  for (const auto& wheel : {frontLeftWheel, frontRightWheel})
+    if (wheel) {
+      wheel->SetMotorTorque(torque);
+      wheel->SetSteerAngle(steeringSharpness * inputSteer);
+    }
+  for (const auto& wheel : {rearLeftWheel, rearRightWheel})
+    if (wheel) wheel->SetBrakeTorque(brakePower);
+}
+
+}  // namespace qJ

@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/GlobalConfig.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/cache/TempContainer.h"
+#include "framework/debug/GlobalReference.h"
+#include "level/file/LevelReader.h"
+#include "level/vehicle/CarAI.h"
+#include "level/vehicle/EnemyHelicBehavior.h"
+#include "level/vehicle/HelicEngine.h"
+#include "level/vehicle/HelicopterEngine.h"
+#include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WheelAlign.h"
+#include "player/health/PlayerHealth.h"
+#include "player/seams/ILevelMissionManager.h"
+#include "tests/content/ContentFixture.h"
+
+namespace qJ::test {
+namespace {
+
+// The mission as the vehicles see it: running until a test ends it; failures are kept.
+struct VehicleMission : ILevelMissionManager {
+  bool succeeded = false;
+  std::vector<std::string> failures;
+  bool IsSucceed() override { return succeeded; }
+  bool IsFail() const override { return !failures.empty(); }
+  void KillOneEnemy() override {}
+  void AddOneShotKill() override {}
+  int DeadEnemyNum() const override { return 0; }
+  int TotalEnemyNum() const override { return 0; }
+  int LevelType() const override { return 0; }
+  bool IsBegin() const override { return true; }
+  // Like the level's own monitor, the first reason ends the level.
+  void MissionFail(std::string_view reason) override {
+    if (failures.empty()) failures.emplace_back(reason);
+  }
+};
+
+// The player standing at the origin with his hit points, and vehicles made from the game's own
+// templates.
+class VehicleRig : public ContentTest {
+ protected:
+  static constexpr float kFrame = 0.125f;  // exact in binary: waits end on known frames
+
+  VehicleRig() {
+    world.GetTime().SetMaximumDeltaTime(1.0f);
+    eng::Random::InitState(5);
+    world.SetService<ILevelMissionManager>(mission);
+    player = &world.CreateObject("Player");
+    player->AddComponent<PlayerHealth>().SetTotalHealth(100);
+    auto& refs = world.CreateObject("References").AddComponent<GlobalReference>();
+    refs.player = player;
+    refs.playerLook = &world.CreateObject("PlayerLook", player);
+    refs.camScene = &world.CreateObject("SceneCamera", player);
+    Step();
+  }
+
+  static std::shared_ptr<JsonLevelEntity> Entity(EntityType type) {
+    std::vector<std::string> problems;
+    auto file = LevelReader::Read(
+        "Level/test",
+        R"({"type": 0, "entities": [{"type": )" + std::to_string(static_cast<int>(type)) + "}]}",
+        problems);
+    EXPECT_TRUE(file && file->entities.size() == 1);
+    return std::make_shared<JsonLevelEntity>(file->entities.front());
+  }
+  // A vehicle template's actor, of that kind, with the entity record the builder would give it.
+  template <class Engine>
+  Engine& Vehicle(const char* path, EntityType type, float speed = 1.0f) {
+    eng::SceneObject* made = Make(path);
+    Engine* engine = made ? made->GetComponent<Engine>() : nullptr;
+    EXPECT_TRUE(engine) << path;
+    engine->entityJson = Entity(type);
+    engine->SetSpeedFactor(speed);
+    return *engine;
+  }
+  // A move step to `at`, facing `yaw`.
+  GxEvent MoveTo(const eng::Vector3& at, float yaw, double speedFactor = 0.0) {
+    eng::SceneObject& target = world.CreateObject("Target");
+    target.SetPosition(at);
+    target.SetEulerAngles({0, yaw, 0});
+    GxEvent event;
+    event.moveTarget = &target;
+    event.speedFactor = speedFactor;
+    return event;
+  }
+  void Seconds(float seconds, float frame = kFrame) {
+    Step(static_cast<int>(std::lround(seconds / frame)), frame);
+  }
+  int Live(const std::string& name) {
+    int count = 0;
+    for (eng::SceneObject* o : TempContainer::Instance().Owner().Children())
+      if (o->Name().find(name) != std::string::npos && !o->IsBeingDestroyed()) ++count;
+    return count;
+  }
+
+  std::shared_ptr<VehicleMission> mission = std::make_shared<VehicleMission>();
+  eng::SceneObject* player = nullptr;
+};
+
+float Yaw(const eng::SceneObject& o) {
+  const float y = std::fmod(o.EulerAngles().y + 360.0f, 360.0f);
+  return y > 180.0f ? y - 360.0f : y;
+}
+
+struct RideCase {
+  const char* label;
+  const char* path;
+  EntityType type;
+  float speed;          // the builder's
+  double eventSpeed;    // the step's; 0 keeps the vehicle's
+  eng::Vector3 target;  // from the origin
+  float arriveSeconds;  // the move and its turn are done
+  float turnSeconds;    // the turn starts
+};
+
+class VehicleRideTest : public VehicleRig {};
+
+TEST_F(VehicleRideTest, AMoveSlidesStraightAndTurnsOverItsLastEightSeconds) {
+  const RideCase cases[] = {
+      {"car", "Prefabs/Vehicle/PlayerCar", EntityType::PlayerCar, 2, 0, {0, 0, 40}, 20, 12},
+      {"a climb costs no time",
+       "Prefabs/Vehicle/PlayerCar",
+       EntityType::PlayerCar,
+       2,
+       0,
+       {0, 10, 40},
+       20,
+       12},
+      {"player helicopter",
+       "Prefabs/Vehicle/PlayerHelicopter",
+       EntityType::PlayerHelicopter,
+       2,
+       0,
+       {0, 0, 40},
+       30,
+       22},
+      {"enemy helicopter turns all the way",
+       "Prefabs/Vehicle/Enemy_helicopter",
+       EntityType::EnemyHelicopter,
+       2,
+       0,
+       {0, 0, 40},
+       5,
+       0},
+      {"a short move turns from its start",
+       "Prefabs/Vehicle/PlayerCar",
+       EntityType::PlayerCar,
+       1,
+       0,
+       {6, 0, 0},
+       6,
+       0},
+      {"the step's speed wins",
+       "Prefabs/Vehicle/PlayerCar",
+       EntityType::PlayerCar,
+       2,
+       3,
+       {0, 0, 48},
+       16,
+       8},
+  };
+  for (const RideCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    VehicleEngine& car = Vehicle<VehicleEngine>(c.path, c.type, c.speed);
+    Step();
+    const GxEvent move = MoveTo(c.target, 90, c.eventSpeed);
+    car.Walk(&move);
+    EXPECT_FALSE(car.IsGetDestination());
+    if (c.turnSeconds > 0) {
+      Seconds(c.turnSeconds - 0.25f);
+      EXPECT_NEAR(Yaw(car.Owner()), 0.0f, 0.01f) << "turned early";
+      const eng::Vector3 at = car.Owner().Position();
+      EXPECT_NEAR(at.z, c.target.z * (c.turnSeconds - 0.25f) / c.arriveSeconds, 0.05f);
+      Seconds(c.arriveSeconds - c.turnSeconds);
+    } else {
+      Seconds(c.arriveSeconds / 2 - 0.25f);
+      EXPECT_GT(Yaw(car.Owner()), 10.0f) << "turns from the start";
+      Seconds(c.arriveSeconds / 2);
+    }
+    EXPECT_FALSE(car.IsGetDestination()) << "arrived early";
+    Seconds(0.5f);
+    EXPECT_TRUE(car.IsGetDestination());
+    EXPECT_NEAR(eng::Vector3::Distance(car.Owner().Position(), c.target), 0.0f, 1e-3f);
+    EXPECT_NEAR(Yaw(car.Owner()), 90.0f, 0.01f);
+    world.Destroy(&car.Owner());
+    Step();
+  }
+}
+
+TEST_F(VehicleRideTest, SpeedsCarryOverAndATargetStraightAboveIsReachedAtOnce) {
+  VehicleEngine& car = Vehicle<VehicleEngine>("Prefabs/Vehicle/PlayerCar", EntityType::PlayerCar);
+  Step();
+  const GxEvent fast = MoveTo({0, 0, 30}, 0, 3);
+  car.Walk(&fast);
+  Seconds(10.25f);
+  EXPECT_TRUE(car.IsGetDestination());
+  const GxEvent keep = MoveTo({0, 0, 60}, 0, 0);  // no speed of its own: 3 goes on
+  car.Run(&keep);
+  Seconds(10.25f);
+  EXPECT_TRUE(car.IsGetDestination());
+  const GxEvent up = MoveTo({0, 20, 60}, 45);
+  car.Walk(&up);
+  Seconds(0.25f);
+  EXPECT_TRUE(car.IsGetDestination());
+  EXPECT_NEAR(car.Owner().Position().y, 20.0f, 1e-4f);
+  EXPECT_NEAR(Yaw(car.Owner()), 45.0f, 0.01f);
+}
+
+TEST_F(VehicleRideTest, AMoveWithNowhereToGoIsDoneAtOnce) {
+  VehicleEngine& car = Vehicle<VehicleEngine>("Prefabs/Vehicle/PlayerCar", EntityType::PlayerCar);
+  Step();
+  const GxEvent lost;  // no target
+  car.Run(&lost);
+  EXPECT_TRUE(car.IsGetDestination());
+  EXPECT_EQ(car.Owner().Position(), eng::Vector3{});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("a move without a target"), std::string::npos);
+}
+
+TEST_F(VehicleRideTest, VehiclesGoSomeSecondsAfterTheirDeath) {
+  struct Case {
+    const char* path;
+    EntityType type;
+    float seconds;
+  } cases[] = {{"Prefabs/Vehicle/PlayerCar", EntityType::PlayerCar, 3},
+               {"Prefabs/Vehicle/Enemy_helicopter", EntityType::EnemyHelicopter, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    VehicleEngine& car = Vehicle<VehicleEngine>(c.path, c.type);
+    eng::Handle<eng::SceneObject> object(&car.Owner());
+    Step();
+    const GxEvent move = MoveTo({0, 0, 100}, 0);
+    car.Walk(&move);
+    Seconds(1);
+    car.Dead();
+    const float z = object->Position().z;
+    Seconds(1);
+    EXPECT_EQ(object->Position().z, z) << "stops where it dies";
+    car.Dead();  // a second death restarts the wait
+    Seconds(c.seconds - 0.25f);
+    EXPECT_TRUE(object);
+    Seconds(0.5f);
+    EXPECT_FALSE(object);
+  }
+}
+
+class EnemyHelicopterTest : public VehicleRig {
+ protected:
+  EnemyHelicopterTest()
+      : heli(Vehicle<HelicEngine>("Prefabs/Vehicle/Enemy_helicopter", EntityType::EnemyHelicopter)),
+        guns(*heli.Owner().GetComponent<EnemyHelicBehavior>()) {
+    heli.Owner().SetPosition({0, 30, 60});
+    Step();
+  }
+  HelicEngine& heli;
+  EnemyHelicBehavior& guns;
+};
+
+TEST_F(EnemyHelicopterTest, ItFliesOnRailsWithSpinningRotors) {
+  const HelicopterEngine* engine = heli.Owner().GetComponent<HelicopterEngine>();
+  ASSERT_TRUE(engine);
+  EXPECT_FALSE(engine->openPhysical);
+  const eng::Quaternion before = engine->mainRotor->LocalRotation();
+  Seconds(0.125f);
+  EXPECT_GT(eng::Quaternion::Angle(before, engine->mainRotor->LocalRotation()), 1.0f);
+  EXPECT_EQ(heli.deadRemoveTime, 6.0f);
+}
+
+TEST_F(EnemyHelicopterTest, AnAttackFiresBurstsOfTracersAtItsGaps) {
+  auto& config = Database::GlobalConfig::Instance();
+  const float min = config.minHelicAttackGapSec, max = config.maxHelicAttackGapSec;
+  config.minHelicAttackGapSec = config.maxHelicAttackGapSec = 3.0f;
+  const GxEvent attack;
+  heli.Attack(&attack);
+  constexpr float kFine = 1.0f / 64;  // fine frames: the volleys 0.2 s apart land close to it
+  Seconds(kFine, kFine);              // the first burst on the next frame: two guns at once
+  EXPECT_EQ(Live("BulletTrack"), 2);
+  EXPECT_TRUE(guns.fireEffects.front()->ActiveSelf());
+  Seconds(0.95f, kFine);
+  EXPECT_EQ(Live("BulletTrack"), 10) << "five volleys in the first second";
+  Seconds(1.1f, kFine);
+  EXPECT_FALSE(guns.fireEffects.front()->ActiveSelf()) << "a burst lasts two seconds";
+  Seconds(0.85f, kFine);
+  EXPECT_EQ(Live("BulletTrack"), 0) << "ten volleys, each tracer gone after a second";
+  Seconds(0.15f, kFine);
+  EXPECT_EQ(Live("BulletTrack"), 2) << "the next burst three seconds after the first";
+  heli.Aim(&attack);
+  EXPECT_FALSE(guns.isNormalAttack);
+  EXPECT_TRUE(guns.warn && guns.aimShine->ActiveSelf());
+  const eng::Handle<eng::SceneObject> marker = guns.warn;
+  heli.Aim(&attack);
+  EXPECT_EQ(guns.warn, marker) << "one marker however often it aims";
+  config.minHelicAttackGapSec = min;
+  config.maxHelicAttackGapSec = max;
+}
+
+TEST_F(EnemyHelicopterTest, ItsMissileFailsTheLevelUnlessItIsShotDownFirst) {
+  struct Case {
+    const char* label;
+    float downAfter;  // seconds after the launch; 0: never
+    bool succeeded;
+    bool fails;
+  } cases[] = {{"the missile lands", 0, false, true},
+               {"shot down in flight", 1.5f, false, false},
+               {"the mission is already won", 0, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    mission->failures.clear();
+    mission->succeeded = c.succeeded;
+    HelicEngine& h =
+        c.label == cases[0].label
+            ? heli
+            : Vehicle<HelicEngine>("Prefabs/Vehicle/Enemy_helicopter", EntityType::EnemyHelicopter);
+    Step();
+    const GxEvent missile;
+    const int missiles = Live("RPGRocket_Plane");
+    h.MissileAttack(&missile);
+    EXPECT_EQ(Live("RPGRocket_Plane"), missiles + 1);
+    if (c.downAfter > 0) {
+      Seconds(c.downAfter);
+      h.Dead();
+    }
+    Seconds(1.75f - c.downAfter);
+    EXPECT_TRUE(mission->failures.empty()) << "not before the missile lands";
+    Seconds(0.5f);
+    EXPECT_EQ(mission->failures,
+              c.fails ? std::vector<std::string>{"PlayerDead"} : std::vector<std::string>{});
+  }
+}
+
+TEST(CarSteering, TheCarSteersTowardItsTargetAndLetsGoInSharpTurns) {
+  eng::World world;
+  eng::SceneObject& car = world.CreateObject("Car");
+  struct Case {
+    const char* label;
+    float degrees;  // of the target, clockwise from straight ahead
+    float distance;
+    bool arrived;
+    float steer, torque;
+  } cases[] = {{"ahead", 0, 20, false, 0, 1},
+               {"30 degrees left: too sharp for throttle", -30, 20, false, -0.5f, 0},
+               {"20 degrees left", -20, 20, false, -0.342f, 0.598f},
+               {"behind: it backs toward it", 180, 20, false, 0, -1},
+               {"4 units away has arrived", 90, 4, true, 7, 7},
+               {"on the target itself", 0, 0, true, 7, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const float r = c.degrees * 3.14159265f / 180.0f;
+    float steer = 7, torque = 7;  // left alone on arrival
+    EXPECT_EQ(
+        CarAI::Steer(car, {c.distance * std::sin(r), 3, c.distance * std::cos(r)}, steer, torque),
+        c.arrived);
+    EXPECT_NEAR(steer, c.steer, 1e-3f);
+    EXPECT_NEAR(torque, c.torque, 1e-3f);
+  }
+}
+
+TEST(CarSteering, TheGearboxShiftsOnTheEngineSpeed) {
+  eng::World world;
+  CarAI& car = world.CreateObject("Car").AddComponent<CarAI>();
+  struct Case {
+    float wheelRpm;
+    int gear, expected;
+  } cases[] = {{100, 0, 1},   // 431 rpm in first: up to the first gear under 300, the second
+               {50, 0, 0},    // 215 rpm: stays
+               {30, 3, 0},    // 42 rpm: down, counting from the sixth, to the first over 100
+               {60, 3, 2},    // 85 rpm: down to the third (113)
+               {400, 2, 2}};  // too fast for every gear: stays
+  for (const Case& c : cases) {
+    const float engineRpm = c.wheelRpm * car.GearRatio[static_cast<std::size_t>(c.gear)];
+    EXPECT_EQ(car.ShiftGears(c.wheelRpm, engineRpm, c.gear), c.expected) << c.wheelRpm;
+  }
+}
+
+class EnemyCarTest : public VehicleRig {
+ protected:
+  EnemyCarTest() {
+    eng::SceneObject& floor = world.CreateObject("Floor");
+    floor.SetPosition({0, -0.5f, 0});
+    floor.AddComponent<eng::BoxCollider>().SetSize({200, 1, 200});
+    Step();
+  }
+  CarAI& Car(const eng::Vector3& at) {
+    eng::SceneObject* made = Make("Prefabs/Vehicle/TroopCarrier_1", at);
+    CarAI* car = made ? made->GetComponent<CarAI>() : nullptr;
+    EXPECT_TRUE(car);
+    car->entityJson = Entity(EntityType::EnemyCar);
+    return *car;
+  }
+};
+
+TEST_F(EnemyCarTest, TheTroopCarrierDrivesOnItsWheelsToItsPointsAndRollsOut) {
+  CarAI& car = Car({0, 0, 0});
+  Seconds(1);                                              // settles on its springs
+  const eng::Vector3 points[] = {{0, 0, 30}, {8, 0, 60}};  // the second one a little to the right
+  for (const eng::Vector3& point : points) {
+    const GxEvent move = MoveTo(point, 0);
+    car.Walk(&move);
+    int frames = 0;
+    while (!car.IsGetDestination() && frames++ < 400) Seconds(0.125f);
+    EXPECT_TRUE(car.IsGetDestination())
+        << "stuck at " << car.Owner().Position().x << ", " << car.Owner().Position().z;
+    const eng::Vector3 at = car.Owner().Position();
+    EXPECT_LT(std::hypot(at.x - point.x, at.z - point.z), CarAI::kArrived + 0.5f);
+    EXPECT_LT(car.Owner().GetComponent<eng::Rigidbody>()->Velocity().SqrLength(),
+              car.maxSpeed * 1.2f)
+        << "no faster than its top speed";
+  }
+}
+
+TEST_F(EnemyCarTest, DeadCarsSwerveRightAndLeftInTurn) {
+  CarAI* cars[] = {&Car({-10, 0, 0}), &Car({0, 0, 0}), &Car({10, 0, 0})};
+  Step();
+  const float sides[] = {0.7f, -0.7f, 0.7f};
+  for (int i = 0; i < 3; ++i) {
+    CarAI& car = *cars[i];
+    const GxEvent move = MoveTo(car.Owner().Position() + eng::Vector3{0, 0, 80}, 0);
+    car.Walk(&move);
+  }
+  Seconds(3);
+  for (int i = 0; i < 3; ++i) {
+    CarAI& car = *cars[i];
+    const float x = car.Owner().Position().x;
+    car.Dead();
+    EXPECT_TRUE(car.IsGetDestination());
+    EXPECT_EQ(car.inputSteer, sides[i]);
+    EXPECT_GE(car.brakePower, 5.0f);
+    EXPECT_LE(car.brakePower, 6.0f);
+    Seconds(2);
+    EXPECT_EQ(car.inputTorque, 0.0f);
+    EXPECT_GT((car.Owner().Position().x - x) * sides[i], 0.05f) << "swerves to its side";
+    // The drawn front wheels show the swerve: steered 0.7 of 40 degrees against the body.
+    const eng::SceneObject* drawn = car.Owner().FindChild("warcar_normal/WheelFL");
+    ASSERT_TRUE(drawn && drawn->GetComponent<WheelAlign>());
+    const eng::Vector3 axle = drawn->Rotation() * eng::Vector3::Right();
+    const eng::Vector3 across = car.Owner().Rotation() * eng::Vector3::Right();
+    EXPECT_NEAR(eng::Vector3::Angle(axle, across), 28.0f, 1.0f);
+  }
+}
+
+}  // namespace
+}  // namespace qJ::test
