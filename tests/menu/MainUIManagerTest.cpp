@@ -27,11 +27,11 @@ using qJ::MainUIManager;
 TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPanel) {
   // In the table's order; the other keys wait for their screens.
   EXPECT_EQ(manager->Order(),
-            (std::vector<std::string>{
-                "currencyspanel", "settingpanel", "mainpanel", "upgradepanel", "loadingstartpanel",
-                "nocurrencypanel", "energypanel", "levelmodepanel", "weaponpanel", "storepanel",
-                "buyboosterpanel", "unlockweaponpanel", "levelwarningpanel", "quitpanel",
-                "trainpanel", "newweaponpanel"}));
+            (std::vector<std::string>{"currencyspanel", "settingpanel", "mainpanel", "upgradepanel",
+                                      "loadingstartpanel", "nocurrencypanel", "energypanel",
+                                      "levelmodepanel", "weaponpanel", "storepanel",
+                                      "buyboosterpanel", "unlockweaponpanel", "levelwarningpanel",
+                                      "quitpanel", "trainpanel", "newweaponpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());
