@@ -16,8 +16,8 @@
 #include "ui/BareScreenState.h"
 #include "ui/LoadingManager.h"
 #include "ui/MenuScreenFactories.h"
-#include "ui/UIQuitState.h"
 #include "ui/UIEffectManager.h"
+#include "ui/UIQuitState.h"
 
 namespace mv::ui::test {
 namespace {
