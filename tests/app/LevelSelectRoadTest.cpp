@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
@@ -202,8 +201,14 @@ TEST_F(MainRoad, ALostLevelIsRetriedAndLeftForTheLevelList) {
   ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
   EXPECT_EQ(Model().Energy(), energy - Row(0).EnergyCost);  // the first levels retry free
   EXPECT_EQ(Model().GetStarOfLevel(0), 0);
+  // Entering the first level opened the second, which the list now offers.
+  EXPECT_EQ(List().selectLevelBean->LevelID, 1);
+  // The player picks the first level again, and the list starts it.
+  ASSERT_NE(
+      Tap(MenuPanel(MainUIManager::UI_CHOOSE_LEVEL),
+          std::string(UILevelModeState::strTile) + "1/" + UILevelModeState::Entrance::strButton),
+      nullptr);
   EXPECT_EQ(List().selectLevelBean->LevelID, 0);
-  // The list starts again.
   ASSERT_NE(TapStart(), nullptr);
   EXPECT_EQ(Model().Energy(), energy - 2 * Row(0).EnergyCost);
   ASSERT_TRUE(InPlay());
