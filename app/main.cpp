@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "game: %s\n", error.c_str());
     return 2;
   }
-  qJ::TestLevelEntry::Install(world, level);  // Enter in the menus, or --level, starts a level
+  qJ::TestLevelEntry::Install(world, level);  // --level starts a level once the menus are ready
 
   return game::RunGame(world, session, *options, [] { return g_interrupted != 0; });
 }

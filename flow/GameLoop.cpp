@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "data/sound/SoundManager.h"
-#include "data/sound/SoundURI.h"
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
 #include "player/seams/ILevelLoader.h"
 #include "flow/IPlayScreens.h"
 #include "flow/IBulletCamera.h"
+#include "flow/LevelStart.h"
 #include "flow/TransitionManager.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
@@ -19,21 +18,6 @@
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
-namespace {
-
-// Fades (or, in a scene without a fade object, goes at once) and then calls back.
-void FadeThen(std::function<void()> then, bool playSound) {
-  if (TransitionManager* fade = TransitionManager::Instance()) {
-    fade->Transition(std::move(then), playSound);
-    return;
-  }
-  if (playSound) {
-    if (auto* sound = Database::SoundManager::Instance()) sound->Play(Database::SoundURI::fx_btn_play);
-  }
-  then();
-}
-
-}  // namespace
 
 void GameLoop::Win() { IPlayScreens::Of(GetWorld()).Next(IPlayScreens::UI_WIN_LOSE, {true}); }
 
@@ -90,7 +74,7 @@ void GameLoop::TestRetry() {
 }
 
 void GameLoop::FadeToPlay() {
-  FadeThen([] { mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play); }, true);
+  LevelStart::FadeThen([] { mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play); }, true);
 }
 
 bool GameLoop::Exit() {
@@ -104,7 +88,7 @@ bool GameLoop::Exit() {
     if (const Database::PMConfig::LevelBean* level = loader.LevelBean()) param->levelId = level->LevelID;
     param->isFirstWin = IPlayScreens::Of(GetWorld()).IsFirstWin();
   }
-  FadeThen(
+  LevelStart::FadeThen(
       [param] {
         mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Main, param);
         mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Main);

@@ -4,14 +4,10 @@
 
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "flow/GameLoop.h"
-#include "flow/TransitionManager.h"
+#include "flow/LevelStart.h"
 #include "framework/scene/MainLoadingHelper.h"
-#include "framework/scene/MySceneParm.h"
-#include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
-#include "framework/scene/SceneSwitcher.h"
 #include "platform/controller/GXController.h"
 
 namespace qJ {
@@ -24,32 +20,22 @@ bool TestLevelEntry::MenusReady(eng::World& world) {
 
 bool TestLevelEntry::Enter(eng::World& world, int levelId) {
   if (!MenusReady(world)) return false;
-  auto param = std::make_shared<mv::MySceneParm>(levelId, false);
+  int charged = 0;
   if (const auto* row = Database::PMConfig::PMConfigReader::Instance().level.GetLevel(levelId)) {
     if (!Database::GXController::Instance().ChangeEnergy(-row->EnergyCost)) return false;
-    param->chargedEnergy = row->EnergyCost;  // handed back if the level cannot be built
+    charged = row->EnergyCost;
   }
-  auto go = [param] {
-    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, param);
-    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
-  };
-  if (TransitionManager* fade = TransitionManager::Instance()) return fade->Transition(go, true);
-  go();
-  return true;
+  return LevelStart::FadeInto(levelId, charged);
 }
 
 void TestLevelEntry::Install(eng::World& world, std::optional<int> startLevel) {
+  if (!startLevel) return;
   auto pending = std::make_shared<std::optional<int>>(startLevel);
   world.AddSystem(eng::FramePhase::Frame, [&world, pending] {
-    if (!MenusReady(world)) return;
-    if (*pending) {
-      const int level = **pending;
-      pending->reset();
-      Enter(world, level);
-      return;
-    }
-    const eng::Input* input = eng::Input::Of(world);
-    if (input && input->GetKeyDown(eng::KeyCode::Enter)) Enter(world, Database::PMConfig::Level::kTutorialLevelID);
+    if (!*pending || !MenusReady(world)) return;
+    const int level = **pending;
+    pending->reset();
+    Enter(world, level);
   });
 }
 

@@ -7,10 +7,8 @@ class World;
 
 namespace qJ {
 
-// The way from the menus into a level until the level list exists: once the menus are ready,
-// Enter (or, once per run, the level asked for on the command line) charges the level's energy
-// as the level list would, fades, stores the level as the "Loading" parameter and switches to
-// the play scene.
+// The command line's way into a level (`--level N`): once the menus are first ready it charges
+// the level's energy as the level list does and fades into the level.
 class TestLevelEntry {
  public:
   // Watches the menus each frame; `startLevel` is entered as soon as they are first ready.

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "menu/LevelListMenuScreens.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
 #include "menu/UIBossRewardState.h"
@@ -11,6 +12,8 @@
 #include "menu/UIDailyGiftState.h"
 #include "menu/UIFreeTrainState.h"
 #include "menu/UIInviteState.h"
+#include "menu/UILevelModeState.h"
+#include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "menu/UINewWeaponState.h"
@@ -58,6 +61,8 @@ void InstallMenuScreens(eng::World& world) {
   qJ::MenuScreenFactories& factories = qJ::MenuScreenFactories::Of(world);
   Register<UILoadingState>(factories, UILoadingState::kKey);
   Register<UIMainPageState>(factories, UIMainPageState::kKey);
+  Register<UILevelModeState>(factories, UILevelModeState::kKey);
+  Register<UILevelWarnState>(factories, UILevelWarnState::kKey);
   Register<UIWeaponState>(factories, UIWeaponState::kKey);
   Register<UIUpgradeState>(factories, UIUpgradeState::kKey);
   Register<UIUnlockWeaponState>(factories, UIUnlockWeaponState::kKey);
@@ -74,6 +79,7 @@ void InstallMenuScreens(eng::World& world) {
   InstallPayingScreens(factories);
   Register<UIStoreState>(factories, UIStoreState::kKey);
   Register<UIFreeTrainState>(factories, UIFreeTrainState::kKey);
+  LevelListMenuScreens::Install(world);
 }
 
 }  // namespace mv::ui

@@ -47,12 +47,12 @@ const char* LaunchOptions::Usage() {
   return "usage: game [options]\n"
          "  --headless         run without a window and print what the game does\n"
          "  --frames N         stop after N frames (default: run until closed or interrupted)\n"
-         "  --content DIR      the game's content folder (default: the one the build was made from)\n"
+         "  --content DIR      the game's content folder (default: the one of this build)\n"
          "  --data-dir DIR     where saved state and every other written file go\n"
          "                     (default: $XDG_DATA_HOME or ~/.local/share, folder lone-soldier)\n"
          "  --screenshot FILE  write the last frame as a PNG (drawn offscreen without a display)\n"
          "  --level LEVEL      enter a level from the menus at once: \"test\" (the first level)\n"
-         "                     or a level id; in the menus Enter starts the first level\n"
+         "                     or a level id (for the energy it costs, as from the level list)\n"
          "  --help             this text\n";
 }
 

@@ -206,8 +206,8 @@ TEST(StartLevel, TestIsTheFirstLevelAndANumberMustBeALevelId) {
 }
 
 // The level asked for on the command line is entered once, as soon as the menus are ready;
-// later, Enter in the menus starts the first level.
-TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndEnterStartsTheFirstLevel) {
+// later the menus start levels only from the level list, not from a key.
+TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndNoKeyStartsALevel) {
   TestLevelEntry::Install(world, kFifthLevel);
   ASSERT_TRUE(Reach("Loading"));
   ASSERT_TRUE(StepUntil([] { return mv::PlayLoadingHelper::Instance().IsLoadingFinished(); }));
@@ -220,8 +220,9 @@ TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndEnterStartsTheFirstLevel) {
   eng::Input::Of(world)->InjectKeyDown(eng::KeyCode::Enter);
   Step();
   eng::Input::Of(world)->InjectKeyUp(eng::KeyCode::Enter);
-  ASSERT_TRUE(Reach("Loading"));
-  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, kFirstLevel);
+  Step(120);
+  EXPECT_EQ(world.SceneName(), "Main");
+  EXPECT_FALSE(Switching());
 }
 
 // The player's own fire, held on the desktop key, kills the soldier in front (the shot meets its

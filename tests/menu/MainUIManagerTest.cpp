@@ -16,8 +16,8 @@
 #include "ui/BareScreenState.h"
 #include "ui/LoadingManager.h"
 #include "ui/MenuScreenFactories.h"
-#include "ui/UIQuitState.h"
 #include "ui/UIEffectManager.h"
+#include "ui/UIQuitState.h"
 
 namespace mv::ui::test {
 namespace {
@@ -27,13 +27,13 @@ using qJ::MainUIManager;
 TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPanel) {
   // In the table's order; the other keys wait for their screens.
   EXPECT_EQ(manager->Order(),
-            (std::vector<std::string>{"currencyspanel",   "settingpanel",      "mainpanel",
-                                      "upgradepanel",     "loadingstartpanel", "nocurrencypanel",
-                                      "dailygiftpanel",   "energypanel",       "weaponpanel",
-                                      "storepanel",       "buyboosterpanel",   "unlockweaponpanel",
-                                      "spinpanel",        "spinrewardpanel",   "quitpanel",
-                                      "trainpanel",       "newweaponpanel",    "bossrewardpanel",
-                                      "videorewardpanel", "invitepanel",       "dailyeventpanel"}));
+            (std::vector<std::string>{
+                "currencyspanel",    "settingpanel",    "mainpanel",       "upgradepanel",
+                "loadingstartpanel", "nocurrencypanel", "dailygiftpanel",  "energypanel",
+                "levelmodepanel",    "weaponpanel",     "storepanel",      "buyboosterpanel",
+                "unlockweaponpanel", "spinpanel",       "spinrewardpanel", "levelwarningpanel",
+                "quitpanel",         "trainpanel",      "newweaponpanel",  "bossrewardpanel",
+                "videorewardpanel",  "invitepanel",     "dailyeventpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());

@@ -17,6 +17,8 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "framework/scene/MainLoadingHelper.h"
+#include "menu/UILevelModeState.h"
+#include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "menu/UIUpgradeState.h"
@@ -47,7 +49,8 @@ TEST_F(MenuScreensTest, EveryMenuPageHoldsItsContract) {
   for (const char* name : {"buck", "gold", "energy"})
     labels.Require<eng::UIAnchor>(name).Require<eng::UILabel>(std::string(name) + "/lb_num");
   for (const eng::PageContract& c :
-       {UILoadingState::Contract(), UIMainPageState::Contract(), bar, labels})
+       {UILoadingState::Contract(), UIMainPageState::Contract(), UILevelModeState::Contract(),
+        UILevelWarnState::Contract(), bar, labels})
     EXPECT_EQ(c.CheckTemplate(world.GetResources()), std::vector<std::string>{}) << c.Page();
 }
 

@@ -1,8 +1,9 @@
-// The start panel, the main page, the weapon screens (the weapon's turning model drawn into the
-// screen's preview area), the store and the shop's gold packs under the top bar, the buy-booster
-// dialog over the store, the energy dialog over the main page, the spin wheel and the seven-day
-// gift, drawn offscreen from the game's own pages and compared with the references kept in
-// reference/; the store also at a long phone's aspect.
+// The start panel, the main page, the level list and its warning, the weapon screens (the
+// weapon's turning model drawn into the screen's preview area), the store and the shop's gold
+// packs under the top bar, the buy-booster dialog over the store, the energy dialog over the main
+// page, the spin wheel and the seven-day gift, drawn offscreen from the game's own pages and
+// compared with the references kept in reference/; the level list and the store also at a long
+// phone's aspect.
 //
 // To regenerate the references after a deliberate change (look at the results first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/menu/test_menu_gl
@@ -19,6 +20,7 @@
 #include "framework/scene/MainLoadingHelper.h"
 #include "menu/MenuComponents.h"
 #include "menu/UIDailyGiftState.h"
+#include "menu/UILevelModeState.h"
 #include "menu/UISpinState.h"
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
@@ -56,6 +58,44 @@ TEST_F(MenuScreenshot, TheMainPageUnderTheTopBarMatchesReference) {
   ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_MAIN_PAGE));
   Frames(90);  // past the pulses' first swing
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "main_page_960x540");
+}
+
+// A player some levels in: stars won, the next level selected, the later ones locked.
+class LevelListScreenshot : public MenuScreenshot {
+ protected:
+  void SetUp() override {}
+  void Shoot(int width, int height, const char* name, bool warn = false) {
+    OpenMenus(width, height);
+    if (IsSkipped()) return;
+    Database::GXModel& model = *Database::GXController::Instance().model;
+    model.SetCash(12500);
+    model.SetGold(340);
+    model.SetUnlockLevelNum(6);
+    const int stars[] = {3, 2, 1, 3, 0};
+    for (int q = 0; q < 5; ++q) model.SetStarOfLevel(q, stars[q]);
+    ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_CHOOSE_LEVEL));
+    Frames(30);
+    if (warn) {
+      // The fifth level is out of the weapons' reach (red): only the way to the weapons.
+      const auto& level = Database::PMConfig::PMConfigReader::Instance().level.ListBean()[4];
+      ASSERT_TRUE(
+          qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_LEVEL_WARN, {level, false}));
+      Frames(30);  // past the pop
+    }
+    ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, name);
+  }
+};
+
+TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnADesktop) {
+  Shoot(960, 540, "level_list_960x540");
+}
+
+TEST_F(LevelListScreenshot, TheLevelListMatchesReferenceOnAPhone) {
+  Shoot(1040, 480, "level_list_1040x480");
+}
+
+TEST_F(LevelListScreenshot, TheWarningOverTheLevelListMatchesReference) {
+  Shoot(960, 540, "level_warning_960x540", true);
 }
 
 // A saved player part-way: some boosters, one one-time item, no free training left.

@@ -17,6 +17,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import characters  # noqa: E402
 import effects  # noqa: E402
 import jsonfmt  # noqa: E402
+import level_pages  # noqa: E402
 import levels_city  # noqa: E402
 import levels_dust  # noqa: E402
 import levels_war  # noqa: E402
@@ -67,7 +68,9 @@ def main():
     for make in levels:
         data = make()
         jsonfmt.write(CONTENT / "Level" / f"{data['no']}.json", data)
-    print(f"{len(templates)} templates, {len(levels)} level files")
+    level_pages.write_atlas(CONTENT)
+    level_pages.write_pages(CONTENT)
+    print(f"{len(templates)} templates, {len(levels)} level files, the level list's pages")
 
 
 if __name__ == "__main__":

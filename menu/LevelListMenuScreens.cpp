@@ -1,0 +1,16 @@
+#include "menu/LevelListMenuScreens.h"
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "menu/UILevelModeState.h"
+
+namespace mv::ui {
+
+void LevelListMenuScreens::ClearLevelListLock() { UILevelModeState::lockStart = false; }
+
+void LevelListMenuScreens::Install(eng::World& world) {
+  world.SetService<qJ::IMenuScreens>(std::make_shared<LevelListMenuScreens>());
+}
+
+}  // namespace mv::ui

@@ -1,0 +1,351 @@
+// The main road by taps on the real widgets of a booted game: start panel, main page, level
+// list, a level with soldiers, its result and back to the level list, which shows the star and
+// the top bar the reward; a loss and a retry; the warning dialog of a weaker weapon, whose Start
+// charges once however fast the taps come; and too little energy asking for the energy dialog.
+// In the level the game's own stand-in keys win and lose until the HUD fights for the player.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+#include "level/PlayingUIManager.h"
+#include "menu/LevelListMenuScreens.h"
+#include "menu/UILevelModeState.h"
+#include "menu/UILevelWarnState.h"
+#include "menu/UILoadingState.h"
+#include "menu/UIMainPageState.h"
+#include "tests/app/PlayRoad.h"
+#include "tests/support/UITestPointer.h"
+#include "ui/AbsPanelState.h"
+#include "ui/BareScreenState.h"
+#include "ui/MainUIManager.h"
+#include "ui/MenuControllerScreens.h"
+#include "ui/MenuScreenFactories.h"
+#include "ui/ResultPlayScreens.h"
+#include "ui/UIWinLoseState.h"
+#include "ui/WinTopBar.h"
+
+namespace qJ::test {
+namespace {
+
+using mv::ui::UILevelModeState;
+using mv::ui::UILevelWarnState;
+using mv::ui::UIWinLoseState;
+
+// The controller's screens as the game has them, with every screen it asks for written down.
+struct RecordingControllerScreens : mv::ui::MenuControllerScreens {
+  std::vector<std::string> asked;
+  bool Next(bool playScene, const std::string& key, const Messages& messages) override {
+    asked.push_back(key);
+    return MenuControllerScreens::Next(playScene, key, messages);
+  }
+};
+
+class MainRoad : public PlayRoad {
+ protected:
+  static constexpr int kSettleFrames = 30;  // a screen's pop and pulses after its move
+
+  MainRoad() {
+    mv::ui::LevelListMenuScreens::Install(world);  // the real menu screens, not the recorder
+    mv::ui::ResultPlayScreens::Install(world);
+    world.SetService<Database::ControllerScreens>(controllerScreens);
+  }
+
+  MainUIManager& Menus() { return MainUIManager::Instance(); }
+  eng::SceneObject& MenuPanel(const char* key) { return *Menus().Owner().FindChild(key); }
+  UILevelModeState& List() { return *Menus().GetState<UILevelModeState>(UILevelModeState::kKey); }
+  // Until the menu screen is current and its move has ended.
+  bool ReachScreen(const char* key) {
+    return StepUntil([&] {
+             return Menus().CurrentStateKey() == key && Menus().CurrentState()->IsAvailable();
+           }) &&
+           Settle();
+  }
+  bool Settle() {
+    Step(kSettleFrames, 1.0f / 60.0f, 1.0f / 60.0f);
+    return true;
+  }
+  eng::SceneObject* Tap(eng::SceneObject& root, const std::string& path) {
+    return pointer.Tap(root, path);
+  }
+  // Start panel, main page, level list, all by taps.
+  void TapToTheLevelList() {
+    ASSERT_TRUE(ReachMenus());
+    ASSERT_TRUE(StepUntil([] { return mv::MainLoadingHelper::Instance().IsLoadingFinished(); }));
+    ASSERT_TRUE(ReachScreen(MainUIManager::UI_LOADING));
+    ASSERT_NE(Tap(MenuPanel(MainUIManager::UI_LOADING), mv::ui::UILoadingState::strStart), nullptr);
+    ASSERT_TRUE(ReachScreen(MainUIManager::UI_MAIN_PAGE));
+    eng::SceneObject* hit =
+        Tap(MenuPanel(MainUIManager::UI_MAIN_PAGE), mv::ui::UIMainPageState::strPlay);
+    ASSERT_NE(hit, nullptr);
+    ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL))
+        << Menus().CurrentStateKey() << " took " << hit->Name();
+  }
+  eng::SceneObject* TapStart() {
+    return Tap(MenuPanel(MainUIManager::UI_CHOOSE_LEVEL), UILevelModeState::strStart);
+  }
+  eng::SceneObject& Warning() { return MenuPanel(MainUIManager::UI_LEVEL_WARN); }
+  bool Shown(eng::SceneObject& root, const char* path) {
+    eng::SceneObject* o = root.FindChild(path);
+    return o && o->ActiveInHierarchy();
+  }
+  eng::SceneObject& Result() {
+    return *PlayingUIManager::Instance().Owner().FindChild(PlayingUIManager::UI_WIN_LOSE);
+  }
+  // Until the result screen is current, revealed, and any rating dialog over it closed by a tap.
+  bool ReachResult() {
+    PlayingUIManager& manager = PlayingUIManager::Instance();
+    const auto* screen = manager.GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
+    if (!StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE; }) ||
+        !screen || !StepUntil([&] { return screen->isRevealed; }, 900))
+      return false;
+    if (screen->isGoRate) {
+      if (!StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_RATE; }))
+        return false;
+      Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
+      if (!pointer.Tap(*manager.Owner().FindChild(PlayingUIManager::UI_RATE),
+                       "rate_closepanel/rate_closebutton"))
+        return false;
+    }
+    return StepUntil([&] {
+             return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE &&
+                    manager.CurrentState()->IsAvailable();
+           }) &&
+           Settle();
+  }
+  bool InPlay() {
+    return Reach("Loading") &&
+           StepUntil([] { return mv::PlayLoadingHelper::Instance().IsLoadingFinished(); });
+  }
+  std::string BarText(const char* key, const char* path) {
+    return MenuPanel(key).FindChild(path)->GetComponent<eng::UILabel>()->Text();
+  }
+  std::string BarCash() {
+    eng::SceneObject* cash =
+        mv::ui::WinTopBar::Instance()->Owner().FindChild(mv::ui::WinTopBar::strNumCash);
+    return cash->GetComponent<eng::UILabel>()->Text();
+  }
+  // The first level's weapon power against the player's: the road needs it green to start at once.
+  void MakeTheFirstLevelGreen() {
+    const int power = Model().Weapon().GetMaxPowerOfEquiped();
+    const Database::PMConfig::LevelBean& first = Row(0);
+    ASSERT_GE(power, first.PowerGreen)
+        << "the new player's weapons no longer reach the first level";
+  }
+
+  std::shared_ptr<RecordingControllerScreens> controllerScreens =
+      std::make_shared<RecordingControllerScreens>();
+  eng::UITestPointer pointer{world, [this] { Step(1, 1.0f / 60.0f, 1.0f / 60.0f); }};
+};
+
+TEST_F(MainRoad, ALevelIsPickedWonAndTheListShowsItsStarAndTheBarItsReward) {
+  ASSERT_NO_FATAL_FAILURE(TapToTheLevelList());
+  MakeTheFirstLevelGreen();
+  EXPECT_EQ(List().selectLevelBean->LevelID, 0);
+  const int energy = Model().Energy(), cash = Model().Cash();
+  ASSERT_NE(TapStart(), nullptr);
+  TapStart();  // a second tap during the fade
+  EXPECT_TRUE(UILevelModeState::lockStart);
+  EXPECT_EQ(Model().Energy(), energy - Row(0).EnergyCost);
+  ASSERT_TRUE(InPlay());
+  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, 0);
+  ASSERT_FALSE(Soldiers().empty());
+  EXPECT_EQ(Model().Energy(), energy - Row(0).EnergyCost);  // charged once
+
+  KillSoldiers();  // the fight itself is played by taps in the HUD's own road test
+  ASSERT_TRUE(ReachResult());
+  const auto* screen =
+      PlayingUIManager::Instance().GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
+  const int stars = screen->result.stars, reward = screen->result.reward;
+  ASSERT_GE(stars, 1);
+  ASSERT_NE(Tap(Result(), UIWinLoseState::kContinueButton), nullptr);
+
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
+  EXPECT_FALSE(UILevelModeState::lockStart);  // freed when the menu finished loading
+  eng::SceneObject& tile =
+      *MenuPanel(MainUIManager::UI_CHOOSE_LEVEL).FindChild("levelmode_level_1");
+  for (int s = 0; s < 3; ++s) {
+    const auto* star = tile.FindChild("levelmode_satr/levelmode_star" + std::to_string(s))
+                           ->GetComponent<eng::UISprite>();
+    EXPECT_EQ(star->color.r > 0.9f, s < stars) << s;
+  }
+  EXPECT_EQ(Model().Cash(), cash + reward);
+  ASSERT_TRUE(StepUntil([&] { return BarCash() == std::to_string(cash + reward); }, 300));
+  EXPECT_EQ(BarText(MainUIManager::UI_CHOOSE_LEVEL, UILevelModeState::strStarCount),
+            std::to_string(stars) + "/" + std::to_string(3 * 25));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainRoad, ALostLevelIsRetriedAndLeftForTheLevelList) {
+  ASSERT_NO_FATAL_FAILURE(TapToTheLevelList());
+  MakeTheFirstLevelGreen();
+  const int energy = Model().Energy();
+  ASSERT_NE(TapStart(), nullptr);
+  ASSERT_TRUE(InPlay());
+  KillPlayer();  // a death in the fight
+  ASSERT_TRUE(ReachResult());
+  EXPECT_TRUE(Shown(Result(), "winlose_lose_title"));
+  ASSERT_NE(Tap(Result(), UIWinLoseState::kRestartButton), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Switching(); }));
+  ASSERT_TRUE(InPlay());
+  EXPECT_TRUE(Mission().IsBegin());
+  KillPlayer();
+  ASSERT_TRUE(ReachResult());
+  ASSERT_NE(Tap(Result(), UIWinLoseState::kContinueButton), nullptr);
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
+  EXPECT_EQ(Model().Energy(), energy - Row(0).EnergyCost);  // the first levels retry free
+  EXPECT_EQ(Model().GetStarOfLevel(0), 0);
+  // Entering the first level opened the second, which the list now offers.
+  EXPECT_EQ(List().selectLevelBean->LevelID, 1);
+  // The player picks the first level again, and the list starts it.
+  ASSERT_NE(
+      Tap(MenuPanel(MainUIManager::UI_CHOOSE_LEVEL),
+          std::string(UILevelModeState::strTile) + "1/" + UILevelModeState::Entrance::strButton),
+      nullptr);
+  EXPECT_EQ(List().selectLevelBean->LevelID, 0);
+  ASSERT_NE(TapStart(), nullptr);
+  EXPECT_EQ(Model().Energy(), energy - 2 * Row(0).EnergyCost);
+  ASSERT_TRUE(InPlay());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A level whose weapon power is yellow: the warning offers Start anyway, which a double tap pays
+// once; with too little energy it closes and the controller asks for the energy dialog.
+class WarningRoad : public MainRoad {
+ protected:
+  // The energy dialog, still to come, stands in bare (without a page: as a panel, which needs
+  // none), so that the move to it can be seen to happen.
+  WarningRoad() {
+    MenuScreenFactories::Of(world).Set(
+        MainUIManager::UI_ENERGY, [](const std::string& key, bool bar) {
+          return std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(key, bar);
+        });
+  }
+  // The first level beyond the player's power whose yellow band the rifle's upgrades reach,
+  // unlocked and selected by taps.
+  const Database::PMConfig::LevelBean* PickYellow() {
+    const auto& rows = Database::PMConfig::PMConfigReader::Instance().level.ListBean();
+    Database::GXWeapon& weapons = Model().Weapon();
+    const std::string rifle = weapons.MachineGunEuip();
+    for (int q = 0; q < Database::PMConfig::PMConfigReader::Instance().level.CommonLevelNum();
+         ++q) {
+      const auto& row = rows[static_cast<size_t>(q)];
+      if (UILevelModeState::StatusOf(weapons.GetMaxPowerOfEquiped(), row) ==
+          UILevelModeState::GREEN)
+        continue;
+      for (int step = 0; step < 40 && weapons.GetMaxPowerOfEquiped() < row.PowerYellow; ++step)
+        weapons.UpgradeLevel(rifle, static_cast<Database::PMConfig::GunComponentType>(step % 4));
+      // An upgrade may overshoot a narrow band into green: then the next level's band.
+      if (UILevelModeState::StatusOf(weapons.GetMaxPowerOfEquiped(), row) ==
+          UILevelModeState::YELLOW)
+        return Select(q);
+    }
+    return nullptr;
+  }
+  // The level at the position, made reachable and tapped on its page.
+  const Database::PMConfig::LevelBean* Select(int q) {
+    if (Model().UnlockLevelNum() < q + 1) Model().SetUnlockLevelNum(q + 1);
+    const int page = q / UILevelModeState::numItemsOnePage;
+    for (int turns = 0; turns < 4 && List().currentPage != page; ++turns)
+      Tap(MenuPanel(MainUIManager::UI_CHOOSE_LEVEL),
+          List().currentPage < page ? UILevelModeState::strNextPage : UILevelModeState::strPrePage);
+    Tap(MenuPanel(MainUIManager::UI_CHOOSE_LEVEL),
+        "levelmode_level_" + std::to_string(q % UILevelModeState::numItemsOnePage + 1) +
+            "/levelmode_level_select");
+    return List().selectLevelBean;
+  }
+};
+
+TEST_F(WarningRoad, AYellowLevelStartsFromTheWarningAndADoubleTapChargesOnce) {
+  ASSERT_NO_FATAL_FAILURE(TapToTheLevelList());
+  const auto* level = PickYellow();
+  ASSERT_NE(level, nullptr);
+  const int energy = Model().Energy();
+  ASSERT_NE(TapStart(), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_LEVEL_WARN));
+  EXPECT_TRUE(Shown(Warning(), UILevelWarnState::strStartGroup));
+  EXPECT_TRUE(Shown(Warning(), UILevelWarnState::strUpgradeYellow));
+  EXPECT_FALSE(Shown(Warning(), UILevelWarnState::strUpgradeRed));
+  EXPECT_EQ(Warning().FindChild(UILevelWarnState::strPower)->GetComponent<eng::UILabel>()->Text(),
+            Database::GXWeapon::FormatPower(Model().Weapon().GetMaxPowerOfEquiped(), *level));
+  EXPECT_EQ(Model().Energy(), energy);  // nothing paid for the warning
+  ASSERT_NE(Tap(Warning(), UILevelWarnState::strStart), nullptr);
+  Tap(Warning(), UILevelWarnState::strStart);
+  Tap(Warning(), UILevelWarnState::strStart);
+  EXPECT_EQ(Model().Energy(), energy - level->EnergyCost);
+  ASSERT_TRUE(InPlay());
+  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, level->LevelID);
+  EXPECT_EQ(Model().Energy(), energy - level->EnergyCost);
+}
+
+TEST_F(WarningRoad, TooLittleEnergyClosesTheWarningAndAsksForTheEnergyDialog) {
+  ASSERT_NO_FATAL_FAILURE(TapToTheLevelList());
+  const auto* level = PickYellow();
+  ASSERT_NE(level, nullptr);
+  Model().SetEnergy(level->EnergyCost - 1);
+  ASSERT_NE(TapStart(), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_LEVEL_WARN));
+  controllerScreens->asked.clear();
+  ASSERT_NE(Tap(Warning(), UILevelWarnState::strStart), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_ENERGY));  // over the list, which came back first
+  EXPECT_EQ(MainUIManager::Instance().CurrentState()->LastState()->Key(),
+            MainUIManager::UI_CHOOSE_LEVEL);
+  EXPECT_EQ(controllerScreens->asked, std::vector<std::string>{MainUIManager::UI_ENERGY});
+  EXPECT_EQ(Model().Energy(), level->EnergyCost - 1);
+  EXPECT_FALSE(Switching());
+  EXPECT_EQ(world.SceneName(), "Main");
+  Menus().Last();
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
+  EXPECT_FALSE(UILevelModeState::lockStart);
+
+  // A green level with too little energy asks for the same dialog straight from the list.
+  Model().SetUnlockLevelNum(1);
+  Select(0);
+  Model().SetEnergy(0);
+  ASSERT_EQ(List().levelDetail.powerStatus, UILevelModeState::GREEN);
+  controllerScreens->asked.clear();
+  ASSERT_NE(TapStart(), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_ENERGY));
+  EXPECT_EQ(controllerScreens->asked, std::vector<std::string>{MainUIManager::UI_ENERGY});
+  EXPECT_EQ(Model().Energy(), 0);
+  EXPECT_FALSE(Switching());
+  EXPECT_FALSE(UILevelModeState::lockStart);  // nothing under way: the start works again
+}
+
+// A red level past the first two offers only the way to the weapons: the upgrade screen of the
+// stronger equipped weapon while it can still be upgraded; closing frees the list's start.
+TEST_F(WarningRoad, ARedLevelOffersOnlyTheWeaponsAndCloseReturnsToTheList) {
+  ASSERT_NO_FATAL_FAILURE(TapToTheLevelList());
+  const int power = Model().Weapon().GetMaxPowerOfEquiped();
+  const auto& rows = Database::PMConfig::PMConfigReader::Instance().level.ListBean();
+  int red = -1;
+  for (int q = 0; q < 25 && red < 0; ++q)
+    if (rows[static_cast<size_t>(q)].LevelID >= 2 &&
+        UILevelModeState::StatusOf(power, rows[static_cast<size_t>(q)]) == UILevelModeState::RED)
+      red = q;
+  ASSERT_GE(red, 0);
+  Select(red);
+  ASSERT_NE(TapStart(), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_LEVEL_WARN));
+  EXPECT_FALSE(Shown(Warning(), UILevelWarnState::strStartGroup));
+  EXPECT_FALSE(Shown(Warning(), UILevelWarnState::strUpgradeYellow));
+  EXPECT_TRUE(Shown(Warning(), UILevelWarnState::strUpgradeRed));
+  ASSERT_NE(Tap(Warning(), UILevelWarnState::strClose), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
+  EXPECT_FALSE(UILevelModeState::lockStart);
+
+  ASSERT_NE(TapStart(), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_LEVEL_WARN));
+  ASSERT_NE(Tap(Warning(), UILevelWarnState::strWeaponRed), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_UPGRADE));  // once the list is back from the dialog
+  EXPECT_FALSE(Warning().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace qJ::test
