@@ -31,6 +31,7 @@
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
 #include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
 #include "level/wave/FreeAI.h"
 #include "level/wave/FreeAIManager.h"
@@ -66,6 +67,7 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<CarAI>();
   registry.Register<CarWheelEngine>();
   registry.Register<WheelAlign>();
+  registry.Register<WayPoint>();
 }
 
 void InstallLevel(eng::World& world) {

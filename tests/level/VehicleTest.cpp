@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelGroundHit.h"
 #include "framework/cache/TempContainer.h"
 #include "framework/debug/GlobalReference.h"
 #include "level/file/LevelReader.h"
@@ -18,6 +20,7 @@
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
 #include "level/vehicle/VehicleEngine.h"
+#include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
 #include "player/health/PlayerHealth.h"
 #include "player/seams/ILevelMissionManager.h"
@@ -337,6 +340,43 @@ TEST_F(EnemyHelicopterTest, ItsMissileFailsTheLevelUnlessItIsShotDownFirst) {
   }
 }
 
+TEST(WayPoints, AFollowerIsHandedOnOnceWithinReachAndTheStartIsKept) {
+  eng::World world;
+  // A chain a -> b along x; a marks itself as the start, b ends the chain.
+  auto point = [&](const char* name, eng::Vector3 at, bool isStart) -> WayPoint& {
+    eng::SceneObject& o = world.CreateObject(name);
+    o.SetActive(false);  // the fields are set before it comes alive, as a template would
+    o.SetPosition(at);
+    WayPoint& p = o.AddComponent<WayPoint>();
+    p.isStart = isStart;
+    return p;
+  };
+  WayPoint& b = point("B", {20, 0, 0}, false);
+  WayPoint& a = point("A", {0, 0, 0}, true);
+  a.next = &b.Owner();
+  EXPECT_FALSE(WayPoint::start);  // not alive yet
+  a.Owner().SetActive(true);
+  b.Owner().SetActive(true);
+  EXPECT_EQ(WayPoint::start.Get(), &a);
+  struct Case {
+    const char* label;
+    const WayPoint* point;
+    eng::Vector3 from, expected;
+  } cases[] = {{"far away heads for the point", &a, {-30, 0, 0}, {0, 0, 0}},
+               {"just out of reach", &a, {0, 0, 6}, {0, 0, 0}},
+               {"within reach moves on", &a, {0, 0, 5.9f}, {20, 0, 0}},
+               {"height counts toward the reach", &a, {3, 5, 3}, {0, 0, 0}},
+               {"at the chain's end it stays", &b, {20, 0, 1}, {20, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const eng::Vector3 to = c.point->CalculateTargetPosition(c.from);
+    EXPECT_NEAR(eng::Vector3::Distance(to, c.expected), 0.0f, 1e-4f);
+  }
+  world.Destroy(&a.Owner());
+  world.RunFrame({0.1f});
+  EXPECT_FALSE(WayPoint::start);  // a removed start leaves no dangling head
+}
+
 TEST(CarSteering, TheCarSteersTowardItsTargetAndLetsGoInSharpTurns) {
   eng::World world;
   eng::SceneObject& car = world.CreateObject("Car");
@@ -396,6 +436,14 @@ class EnemyCarTest : public VehicleRig {
     car->entityJson = Entity(EntityType::EnemyCar);
     return *car;
   }
+  // Sends the car to `point` and steps eighth seconds until it arrives, at most `frames` of them.
+  void DriveTo(CarAI& car, const eng::Vector3& point, int frames) {
+    const GxEvent move = MoveTo(point, 0);
+    car.Walk(&move);
+    for (int i = 0; i < frames && !car.IsGetDestination(); ++i) Seconds(0.125f);
+    EXPECT_TRUE(car.IsGetDestination())
+        << "stuck at " << car.Owner().Position().x << ", " << car.Owner().Position().z;
+  }
 };
 
 TEST_F(EnemyCarTest, TheTroopCarrierDrivesOnItsWheelsToItsPointsAndRollsOut) {
@@ -403,17 +451,53 @@ TEST_F(EnemyCarTest, TheTroopCarrierDrivesOnItsWheelsToItsPointsAndRollsOut) {
   Seconds(1);                                              // settles on its springs
   const eng::Vector3 points[] = {{0, 0, 30}, {8, 0, 60}};  // the second one a little to the right
   for (const eng::Vector3& point : points) {
-    const GxEvent move = MoveTo(point, 0);
-    car.Walk(&move);
-    int frames = 0;
-    while (!car.IsGetDestination() && frames++ < 400) Seconds(0.125f);
-    EXPECT_TRUE(car.IsGetDestination())
-        << "stuck at " << car.Owner().Position().x << ", " << car.Owner().Position().z;
+    DriveTo(car, point, 400);
     const eng::Vector3 at = car.Owner().Position();
     EXPECT_LT(std::hypot(at.x - point.x, at.z - point.z), CarAI::kArrived + 0.5f);
     EXPECT_LT(car.Owner().GetComponent<eng::Rigidbody>()->Velocity().SqrLength(),
               car.maxSpeed * 1.2f)
         << "no faster than its top speed";
+  }
+}
+
+TEST_F(EnemyCarTest, OnAFlatFloorItSitsOnAllFourWheelsAndDrivesUpThroughTheGears) {
+  CarAI& car = Car({0, 0, 0});
+  Seconds(1);  // settles on its springs
+  const GxEvent move = MoveTo({0, 0, 40}, 0);
+  car.Walk(&move);
+  const eng::Rigidbody& body = *car.Owner().GetComponent<eng::Rigidbody>();
+  int frames = 0, topGear = 0;
+  float topSpeed = 0;
+  // At its top speed of about 6 units a second it needs under seven seconds: ten is plenty.
+  while (!car.IsGetDestination() && frames++ < 80) {
+    Seconds(0.125f);
+    SCOPED_TRACE(frames);
+    for (const auto& wheel :
+         {car.frontLeftWheel, car.frontRightWheel, car.rearLeftWheel, car.rearRightWheel}) {
+      eng::WheelGroundHit hit;
+      EXPECT_TRUE(wheel && wheel->GetGroundHit(hit)) << "every wheel stays on the ground";
+    }
+    const eng::Vector3 up = car.Owner().Rotation() * eng::Vector3::Up();
+    EXPECT_LT(eng::Vector3::Angle(up, eng::Vector3::Up()), 2.0f) << "no pitching or rolling";
+    EXPECT_NEAR(car.Owner().Position().y, 0.0f, 0.1f) << "on its wheels, not on its belly";
+    topGear = std::max(topGear, car.CurrentGear);
+    topSpeed = std::max(topSpeed, body.Velocity().Length());
+  }
+  EXPECT_TRUE(car.IsGetDestination()) << "stuck at " << car.Owner().Position().z;
+  EXPECT_GT(topSpeed, 5.0f);
+  EXPECT_GE(topGear, 2) << "the gearbox shifts up as it gathers speed";
+  EXPECT_NEAR(car.Owner().Position().x, 0.0f, 0.5f) << "straight ahead";
+}
+
+TEST_F(EnemyCarTest, ItRollsThroughASharpTurnWithoutStalling) {
+  // The compound's truck: the second leg turns more than the throttle allows, so the car must
+  // steer round on its way.
+  CarAI& car = Car({40, 0, -46});
+  car.Owner().SetEulerAngles({0, 90, 0});
+  Seconds(1);
+  const eng::Vector3 points[] = {{62, 0, -52}, {70, 0, -70}};
+  for (const eng::Vector3& point : points) {
+    DriveTo(car, point, 120);
   }
 }
 

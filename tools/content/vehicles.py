@@ -190,13 +190,16 @@ def troop_carrier():
     # seconds and stops rolling within a car's length of its target
     return {"name": "TroopCarrier_1", "tag": "EnemyCar",
             "components": [{"type": "EnemyCarHealth"},
+                           # the chassis the body rides on, inside the hull so shots strike the hull
+                           # first; without it the body would roll on nothing and spin like a point
+                           {"type": "BoxCollider", "centre": [0, 1.0, 0], "size": [2.0, 1.2, 4.3]},
                            {"type": "Rigidbody", "mass": 1500, "angularDrag": 0.5},
                            {"type": "AudioSource", "clip": "Sound/fx_engine_car", "loop": True, "playOnAwake": False},
                            {"type": "CarAI", "EngineTorque": 3000,
                             "frontLeftWheel": "Wheels/FL:WheelCollider", "frontRightWheel": "Wheels/FR:WheelCollider",
                             "rearLeftWheel": "Wheels/BL:WheelCollider", "rearRightWheel": "Wheels/BR:WheelCollider"}],
             "children": [
-                {"name": "Wheels", "children": wheel_colliders(1.05, 1.5, 0.8, 0.5)},
+                {"name": "Wheels", "children": wheel_colliders(1.05, 1.5, 0.7, 0.5)},
                 {"name": "Hull", "tag": "EnemyCar", "components": [
                     {"type": "BoxCollider", "centre": [0, 1.0, 0], "size": [2.2, 1.6, 4.5]},
                     {"type": "CommonColliderReceiver", "target": "."}]},
