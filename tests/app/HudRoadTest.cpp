@@ -25,6 +25,7 @@
 #include "player/weapon/GunParm.h"
 #include "player/weapon/PlayerDecor.h"
 #include "player/zoom/AimZoomFovController.h"
+#include "tests/app/HudThumb.h"
 #include "tests/app/PlayRoad.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/PlaySceneUi.h"
@@ -52,57 +53,19 @@ class HudRoad : public PlayRoad {
   static bool Settled() {
     return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching();
   }
-  eng::SceneObject& Hud() {
-    return *PlayingUIManager::Instance().Owner().FindChild(PlayingUIManager::UI_PLAYING);
-  }
+  eng::SceneObject& Hud() { return HudThumb::Hud(); }
   eng::SceneObject* Tap(const std::string& path) { return pointer.Tap(Hud(), path); }
   static std::string Booster(const char* root) {
     return std::string(root) + "/" + UIPlayingState::kBoosterButton;
   }
-  eng::Camera& Eye() { return *GlobalReference::Instance()->camScene->GetComponent<eng::Camera>(); }
+  eng::Camera& Eye() { return HudThumb::Eye(); }
   PlayerHealth& Player() { return *PlayerHealth::Instance(); }
 
-  // Turns the view with a finger on the look area until the point sits under the crosshair.
-  bool AimAt(const eng::Vector3& point) {
-    const eng::Vector2 centre{640, 360};
-    if (!pointer.PressAt({700, 560}))
-      return false;           // right of the joystick's third, clear of buttons
-    pointer.MoveBy({60, 0});  // past the drag threshold, then back
-    pointer.MoveBy({-60, 0});
-    bool aimed = false;
-    for (int i = 0; i < 900 && !aimed; ++i) {
-      const eng::Vector3 seen = Eye().WorldToScreenPoint(point);
-      const eng::Vector2 error =
-          seen.z <= 0 ? eng::Vector2{200, 0} : eng::Vector2{seen.x, seen.y} - centre;
-      aimed = std::fabs(error.x) < 3 && std::fabs(error.y) < 3;
-      // Gentle steps: the look slows down while the crosshair rests on a target.
-      if (!aimed) pointer.MoveBy(error * 0.15f);
-      Step(2);
-    }
-    pointer.Release();
-    Step(10);
-    const eng::Vector3 seen = Eye().WorldToScreenPoint(point);
-    return seen.z > 0 && std::fabs(seen.x - centre.x) < 6 && std::fabs(seen.y - centre.y) < 6;
-  }
-  // Aims at the soldier's chest and presses the fire button (held a quarter second: a pistol
-  // fires once a press), again and again, until the soldier falls.
-  bool AimAndFireAt(eng::SceneObject& soldier) {
-    const Health& health = *soldier.GetComponent<Health>();
-    const eng::SceneObject* chest = soldier.FindChild(kChest);
-    if (!chest) return false;
-    for (int press = 0; press < 60 && !health.IsDead(); ++press) {
-      if (!AimAt(chest->Position())) continue;  // the recoil threw the view off: aim again
-      if (!pointer.Press(Hud(), UIPlayingState::kShootButton)) return false;
-      Step(15);
-      pointer.Release();
-      Step(5);
-    }
-    return health.IsDead();
-  }
-  static constexpr const char* kChest =
-      "enemy/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Chest";
+  bool AimAt(const eng::Vector3& point) { return thumb.AimAt(point); }
+  bool AimAndFireAt(eng::SceneObject& soldier) { return thumb.AimAndFireAt(soldier); }
 
   eng::UITestPointer pointer{world, [this] { Step(); }};
+  HudThumb thumb{pointer, [this](int frames) { Step(frames); }};
 };
 
 // Each button of the HUD does its action when tapped, as the finger lands or lifts.
@@ -316,24 +279,9 @@ TEST_F(HudRoad, ALevelIsWonFromTheHudAlone) {
   pointer.Release();
   Step(30);
 
-  const eng::SceneObject& eye = Eye().Owner();
-  eng::Vector3 ahead = eye.Forward();
-  ahead.y = 0.0f;
-  ahead = ahead.Normalized();
-  const eng::Vector3 side = eng::Vector3::Cross(eng::Vector3::Up(), ahead).Normalized();
   std::vector<eng::SceneObject*> soldiers = Soldiers();
   ASSERT_FALSE(soldiers.empty());
-  float across = -0.5f * static_cast<float>(soldiers.size() - 1);
-  for (eng::SceneObject* soldier : soldiers) {
-    // They stand where the test puts them, and hold their fire.
-    SoldierAI& ai = *soldier->GetComponent<SoldierAI>();
-    ai.StopAllRoutines();  // its script
-    ai.SetEnabled(false);
-    if (auto* agent = soldier->GetComponent<eng::NavAgent>()) agent->SetEnabled(false);
-    soldier->SetPosition(eye.Position() + ahead * 7.0f + side * (across * 2.5f) -
-                         eng::Vector3{0.0f, 1.6f, 0.0f});
-    across += 1.0f;
-  }
+  HudThumb::LineUpAhead(soldiers);  // they stand where the test puts them, and hold their fire
   Player().SetCurrentHealth(Player().TotalHealth() / 3);
   Tap(Booster(UIPlayingState::kMedKitRoot));
   EXPECT_GT(Player().CurrentHealth(), Player().TotalHealth() / 3);

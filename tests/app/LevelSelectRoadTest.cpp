@@ -2,13 +2,15 @@
 // list, a level with soldiers, its result and back to the level list, which shows the star and
 // the top bar the reward; a loss and a retry; the warning dialog of a weaker weapon, whose Start
 // charges once however fast the taps come; and too little energy asking for the energy dialog.
-// In the level the game's own stand-in keys win and lose until the HUD fights for the player.
+// In the level the player fights on the HUD: the win by aiming and firing at each soldier, the
+// loss by one shot that wakes the soldiers and then standing still under their fire.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
@@ -18,6 +20,8 @@
 #include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
+#include "player/weapon/PlayerDecor.h"
+#include "tests/app/HudThumb.h"
 #include "tests/app/PlayRoad.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/AbsPanelState.h"
@@ -25,6 +29,7 @@
 #include "ui/MainUIManager.h"
 #include "ui/MenuControllerScreens.h"
 #include "ui/MenuScreenFactories.h"
+#include "ui/PlaySceneUi.h"
 #include "ui/ResultPlayScreens.h"
 #include "ui/UIWinLoseState.h"
 #include "ui/WinTopBar.h"
@@ -52,6 +57,7 @@ class MainRoad : public PlayRoad {
   MainRoad() {
     mv::ui::LevelListMenuScreens::Install(world);  // the real menu screens, not the recorder
     mv::ui::ResultPlayScreens::Install(world);
+    mv::ui::PlaySceneUi::Install(world);  // the real HUD, to fight on
     world.SetService<Database::ControllerScreens>(controllerScreens);
   }
 
@@ -137,9 +143,25 @@ class MainRoad : public PlayRoad {
         << "the new player's weapons no longer reach the first level";
   }
 
+  // Until the HUD is up and the weapon in hand.
+  bool OnTheHud() {
+    return StepUntil([] {
+      return PlayingUIManager::Instance().CurrentStateKey() == PlayingUIManager::UI_PLAYING &&
+             PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching();
+    });
+  }
+  // One shot by a tap on the fire button wakes the soldiers; the player then stands still and
+  // their fire shoots him down.
+  bool LoseByStandingStill() {
+    if (!OnTheHud() || !pointer.Tap(HudThumb::Hud(), mv::ui::UIPlayingState::kShootButton))
+      return false;
+    return StepUntil([&] { return Mission().IsFail(); }, 4000, 1.0f / 10.0f);
+  }
+
   std::shared_ptr<RecordingControllerScreens> controllerScreens =
       std::make_shared<RecordingControllerScreens>();
   eng::UITestPointer pointer{world, [this] { Step(1, 1.0f / 60.0f, 1.0f / 60.0f); }};
+  HudThumb thumb{pointer, [this](int frames) { Step(frames, 1.0f / 60.0f, 1.0f / 60.0f); }};
 };
 
 TEST_F(MainRoad, ALevelIsPickedWonAndTheListShowsItsStarAndTheBarItsReward) {
@@ -156,7 +178,12 @@ TEST_F(MainRoad, ALevelIsPickedWonAndTheListShowsItsStarAndTheBarItsReward) {
   ASSERT_FALSE(Soldiers().empty());
   EXPECT_EQ(Model().Energy(), energy - Row(0).EnergyCost);  // charged once
 
-  KillSoldiers();  // the fight itself is played by taps in the HUD's own road test
+  // The fight, by taps on the HUD: each soldier under the crosshair, then the fire button.
+  ASSERT_TRUE(OnTheHud());
+  eng::Random::InitState(7);  // the same recoil and spread every run
+  const std::vector<eng::SceneObject*> soldiers = Soldiers();
+  HudThumb::LineUpAhead(soldiers);
+  for (eng::SceneObject* soldier : soldiers) ASSERT_TRUE(thumb.AimAndFireAt(*soldier));
   ASSERT_TRUE(ReachResult());
   const auto* screen =
       PlayingUIManager::Instance().GetState<UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
@@ -187,14 +214,14 @@ TEST_F(MainRoad, ALostLevelIsRetriedAndLeftForTheLevelList) {
   const int energy = Model().Energy();
   ASSERT_NE(TapStart(), nullptr);
   ASSERT_TRUE(InPlay());
-  KillPlayer();  // a death in the fight
+  ASSERT_TRUE(LoseByStandingStill());
   ASSERT_TRUE(ReachResult());
   EXPECT_TRUE(Shown(Result(), "winlose_lose_title"));
   ASSERT_NE(Tap(Result(), UIWinLoseState::kRestartButton), nullptr);
   ASSERT_TRUE(StepUntil([&] { return Switching(); }));
   ASSERT_TRUE(InPlay());
   EXPECT_TRUE(Mission().IsBegin());
-  KillPlayer();
+  ASSERT_TRUE(LoseByStandingStill());
   ASSERT_TRUE(ReachResult());
   ASSERT_NE(Tap(Result(), UIWinLoseState::kContinueButton), nullptr);
   ASSERT_TRUE(ReachMenus());
