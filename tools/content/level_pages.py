@@ -9,30 +9,18 @@ least 1280 units wide, which every landscape phone is; the top bar takes the top
 
 import math
 import pathlib
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import jsonfmt  # noqa: E402
+import pagekit  # noqa: E402
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 CELL = 64  # atlas cell, pixels
 COLUMNS = 8
 
 # --- the atlas -------------------------------------------------------------------------------
-
-
-def _rgba_png(width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(int(max(0.0, min(1.0, c)) * 255 + 0.5) for px in row for c in px)
-                   for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 def _box(x, y, x0, y0, x1, y1):
@@ -245,7 +233,7 @@ def write_atlas(content=CONTENT):
             sprite["border"] = border
         sprites.append(sprite)
     (content / "UI").mkdir(parents=True, exist_ok=True)
-    (content / "UI" / "LevelMode.png").write_bytes(_rgba_png(width, height, pixels))
+    (content / "UI" / "LevelMode.png").write_bytes(pagekit.png_rgba(width, height, pixels, unit=True))
     jsonfmt.write(content / "UI" / "LevelMode.atlas.json",
                   {"image": "UI/LevelMode", "width": width, "height": height, "pixelSize": 1, "sprites": sprites})
 
@@ -258,22 +246,12 @@ GOLDEN = (1, 0.85, 0.25, 1)
 
 
 def node(name, components=(), children=(), position=None):
-    n = {"name": name}
-    if position is not None:
-        n["position"] = [position[0], position[1], 0]
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    return n
+    # This page's layout reads best with the position last, so it keeps its own argument order.
+    return pagekit.node(name, position, list(components), list(children))
 
 
 def sprite(width, height, depth, sprite_name="white", atlas="UI/Menu", colour=(1, 1, 1, 1), sliced=False):
-    s = {"type": "UISprite", "atlas": atlas, "spriteName": sprite_name, "width": width, "height": height,
-         "depth": depth, "color": list(colour)}
-    if sliced:
-        s["spriteType"] = 1
-    return s
+    return pagekit.sprite_widget(width, height, depth, list(colour), sprite_name, atlas, sliced)
 
 
 def label(text, size, width, depth, colour=TEXT):
@@ -281,8 +259,7 @@ def label(text, size, width, depth, colour=TEXT):
             "height": int(size * 1.3), "depth": depth, "color": list(colour)}
 
 
-def collider(width, height):
-    return {"type": "UIBoxCollider", "size": [width, height, 0]}
+collider = pagekit.box_collider
 
 
 def button(name, caption, width, height, colour, depth, position=None, size=34):

@@ -3,8 +3,9 @@
 no-currency, energy and free-training dialogs. Every widget path the screens bind is laid out
 here; the rest is plain dressing. Dialog windows keep inside 1280 x 720 and stay centred on wider
 phone screens; text is large enough to read on a phone. Run from the repository root."""
-import json
 import os
+
+import pagekit
 
 OUT = "content/UIPage"
 
@@ -19,24 +20,11 @@ RED = [0.8, 0.15, 0.15, 1]
 TILE = [0.78, 0.82, 0.9, 1]
 
 
-def node(name, pos=None, comps=None, children=None):
-    n = {"name": name}
-    if pos:
-        n["position"] = [pos[0], pos[1], 0]
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
+node = pagekit.node
 
 
 def sprite(w, h, depth, color=None, name="white", atlas="UI/Common", sliced=False):
-    s = {"type": "UISprite", "atlas": atlas, "spriteName": name, "width": w, "height": h, "depth": depth}
-    if color:
-        s["color"] = color
-    if sliced:
-        s["spriteType"] = 1
-    return s
+    return pagekit.sprite_widget(w, h, depth, color, name, atlas, sliced)
 
 
 def icon(name, w, depth):
@@ -51,8 +39,7 @@ def label(text, size, w, h, depth, color=None, shrink=False):
     return lb
 
 
-def box(w, h):
-    return {"type": "UIBoxCollider", "size": [w, h, 0]}
+box = pagekit.box_collider
 
 
 def button(name, text, w, h, depth, color, pos=None, size=32):
@@ -284,10 +271,7 @@ def currency_shop():
 
 
 def write(page):
-    path = os.path.join(OUT, page["name"] + ".tpl.json")
-    with open(path, "w") as f:
-        json.dump(page, f, indent=1)
-        f.write("\n")
+    pagekit.write_json(os.path.join(OUT, page["name"] + ".tpl.json"), page)
 
 
 for page in (buy_booster(), no_currency(), store(), currency_shop(),

@@ -9,13 +9,12 @@ The pages are laid out in the menu's 1280 x 720 units around the screen's centre
 their places on wider phones; the weapon pictures are flat side views drawn from a few boxes."""
 
 import pathlib
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import jsonfmt  # noqa: E402
+import pagekit  # noqa: E402
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 
@@ -35,28 +34,14 @@ PURPLE = [0.5, 0.28, 0.72, 1]
 
 # ---------------------------------------------------------------- widgets
 
-def node(name, pos=None, components=None, children=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if pos is not None:
-        n["position"] = [pos[0], pos[1], 0]
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
+node = pagekit.node
 
 
 def sprite(name, w, h, depth, color, pos=None, atlas="UI/Common", sprite_name="white", sliced=False,
            box=False, children=None, extra=None, active=None):
-    c = {"type": "UISprite", "atlas": atlas, "spriteName": sprite_name, "width": w, "height": h, "depth": depth,
-         "color": color}
-    if sliced:
-        c["spriteType"] = 1
-    components = [c] + (extra or [])
+    components = [pagekit.sprite_widget(w, h, depth, color, sprite_name, atlas, sliced)] + (extra or [])
     if box:
-        components.append({"type": "UIBoxCollider", "size": [w, h, 0]})
+        components.append(pagekit.box_collider(w, h))
     return node(name, pos, components, children, active)
 
 
@@ -323,16 +308,6 @@ SHAPES = {
 }
 
 
-def png_rgba(rows, w, h):
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def weapon_atlas():
     ids = sorted(SHAPES)
     w, h = PICTURE_W * 2, PICTURE_H * 4
@@ -346,7 +321,7 @@ def weapon_atlas():
                     edge = y in (by, by + bh - 1) or x in (bx, bx + bw - 1)
                     rows[oy + y][ox + x] = (40, 44, 52, 255) if edge else (150, 160, 172, 255)
         sprites.append({"name": weapon, "x": ox, "y": oy, "width": PICTURE_W, "height": PICTURE_H})
-    (CONTENT / "UI" / "Weapons.png").write_bytes(png_rgba(rows, w, h))
+    (CONTENT / "UI" / "Weapons.png").write_bytes(pagekit.png_rgba(w, h, rows))
     jsonfmt.write(CONTENT / "UI" / "Weapons.atlas.json",
                   {"image": "UI/Weapons", "width": w, "height": h, "pixelSize": 1, "sprites": sprites})
 
