@@ -261,6 +261,12 @@ void UIWeaponState::WeaponInfo::SetInfo(const WeaponBean& bean) {
 UIWeaponState::UIWeaponState(std::string key, bool hasTopBar)
     : AbsPanelState(std::move(key), hasTopBar) {}
 
+// The page outlives its screen when the manager builds its screens again: the centring must not
+// call back into a screen that is gone.
+UIWeaponState::~UIWeaponState() {
+  if (center) center->onCenter.Remove(onCenterId);
+}
+
 eng::PageContract UIWeaponState::Contract() {
   eng::PageContract c(std::string("UIPage/") + kKey);
   c.Require<eng::UIPanel>("").Require<LoopUIGrid>(kGrid).Require<eng::UICenterOnChild>(kGrid);
@@ -323,7 +329,8 @@ void UIWeaponState::Prepare() {
     uiGrid->Reposition();
     uiGrid->DoReposition();  // the list is built now, while the cards are still active
   }
-  if (center) center->onCenter.Add([this](eng::SceneObject& card) { CenterUpdate(&card); });
+  if (center)
+    onCenterId = center->onCenter.Add([this](eng::SceneObject& card) { CenterUpdate(&card); });
   if (eng::SceneObject* drag = root->FindChild(kDragGun)) {
     eng::UIEventListener::Get(*drag).onDrag.Add([](eng::SceneObject& o, eng::Vector2 delta) {
       StoreWeaponShow::Instance().OnDragGun(o, delta);

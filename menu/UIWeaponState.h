@@ -88,6 +88,7 @@ class UIWeaponState : public AbsPanelState {
 
   eng::Handle<LoopUIGrid> uiGrid;
   eng::Handle<eng::UICenterOnChild> center;
+  int onCenterId = 0;  // this screen's handler on the page's centring
   std::vector<const Database::PMConfig::WeaponBean*> weaponList;
   const Database::PMConfig::WeaponBean* chooseBean = nullptr;
   eng::Handle<eng::SceneObject> lastCenter;
@@ -98,6 +99,7 @@ class UIWeaponState : public AbsPanelState {
   int oldCenterBak = 0;
 
   UIWeaponState(std::string key, bool hasTopBar);
+  ~UIWeaponState() override;
 
   static eng::PageContract Contract();
 
