@@ -31,9 +31,10 @@ TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPa
                 "currencyspanel",    "settingpanel",    "mainpanel",       "upgradepanel",
                 "loadingstartpanel", "nocurrencypanel", "dailygiftpanel",  "energypanel",
                 "levelmodepanel",    "weaponpanel",     "storepanel",      "buyboosterpanel",
-                "unlockweaponpanel", "spinpanel",       "spinrewardpanel", "levelwarningpanel",
-                "quitpanel",         "trainpanel",      "newweaponpanel",  "bossrewardpanel",
-                "videorewardpanel",  "invitepanel",     "dailyeventpanel"}));
+                "unlockweaponpanel", "spinpanel",       "spinrewardpanel", "salepanel",
+                "levelwarningpanel", "quitpanel",       "trainpanel",      "newweaponpanel",
+                "bossrewardpanel",   "bonus199panel",   "videorewardpanel", "invitepanel",
+                "dailyeventpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());
