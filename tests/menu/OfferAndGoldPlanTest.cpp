@@ -135,36 +135,40 @@ TEST_F(OfferAndGoldPlan, TheOfferCountsDownAndClosesWhenItIsOver) {
 }
 
 // A double tap asks once; the report grants the weapon and the gold once, also when the host
-// repeats it, and closes the offer. A report that arrives after the player has moved on pays
-// but leaves the player where he is.
+// repeats it or the game was restarted in between, and closes the offer. A report that arrives
+// after the player has moved on pays but leaves the player where he is.
 TEST_F(OfferAndGoldPlan, TheOfferIsAskedAndGrantedOnceAndALateReportMovesNoScreen) {
   Model().OneShot().SetIsOpenBonus199Lto(true);
   const auto& offer = *Database::PMConfig::PMConfigReader::Instance().ltOffer.GetLtoBean();
-  for (const bool late : {false, true}) {
-    SCOPED_TRACE(late ? "late report" : "report while shown");
-    Database::GXModel& m = Model();
-    m.SetIsAdFree(false);
+  for (const std::string how : {"while shown", "late", "after a restart"}) {
+    SCOPED_TRACE(how);
+    Model().SetIsAdFree(false);
     StartOffer(1);
-    const int gold = m.Gold();
+    const int gold = Model().Gold();
     const std::size_t asked = Purchases();
     Go(MainUIManager::UI_SPECIAL_OFFER);
     DoubleTap(UISpecialOfferState::kKey, UISpecialOfferState::kBuy);
     EXPECT_EQ(Purchases(), asked + 1);
     EXPECT_EQ(host->CallsOf("purchase").back().args, std::vector<vq::SDK::HostArg>{12});
-    EXPECT_EQ(m.Gold(), gold) << "nothing before the report";
-    if (late) {
+    EXPECT_EQ(Model().Gold(), gold) << "nothing before the report";
+    if (how == "late") {
       Tap(UISpecialOfferState::kKey, UISpecialOfferState::kClose);
       Go(MainUIManager::UI_STORE);
+    } else if (how == "after a restart") {
+      world.Destroy(&Controller().Owner());
+      Frames();
+      Controller();  // the next run's, over the saved state
     }
     Deliver("PurchaseSuccess", "12");
     Deliver("PurchaseSuccess", "12");  // the host repeats itself
     Frames(4);
+    Database::GXModel& m = Model();
     EXPECT_EQ(m.Gold(), gold + offer.NumReward3);
     EXPECT_TRUE(m.Weapon().IsBought(offer.Reward2));
     EXPECT_TRUE(m.IsAdFree());
     EXPECT_EQ(m.LtoStartTimeTicks(), Database::GXModel::kLtoBought);
-    EXPECT_EQ(Current(), late ? MainUIManager::UI_STORE : MainUIManager::UI_MAIN_PAGE);
-    if (late) Go(MainUIManager::UI_MAIN_PAGE);
+    EXPECT_EQ(Current(), how == "late" ? MainUIManager::UI_STORE : MainUIManager::UI_MAIN_PAGE);
+    if (how == "late") Go(MainUIManager::UI_MAIN_PAGE);
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
