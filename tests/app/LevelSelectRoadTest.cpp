@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/PMConfigReader.h"
 #include "engine/core/Random.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "level/PlayingUIManager.h"
-#include "data/tables/PMConfigReader.h"
 #include "menu/LevelListMenuScreens.h"
 #include "menu/UIBossRewardState.h"
 #include "menu/UIDailyEventState.h"
@@ -415,7 +415,7 @@ TEST_F(WarningRoad, ABossLevelWonByTapsPaysItsRewardInTheBossDialogOnce) {
   Database::GXWeapon& weapons = Model().Weapon();
   const std::string rifle = weapons.MachineGunEuip();
   for (int step = 0; step < 80 && UILevelModeState::StatusOf(weapons.GetMaxPowerOfEquiped(),
-                                                              level) != UILevelModeState::GREEN;
+                                                             level) != UILevelModeState::GREEN;
        ++step)
     weapons.UpgradeLevel(rifle, static_cast<Database::PMConfig::GunComponentType>(step % 4));
   const auto* picked = Select(boss);
@@ -447,7 +447,8 @@ TEST_F(WarningRoad, ABossLevelWonByTapsPaysItsRewardInTheBossDialogOnce) {
             kits = m.Props().NumMedKit();
   ASSERT_NE(Tap(dialog, mv::ui::UIBossRewardState::kClaim), nullptr);
   Tap(dialog, mv::ui::UIBossRewardState::kClaim);  // a second tap while it closes
-  ASSERT_TRUE(StepUntil([&] { return Menus().CurrentStateKey() != MainUIManager::UI_BOSS_REWARD; }));
+  ASSERT_TRUE(
+      StepUntil([&] { return Menus().CurrentStateKey() != MainUIManager::UI_BOSS_REWARD; }));
   Settle();
   const bool grenade = reward.Reward3Type == "Booster_Grenade";
   EXPECT_EQ(m.Cash(), cash + reward.NumCash);
