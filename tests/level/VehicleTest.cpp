@@ -646,6 +646,17 @@ TEST_F(ScriptedCarTest, ItDrivesItsChainToTheEndAndStops) {
   EXPECT_EQ(car.inputTorque, 0.0f);
 }
 
+TEST_F(ScriptedCarTest, WithoutAChainItSaysSoAndStaysPut) {
+  AICar_Script& car = ScriptedCar({});
+  car.waypointContainer = nullptr;
+  Seconds(2);
+  EXPECT_TRUE(car.IsAtEnd());
+  EXPECT_EQ(car.brakePower, AICar_Script::kEndBrake);
+  EXPECT_LT(eng::Vector3::Distance(car.Owner().Position(), {0, 0, 0}), 0.2f);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("no waypointContainer"), std::string::npos) << warnings.front();
+}
+
 TEST_F(ScriptedCarTest, ABrakeZoneSlowsItWhileItIsInside) {
   AICar_Script& car = ScriptedCar({{0, 0, 400}});
   eng::SceneObject& zone = world.CreateObject("BrakeZone");

@@ -315,6 +315,18 @@ TEST_F(PlayerHealthTest, EachVehicleEffectIsMadeAndStartedOnce) {
   }
 }
 
+TEST_F(PlayerHealthTest, AVehicleWithoutAnchorsBurnsAtItsOriginAndSaysSo) {
+  eng::SceneObject& car = world.CreateObject("BareCar");
+  car.SetPosition({3, 0, 4});
+  auto& effect = car.AddComponent<PlayerVehicleEffect>();
+  effect.Explode();
+  ASSERT_TRUE(effect.smog && effect.explode);
+  EXPECT_EQ(effect.explode->Position(), car.Position());
+  EXPECT_EQ(warnings.size(), 2u) << "one line for each missing anchor";
+  for (const std::string& line : warnings)
+    EXPECT_NE(line.find("'BareCar'"), std::string::npos) << line;
+}
+
 TEST_F(PlayerHealthTest, EnteringTheRedZoneCountsForTheMedKitHint) {
   struct Case {
     const char* name;
