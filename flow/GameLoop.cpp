@@ -6,7 +6,6 @@
 #include "data/tables/PMConfigReader.h"
 #include "player/seams/ILevelLoader.h"
 #include "flow/IPlayScreens.h"
-#include "flow/IBulletCamera.h"
 #include "flow/LevelStart.h"
 #include "flow/TransitionManager.h"
 #include "framework/scene/MySceneParm.h"
@@ -15,6 +14,7 @@
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/controller/GXController.h"
 #include "player/seams/IInLevelUIHelper.h"
+#include "player/effects/BulletWithCam.h"
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
@@ -78,7 +78,7 @@ void GameLoop::FadeToPlay() {
 }
 
 bool GameLoop::Exit() {
-  if (Busy() || IBulletCamera::Of(GetWorld()).IsFlying()) return false;
+  if (Busy() || BulletWithCam::IsShotFlying()) return false;
   ILevelLoader& loader = ILevelLoader::Of(GetWorld());
   std::shared_ptr<mv::MySceneParm> param;
   if (loader.LevelType() == ILevelLoader::kTrainHP) {
