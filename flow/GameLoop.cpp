@@ -4,7 +4,6 @@
 
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
-#include "player/seams/ILevelLoader.h"
 #include "flow/IPlayScreens.h"
 #include "flow/LevelStart.h"
 #include "flow/TransitionManager.h"
@@ -13,8 +12,9 @@
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/IInLevelUIHelper.h"
 #include "player/effects/BulletWithCam.h"
+#include "player/seams/IInLevelUIHelper.h"
+#include "player/seams/ILevelLoader.h"
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {

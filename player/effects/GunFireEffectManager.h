@@ -61,7 +61,8 @@ class GunFireEffectManager : public SingletonScript<GunFireEffectManager> {
   // The kill camera's shot ("Prefabs/BulletWithCam"): a bullet from the muzzle, aimed at
   // `point`, carried there over `duration` real seconds with its camera riding along, hitting
   // `target`. Nothing in the game fires it; none when there is no muzzle or no bullet template.
-  BulletWithCam* LastShotBulletMovement(const eng::Vector3& point, float duration, eng::SceneObject* target);
+  BulletWithCam* LastShotBulletMovement(const eng::Vector3& point, float duration,
+                                        eng::SceneObject* target);
 
  private:
   // The muzzle flash's emission on or off.

@@ -72,7 +72,9 @@ TEST_F(PlayRoad, ExitSaysWhetherItSetOff) {
   ASSERT_TRUE(EnterLevel(0));
   ASSERT_FALSE(Soldiers().empty());
   eng::SceneObject& soldier = *Soldiers().front();
-  ASSERT_NE(GunFireEffectManager::Instance().LastShotBulletMovement(soldier.Position(), 0.9f, &soldier), nullptr);
+  ASSERT_NE(
+      GunFireEffectManager::Instance().LastShotBulletMovement(soldier.Position(), 0.9f, &soldier),
+      nullptr);
   EXPECT_FALSE(GameLoop::Instance().Exit());
   Step(60, 1.0f / 60.0f, 1.0f / 60.0f);
   EXPECT_EQ(world.SceneName(), "Loading");
