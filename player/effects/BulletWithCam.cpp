@@ -48,6 +48,13 @@ void RunFromStart(Tween& tween, const eng::Vector3& from, const eng::Vector3& to
 
 }  // namespace
 
+void BulletWithCam::OnCreate() {
+  SingletonBehaviour::OnCreate();
+  // At once rather than on the first frame: the bullet's flight sound starts with the bullet.
+  if (auto* sounds = GetWorld().GetService<ISoundManager>())
+    sounds->AddSfxAudio(Owner().GetComponent<eng::AudioSource>());
+}
+
 void BulletWithCam::OnFirstFrame() {
   if (!shell) shell = Child(kShell);
   if (eng::SceneObject* spinning = shell.Get()) {
@@ -58,8 +65,6 @@ void BulletWithCam::OnFirstFrame() {
                       " component is registered; the shell does not spin");
     }
   }
-  if (auto* sounds = GetWorld().GetService<ISoundManager>())
-    sounds->AddSfxAudio(Owner().GetComponent<eng::AudioSource>());
 }
 
 void BulletWithCam::Move(const eng::Vector3& start, const eng::Vector3& end, float duration,

@@ -74,7 +74,9 @@ class BulletWithCam : public SingletonBehaviour<BulletWithCam> {
                              const eng::SceneObject& to, float duration);
 
  protected:
-  // Spins the shell and puts the root's audio source on the effects switch.
+  // Puts the root's audio source on the effects switch.
+  void OnCreate() override;
+  // Spins the shell.
   void OnFirstFrame() override;
 
  private:

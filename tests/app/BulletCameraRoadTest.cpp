@@ -3,16 +3,18 @@
 // camera takes over where the riding camera was.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "data/config/GlobalConfig.h"
+#include "data/sound/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "flow/GameLoop.h"
 #include "framework/cache/TemplateManager.h"
 #include "framework/cache/TemplateURI.h"
 #include "framework/debug/GlobalReference.h"
+#include "level/vehicle/HelicopterFanEngine.h"
 #include "player/effects/BulletWithCam.h"
 #include "player/effects/GunFireEffectManager.h"
 #include "tests/app/PlayRoad.h"
@@ -76,6 +78,7 @@ TEST_F(BulletCameraRoad, TheShotFliesInStillTimeIsWatchedSlowedAndHandsTheViewBa
   const float step = Distance(start, own) / (kFlight / 3.0f) * kFrame;  // one frame of swing
   Wait(0.15f);
   EXPECT_LT(Distance(cam.LocalPosition(), (start + own) * 0.5f), 1.5f * step);
+  EXPECT_NE(shot->shell->GetComponent<HelicopterFanEngine>(), nullptr);  // the shell spins
   Wait(0.15f);
   EXPECT_LT(Distance(cam.LocalPosition(), own), 1.5f * step);
   Wait(0.15f);
@@ -146,6 +149,21 @@ TEST_F(BulletCameraRoad, TheHitIsWatchedFromTheTargetsOwnViewpoint) {
     EXPECT_LT(eng::Quaternion::Angle(shot->cam->Rotation(), watch.Rotation()), 0.1f);
     ASSERT_TRUE(StepUntil([] { return !BulletWithCam::IsShotFlying(); }, 300));
   }
+}
+
+// The bullet's own sound follows the effects switch, from the moment it is fired and after.
+TEST_F(BulletCameraRoad, TheBulletsSoundFollowsTheEffectsSwitch) {
+  Database::SoundManager* sounds = Database::SoundManager::Instance();
+  ASSERT_NE(sounds, nullptr);
+  sounds->SettingSfx(false);
+  eng::SceneObject& eye = SceneCamera();
+  BulletWithCam* shot = Shoot(nullptr, eye.Position() + eye.Forward() * 10.0f);
+  ASSERT_NE(shot, nullptr);
+  const auto* source = shot->Owner().GetComponent<eng::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.0f);
+  sounds->SettingSfx(true);
+  EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
 }
 
 }  // namespace
