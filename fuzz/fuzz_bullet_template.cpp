@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
