@@ -18,7 +18,8 @@ constexpr KeyPair kKeys[] = {
     {Key::Back, KeyCode::Back},   {Key::Up, KeyCode::Up},       {Key::Down, KeyCode::Down},
     {Key::Left, KeyCode::Left},   {Key::Right, KeyCode::Right}, {Key::Space, KeyCode::Space},
     {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Tab, KeyCode::Tab},
-    {Key::G, KeyCode::G},         {Key::Z, KeyCode::Z},
+    {Key::G, KeyCode::G},         {Key::Z, KeyCode::Z},         {Key::E, KeyCode::E},
+    {Key::Q, KeyCode::Q},
 };
 
 struct ButtonPair {

@@ -22,6 +22,8 @@ enum class KeyCode {
   Tab,
   G,
   Z,
+  E,          // the desktop helicopter's yaw keys
+  Q,
   Count,      // number of keys, not a key
 };
 

@@ -20,7 +20,7 @@ struct KeyName {
 };
 constexpr KeyName kKeys[] = {
     {SDLK_w, Key::W}, {SDLK_a, Key::A}, {SDLK_s, Key::S}, {SDLK_d, Key::D}, {SDLK_f, Key::F}, {SDLK_r, Key::R},
-    {SDLK_g, Key::G}, {SDLK_z, Key::Z},
+    {SDLK_g, Key::G}, {SDLK_z, Key::Z}, {SDLK_e, Key::E}, {SDLK_q, Key::Q},
     {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_SPACE, Key::Space}, {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_LSHIFT, Key::Shift},

@@ -8,7 +8,7 @@ namespace eng {
 // Keys the game reads; everything else arrives as Other.
 enum class Key {
   Other,
-  W, A, S, D, F, R, G, Z,
+  W, A, S, D, F, R, G, Z, E, Q,
   Back,  // Escape on desktop, the phone's back key
   Space, Enter, Tab, Backspace,
   Up, Down, Left, Right,

@@ -72,7 +72,8 @@ TEST_F(WindowInputTest, GameKeysArriveAsTheInputLayersKeys) {
   } keys[] = {{Key::W, KeyCode::W}, {Key::A, KeyCode::A},       {Key::S, KeyCode::S},       {Key::D, KeyCode::D},
               {Key::F, KeyCode::F}, {Key::R, KeyCode::R},       {Key::Back, KeyCode::Back}, {Key::Up, KeyCode::Up},
               {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Space, KeyCode::Space},
-              {Key::Tab, KeyCode::Tab}, {Key::G, KeyCode::G}, {Key::Z, KeyCode::Z}};
+              {Key::Tab, KeyCode::Tab}, {Key::G, KeyCode::G}, {Key::Z, KeyCode::Z},
+              {Key::E, KeyCode::E}, {Key::Q, KeyCode::Q}};
   for (const auto& k : keys) {
     Frame({KeyEvent(kDown, k.key)});
     EXPECT_TRUE(input.GetKeyDown(k.code) && input.GetKey(k.code)) << static_cast<int>(k.key);
