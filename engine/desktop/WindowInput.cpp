@@ -12,6 +12,7 @@ struct KeyPair {
   Key key;
   KeyCode code;
 };
+// clang-format off: a table laid out by hand
 constexpr KeyPair kKeys[] = {
     {Key::W, KeyCode::W},         {Key::A, KeyCode::A},         {Key::S, KeyCode::S},
     {Key::D, KeyCode::D},         {Key::F, KeyCode::F},         {Key::R, KeyCode::R},
@@ -21,6 +22,7 @@ constexpr KeyPair kKeys[] = {
     {Key::G, KeyCode::G},         {Key::Z, KeyCode::Z},         {Key::E, KeyCode::E},
     {Key::Q, KeyCode::Q},
 };
+// clang-format on
 
 struct ButtonPair {
   MouseButton button;

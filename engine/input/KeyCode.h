@@ -22,7 +22,7 @@ enum class KeyCode {
   Tab,
   G,
   Z,
-  E,          // the desktop helicopter's yaw keys
+  E,  // the desktop helicopter's yaw keys
   Q,
   Count,      // number of keys, not a key
 };

@@ -18,6 +18,7 @@ struct KeyName {
   SDL_Keycode code;
   Key key;
 };
+// clang-format off: a table laid out by hand
 constexpr KeyName kKeys[] = {
     {SDLK_w, Key::W}, {SDLK_a, Key::A}, {SDLK_s, Key::S}, {SDLK_d, Key::D}, {SDLK_f, Key::F}, {SDLK_r, Key::R},
     {SDLK_g, Key::G}, {SDLK_z, Key::Z}, {SDLK_e, Key::E}, {SDLK_q, Key::Q},
@@ -28,6 +29,7 @@ constexpr KeyName kKeys[] = {
     {SDLK_1, Key::Num1}, {SDLK_2, Key::Num2}, {SDLK_3, Key::Num3}, {SDLK_4, Key::Num4}, {SDLK_5, Key::Num5},
     {SDLK_6, Key::Num6}, {SDLK_7, Key::Num7}, {SDLK_8, Key::Num8}, {SDLK_9, Key::Num9},
 };
+// clang-format on
 
 Key ToKey(SDL_Keycode code) {
   for (const KeyName& k : kKeys) {

@@ -6,6 +6,7 @@
 namespace eng {
 
 // Keys the game reads; everything else arrives as Other.
+// clang-format off: a table laid out by hand
 enum class Key {
   Other,
   W, A, S, D, F, R, G, Z, E, Q,
@@ -15,6 +16,7 @@ enum class Key {
   Shift, Control,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
 };
+// clang-format on
 
 enum class WindowEventType {
   MouseDown,    // button, position

@@ -66,6 +66,7 @@ class WindowInputTest : public EngineTest {
 // The keys the game reads, each as itself: down and held the frame it is pressed, up the frame
 // it is released. Escape arrives from the window as the back key.
 TEST_F(WindowInputTest, GameKeysArriveAsTheInputLayersKeys) {
+  // clang-format off: a table laid out by hand
   const struct {
     Key key;
     KeyCode code;
@@ -74,6 +75,7 @@ TEST_F(WindowInputTest, GameKeysArriveAsTheInputLayersKeys) {
               {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Space, KeyCode::Space},
               {Key::Tab, KeyCode::Tab}, {Key::G, KeyCode::G}, {Key::Z, KeyCode::Z},
               {Key::E, KeyCode::E}, {Key::Q, KeyCode::Q}};
+  // clang-format on
   for (const auto& k : keys) {
     Frame({KeyEvent(kDown, k.key)});
     EXPECT_TRUE(input.GetKeyDown(k.code) && input.GetKey(k.code)) << static_cast<int>(k.key);
