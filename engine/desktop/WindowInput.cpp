@@ -12,7 +12,8 @@ struct KeyPair {
   Key key;
   KeyCode code;
 };
-// clang-format off: a table laid out by hand
+// A table laid out by hand.
+// clang-format off
 constexpr KeyPair kKeys[] = {
     {Key::W, KeyCode::W},         {Key::A, KeyCode::A},         {Key::S, KeyCode::S},
     {Key::D, KeyCode::D},         {Key::F, KeyCode::F},         {Key::R, KeyCode::R},

@@ -22,8 +22,8 @@ enum class KeyCode {
   Tab,
   G,
   Z,
-  E,  // the desktop helicopter's yaw keys
-  Q,
+  Q,  // Q and E: the desktop helicopter's yaw keys
+  E,
   Count,      // number of keys, not a key
 };
 

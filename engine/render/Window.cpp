@@ -18,7 +18,8 @@ struct KeyName {
   SDL_Keycode code;
   Key key;
 };
-// clang-format off: a table laid out by hand
+// A table laid out by hand.
+// clang-format off
 constexpr KeyName kKeys[] = {
     {SDLK_w, Key::W}, {SDLK_a, Key::A}, {SDLK_s, Key::S}, {SDLK_d, Key::D}, {SDLK_f, Key::F}, {SDLK_r, Key::R},
     {SDLK_g, Key::G}, {SDLK_z, Key::Z}, {SDLK_e, Key::E}, {SDLK_q, Key::Q},

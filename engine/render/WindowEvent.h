@@ -6,7 +6,8 @@
 namespace eng {
 
 // Keys the game reads; everything else arrives as Other.
-// clang-format off: a table laid out by hand
+// A table laid out by hand.
+// clang-format off
 enum class Key {
   Other,
   W, A, S, D, F, R, G, Z, E, Q,

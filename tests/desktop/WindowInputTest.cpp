@@ -66,7 +66,8 @@ class WindowInputTest : public EngineTest {
 // The keys the game reads, each as itself: down and held the frame it is pressed, up the frame
 // it is released. Escape arrives from the window as the back key.
 TEST_F(WindowInputTest, GameKeysArriveAsTheInputLayersKeys) {
-  // clang-format off: a table laid out by hand
+  // A table laid out by hand.
+  // clang-format off
   const struct {
     Key key;
     KeyCode code;
