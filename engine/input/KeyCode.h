@@ -24,7 +24,7 @@ enum class KeyCode {
   Z,
   Q,  // Q and E: the desktop helicopter's yaw keys
   E,
-  Count,      // number of keys, not a key
+  Count,  // number of keys, not a key
 };
 
 }  // namespace eng
