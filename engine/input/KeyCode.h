@@ -22,9 +22,9 @@ enum class KeyCode {
   Tab,
   G,
   Z,
-  Q,  // Q and E: the desktop helicopter's yaw keys
+  Q,
   E,
-  Count,  // number of keys, not a key
+  Count,      // number of keys, not a key
 };
 
 }  // namespace eng
