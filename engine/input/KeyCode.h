@@ -11,8 +11,8 @@ enum class KeyCode {
   D,
   F,
   R,
-  Back,       // Escape on a desktop, the phone's back key
-  Up,         // arrow keys
+  Back,  // Escape on a desktop, the phone's back key
+  Up,    // arrow keys
   Down,
   Left,
   Right,
@@ -24,7 +24,7 @@ enum class KeyCode {
   Z,
   Q,
   E,
-  Count,      // number of keys, not a key
+  Count,  // number of keys, not a key
 };
 
 }  // namespace eng
