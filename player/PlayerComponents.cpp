@@ -13,6 +13,7 @@
 #include "framework/helpers/GameLayers.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/CameraFireShake.h"
+#include "player/effects/SceneEffectComponents.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/health/HealthComponents.h"
@@ -58,6 +59,7 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<CameraFireShake>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
+  RegisterSceneEffectComponents(registry);
 }
 
 void InstallPlayerWorld(eng::World& world) {
