@@ -1,7 +1,7 @@
-"""The maps' living scenery: the drifting cloud sky, flags waving on the walls, tree cards
+"""The maps' living scenery: the drifting cloud sky dome, flags waving on the walls, tree cards
 beyond the walls that turn with the player's view, and on the battlefield a smoke plume sized
-for its wreck. Each map gets one "Scenery" group of its own; the meshes of the flag cloth and
-the tree card and the cloud texture are written beside the other map content."""
+for its wreck. Each map gets one "Scenery" group of its own; the meshes of the flag cloth, the
+tree card and the dome and the cloud texture are written beside the other map content."""
 
 import json
 import math
@@ -55,14 +55,15 @@ def flag_mesh():
 
 
 def tree_card_mesh():
-    """A fir's outline, three stacked tiers, 1 wide and 1 high from its foot, facing -z."""
+    """A fir's outline, three stacked tiers, 1 wide and 1 high from its foot, facing -z (towards
+    a camera that looks the way the card is turned)."""
     positions, indices = [], []
     for k, (bottom, top, half) in enumerate([(0.15, 0.55, 0.5), (0.4, 0.8, 0.38), (0.62, 1.0, 0.26)]):
-        positions += [[-half, bottom, 0], [half, bottom, 0], [0, top, 0]]
+        positions += [[-half, bottom, 0], [0, top, 0], [half, bottom, 0]]
         indices += [3 * k, 3 * k + 1, 3 * k + 2]
     trunk = len(positions)
     positions += [[-0.05, 0, 0], [0.05, 0, 0], [0.05, 0.2, 0], [-0.05, 0.2, 0]]
-    indices += [trunk, trunk + 1, trunk + 2, trunk, trunk + 2, trunk + 3]
+    indices += [trunk, trunk + 2, trunk + 1, trunk, trunk + 3, trunk + 2]
     uvs = [[p[0] + 0.5, p[1]] for p in positions]
     return mesh(positions, uvs, indices)
 
@@ -73,17 +74,49 @@ def clouds_png():
     size = textures.SIZE
 
     def sky(x, y):
-        c = max(0.0, min(1.0, (noise(x, y) * 0.75 + detail(x, y) * 0.25 - 0.45) * 3.0))
-        return tuple(b + (1.0 - b) * c for b in (0.45, 0.62, 0.86))
+        c = max(0.0, min(1.0, (noise(x, y) * 0.8 + detail(x, y) * 0.2 - 0.5) * 2.0))
+        return tuple(b + (0.95 - b) * c for b in (0.42, 0.6, 0.85))
     return textures.png([[sky(x, y) for x in range(size)] for y in range(size)])
 
 
-def sky_dome(size):
-    """A cloud ceiling seen from below (a plane turned over), unlit, drifting slowly."""
-    span = size * 2.5 / 10  # the plane is 10 x 10
-    return {"name": "Sky", "position": vec(0, 80, 0), "rotation": vec(180, 0, 0), "scale": vec(span, 1, span),
-            "components": [{"type": "MeshRenderer", "mesh": "plane", "color": vec(1, 1, 1),
-                            "texture": "Texture/Map/clouds", "textureScale": vec(6, 6), "lit": False},
+def dome_mesh(rings=8, segments=32):
+    """A half sphere of radius 1 seen from inside (its fronts face the centre), the texture laid
+    on it from above so the clouds drift across the whole sky as its offset moves."""
+    positions, uvs, indices = [], [], []
+    for j in range(rings + 1):
+        lat = math.pi / 2 * j / rings
+        for i in range(segments + 1):
+            lon = 2 * math.pi * i / segments
+            p = [math.cos(lat) * math.sin(lon), math.sin(lat), math.cos(lat) * math.cos(lon)]
+            positions.append(p)
+            uvs.append([p[0] * 0.5 + 0.5, p[2] * 0.5 + 0.5])
+    row = segments + 1
+    for j in range(rings):
+        for i in range(segments):
+            a = j * row + i
+            for tri in ((a, a + 1, a + row + 1), (a, a + row + 1, a + row)):
+                indices.extend(inward(positions, tri))
+    return mesh(positions, uvs, indices)
+
+
+def inward(positions, tri):
+    """The triangle wound so that its front faces the dome's centre: the side cross(b - a, c - a)
+    points to is the one drawn."""
+    a, b, c = (positions[k] for k in tri)
+    u = [b[k] - a[k] for k in range(3)]
+    v = [c[k] - a[k] for k in range(3)]
+    front = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+    centre = [(a[k] + b[k] + c[k]) / 3 for k in range(3)]
+    outward = sum(front[k] * centre[k] for k in range(3)) > 0
+    return tri[::-1] if outward else tri
+
+
+def sky_dome():
+    """The sky round the whole map, beyond everything else and within the cameras' far plane:
+    unlit clouds drifting slowly."""
+    return {"name": "Sky", "scale": vec(700, 300, 700),
+            "components": [{"type": "MeshRenderer", "mesh": "Mesh/SkyDome", "color": vec(1, 1, 1),
+                            "texture": "Texture/Map/clouds", "textureScale": vec(3, 3), "lit": False},
                            {"type": "sky", "t": 1.0}]}
 
 
@@ -127,7 +160,7 @@ def smoke_plume(x, z):
 def scenery(name, seed):
     size, wall, colours, tree_colour, cards, smoke = MAPS[name]
     half = size / 2
-    children = [sky_dome(size)]
+    children = [sky_dome()]
     spacing = size / (len(colours) + 1)
     for i, colour in enumerate(colours):
         children.append(flag(f"Flag{i + 1}", -half + spacing * (i + 1), wall, half - 1, colour))
@@ -153,4 +186,5 @@ def write_mesh(path, data):
 def write_all(content):
     write_mesh(content / "Mesh" / "Flag.mesh.json", flag_mesh())
     write_mesh(content / "Mesh" / "TreeCard.mesh.json", tree_card_mesh())
+    write_mesh(content / "Mesh" / "SkyDome.mesh.json", dome_mesh())
     (content / "Texture" / "Map" / "clouds.png").write_bytes(clouds_png())
