@@ -31,8 +31,8 @@ constexpr float kRoot3 = 1.7320508f;
 using SceneEffectsTest = HealthFixture;
 
 TEST_F(SceneEffectsTest, EverySceneEffectCanBeNamedByContent) {
-  for (const char* name : {"ScaleParticle", "FlagWave", "sky", "Tree", "LookAtCamera", "ShellTimeScale",
-                           "SimpleVelocityLimiter", "CameraOrbitBrowse"})
+  for (const char* name : {"ScaleParticle", "FlagWave", "sky", "Tree", "LookAtCamera",
+                           "ShellTimeScale", "SimpleVelocityLimiter", "CameraOrbitBrowse"})
     EXPECT_TRUE(world.Registry().Has(name)) << name;
 }
 
@@ -61,11 +61,13 @@ TEST_F(SceneEffectsTest, ScaleParticleScalesTheObjectAndEverySystemBelowIt) {
     for (eng::SceneObject* o : {&fx, &child}) {
       const auto* p = o->GetComponent<eng::ParticleSystem>();
       EXPECT_NEAR(p->startSize, c.startSize * c.scaleSize * kRoot3, 1e-4f) << o->Name();
-      EXPECT_NEAR(p->endSize, c.wantEnd * (c.wantEnd < 0.0f ? 1.0f : c.scaleSize), 1e-4f) << o->Name();
+      EXPECT_NEAR(p->endSize, c.wantEnd * (c.wantEnd < 0.0f ? 1.0f : c.scaleSize), 1e-4f)
+          << o->Name();
       EXPECT_NEAR(p->stretch, c.stretch * c.scaleSize * kRoot3, 1e-4f) << o->Name();
     }
     Step();  // once only: a later frame leaves the sizes alone
-    EXPECT_NEAR(fx.GetComponent<eng::ParticleSystem>()->startSize, c.startSize * c.scaleSize * kRoot3, 1e-4f);
+    EXPECT_NEAR(fx.GetComponent<eng::ParticleSystem>()->startSize,
+                c.startSize * c.scaleSize * kRoot3, 1e-4f);
   }
 }
 
@@ -106,7 +108,8 @@ TEST_F(FlagWaveTest, TheClothMovesEveryFrameAndItsTriggerFollows) {
   ASSERT_TRUE(collider);
   EXPECT_TRUE(collider->IsTrigger());
   EXPECT_EQ(collider->Vertices(), last);
-  EXPECT_EQ(flag.GetComponent<FlagWave>()->baseHeight, rest) << "the rest shape is kept, not waved again";
+  EXPECT_EQ(flag.GetComponent<FlagWave>()->baseHeight, rest)
+      << "the rest shape is kept, not waved again";
 }
 
 TEST_F(SceneEffectsTest, AFlagWithoutARenderSystemStaysStill) {

@@ -90,7 +90,8 @@ TEST_F(RenderComponents, AnEditableMeshIsTheRenderersOwnAndTakesNewVertices) {
   } refusals[] = {
       {"a wrong vertex count", system.SetVertices(own, std::vector<Vector3>(rest.size() + 1))},
       {"a shared mesh", system.SetVertices(shared, rest)},
-      {"a built-in shape asked to change", renderer.UpdateMesh(shared, *system.EditableMeshData(own))},
+      {"a built-in shape asked to change",
+       renderer.UpdateMesh(shared, *system.EditableMeshData(own))},
   };
   for (const auto& c : refusals) EXPECT_FALSE(c.done) << c.what;
 
