@@ -34,6 +34,7 @@
 #include "level/vehicle/EnemyHelicBehavior.h"
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
+#include "level/vehicle/HelicopterFanEngine.h"
 #include "level/vehicle/VehicleEngine.h"
 #include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
@@ -68,6 +69,7 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<HelicEngine>();
   registry.Register<EnemyHelicBehavior>();
   registry.Register<HelicopterEngine>();
+  registry.Register<HelicopterFanEngine>();
   registry.Register<CarAI>();
   registry.Register<CarWheelEngine>();
   registry.Register<WheelAlign>();

@@ -12,6 +12,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/GameLayers.h"
 #include "player/effects/AimCrossEffect.h"
+#include "player/effects/BulletWithCam.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/effects/SceneEffectComponents.h"
 #include "player/grenade/GrenadeDetector.h"
@@ -59,6 +60,7 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   GameLayers::NameAll();  // the game's layers have their names before any content asks for them
   registry.Register<AimCrossEffect>();
   registry.Register<CameraFireShake>();
+  registry.Register<BulletWithCam>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
   registry.Register<PlayerVehicleEffect>();
