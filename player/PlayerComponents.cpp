@@ -14,6 +14,7 @@
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/BulletWithCam.h"
 #include "player/effects/CameraFireShake.h"
+#include "player/effects/SceneEffectComponents.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/health/HealthComponents.h"
@@ -64,6 +65,7 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<AimZoomModifier>();
   registry.Register<PlayerVehicleEffect>();
   registry.Register<PlayerCar>();
+  RegisterSceneEffectComponents(registry);
 }
 
 void InstallPlayerWorld(eng::World& world) {
