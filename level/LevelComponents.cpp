@@ -25,11 +25,16 @@
 #include "level/daily/DailyEventLevelFactory.h"
 #include "level/radar/MapPlayer.h"
 #include "level/radar/MapSystem.h"
+#include "level/vehicle/AICar_Script.h"
+#include "level/vehicle/AntirollBar.h"
+#include "level/vehicle/BrakeZone.h"
 #include "level/vehicle/CarAI.h"
+#include "level/vehicle/CarMovementSimulate.h"
 #include "level/vehicle/CarWheelEngine.h"
 #include "level/vehicle/EnemyHelicBehavior.h"
 #include "level/vehicle/HelicEngine.h"
 #include "level/vehicle/HelicopterEngine.h"
+#include "level/vehicle/HelicopterFanEngine.h"
 #include "level/vehicle/VehicleEngine.h"
 #include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
@@ -64,10 +69,15 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<HelicEngine>();
   registry.Register<EnemyHelicBehavior>();
   registry.Register<HelicopterEngine>();
+  registry.Register<HelicopterFanEngine>();
   registry.Register<CarAI>();
   registry.Register<CarWheelEngine>();
   registry.Register<WheelAlign>();
   registry.Register<WayPoint>();
+  registry.Register<AICar_Script>();
+  registry.Register<BrakeZone>();
+  registry.Register<AntirollBar>();
+  registry.Register<CarMovementSimulate>();
 }
 
 void InstallLevel(eng::World& world) {

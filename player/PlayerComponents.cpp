@@ -12,6 +12,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/GameLayers.h"
 #include "player/effects/AimCrossEffect.h"
+#include "player/effects/BulletWithCam.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/hands/HandAnimationController.h"
@@ -24,6 +25,8 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/vehicle/PlayerCar.h"
+#include "player/vehicle/PlayerVehicleEffect.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/FireController.h"
@@ -56,8 +59,11 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   GameLayers::NameAll();  // the game's layers have their names before any content asks for them
   registry.Register<AimCrossEffect>();
   registry.Register<CameraFireShake>();
+  registry.Register<BulletWithCam>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
+  registry.Register<PlayerVehicleEffect>();
+  registry.Register<PlayerCar>();
 }
 
 void InstallPlayerWorld(eng::World& world) {

@@ -1,8 +1,9 @@
 // A new player's first start (an empty data folder) led through the menu tutorial by taps on its
 // copies of the real buttons: into the first level, back to the mission list, the rifle's damage
 // upgraded, the next mission, the store's free training, the weapon screen's pistol, the next
-// mission again, and the main page's offer step, which asks for the limited-time offer. Each real
-// effect (the upgrade's price and level, each level's energy, the free training) happens once.
+// mission again, and the main page's offer step, whose opening of the limited-time offer ends it.
+// Each real effect (the upgrade's price and level, each level's energy, the free training)
+// happens once.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -224,18 +225,23 @@ TEST_F(MenuTutorialRoad, AFirstStartIsLedThroughTheMenusByTapsOnTheCopies) {
   ASSERT_NO_FATAL_FAILURE(WinTheLevel());
   EXPECT_EQ(levelsPlayed, 4);
 
-  // The last step waits on the main page: it asks for the offer (its countdown starts) and gives
-  // up after a bounded number of asks while the menus have no offer to open.
+  // The last step waits on the main page: it opens the limited-time offer (its countdown
+  // starts), whose opening ends the tutorial.
   ASSERT_TRUE(ReachScreen(MainUIManager::UI_CHOOSE_LEVEL));
   EXPECT_FALSE(Tutor().isTutoring);
   ASSERT_NE(pointer.Tap(mv::ui::WinTopBar::Instance()->Owner(), mv::ui::WinTopBar::strBack),
             nullptr);
-  ASSERT_TRUE(ReachScreen(MainUIManager::UI_MAIN_PAGE));
-  EXPECT_EQ(StepNow(), 23);
+  ASSERT_TRUE(
+      StepUntil([&] { return Menus().CurrentStateKey() == MainUIManager::UI_SPECIAL_OFFER; }));
+  EXPECT_EQ(Tutor().OfferTries(), 1);
   EXPECT_GT(Model().LtoStartTimeTicks(), 0);
-  ASSERT_TRUE(StepUntil([&] { return !Tutor().IsOfferRunning(); }, 900));
-  EXPECT_LE(Tutor().OfferTries(), MainUITutorialManager::kOfferTries);
-  EXPECT_GE(Tutor().OfferTries(), 1);
+  EXPECT_EQ(StepNow(), Database::PMConfig::PMConfigReader::Instance().tutorial.Count());
+  Settle();
+  ASSERT_NE(pointer.Tap(*Menus().Owner().FindChild(MainUIManager::UI_SPECIAL_OFFER),
+                        "sale_closepanel/sale_closebutton"),
+            nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_MAIN_PAGE));
+  EXPECT_FALSE(Tutor().isTutoring);
 }
 
 }  // namespace

@@ -18,8 +18,6 @@
 #include "menu/UILevelModeState.h"
 #include "tests/menu/MenuScreensFixture.h"
 #include "tests/support/UITestPointer.h"
-#include "ui/AbsDialogState.h"
-#include "ui/BareScreenState.h"
 #include "ui/MainUITutorialManager.h"
 #include "ui/TutorialServices.h"
 
@@ -27,20 +25,6 @@ namespace mv::ui::test {
 namespace {
 
 using qJ::MainUIManager;
-
-// The offer dialog as far as the tutorial knows it: opening on the offer step moves it on.
-class OfferStandIn : public BareScreenState<AbsDialogState> {
- public:
-  using BareScreenState::BareScreenState;
-
- protected:
-  void Reset(qJ::IUIState*, const qJ::UIMessages&) override {
-    Database::GXModel& m = model();
-    const auto* row =
-        Database::PMConfig::PMConfigReader::Instance().tutorial.GetBean(m.TutorialStep());
-    if (row && row->Event == "sale") m.SetTutorialStep(m.TutorialStep() + 1);
-  }
-};
 
 class MenuTutorialTest : public MenuScreensTest {
  protected:
@@ -236,28 +220,32 @@ TEST_F(MenuTutorialTest, TheOfferStepAsksABoundedNumberOfTimesAndTheOfferEndsThe
   world.Clock().SetFixedUtc(1'710'072'000.0);
   const int offerStep = Database::PMConfig::PMConfigReader::Instance().tutorial.Count() - 1;
   ASSERT_EQ(Row(offerStep).Event, "sale");
-  At(offerStep, MainUIManager::UI_MAIN_PAGE);
+  Model().SetTutorialStep(offerStep);
+  ASSERT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
+  Frames(2);  // the main page is in and its step has begun, the first ask still to come
   EXPECT_FALSE(tutor->isTutoring);  // the offer step shows no overlay
   EXPECT_EQ(
       Model().LtoStartTimeTicks(),
       Database::ModelClock::kEpochTicks + 1'710'072'000LL * Database::ModelClock::kTicksPerSecond);
-  Frames(80);  // ten seconds: far more than the tries take
+  manager->isLocked = true;  // the menus refuse every move meanwhile
+  Frames(80);                // ten seconds: far more than the asks take
   EXPECT_FALSE(tutor->IsOfferRunning());
   EXPECT_EQ(tutor->OfferTries(), MainUITutorialManager::kOfferTries);
-  EXPECT_EQ(Model().TutorialStep(), offerStep);  // still owed: the next arrival tries again
+  EXPECT_EQ(Model().TutorialStep(), offerStep);  // still owed: the next arrival asks again
 
-  manager->AddState(std::make_shared<OfferStandIn>(MainUIManager::UI_SPECIAL_OFFER, false));
+  manager->isLocked = false;
   ASSERT_TRUE(manager->Next(MainUIManager::UI_STORE));
   Frames(4);
   ASSERT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
   Frames(8);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_SPECIAL_OFFER);
   EXPECT_EQ(tutor->OfferTries(), 1);
-  EXPECT_EQ(Model().TutorialStep(), offerStep + 1);  // the end
+  EXPECT_EQ(Model().TutorialStep(), offerStep + 1);  // the offer moved it on: the end
+  EXPECT_FALSE(tutor->IsOfferRunning());
   manager->Last();
   Frames(4);
+  EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_MAIN_PAGE);
   EXPECT_FALSE(tutor->isTutoring);
-  EXPECT_FALSE(tutor->IsOfferRunning());
 }
 
 }  // namespace
