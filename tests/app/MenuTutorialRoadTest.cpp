@@ -235,8 +235,8 @@ TEST_F(MenuTutorialRoad, AFirstStartIsLedThroughTheMenusByTapsOnTheCopies) {
       StepUntil([&] { return Menus().CurrentStateKey() == MainUIManager::UI_SPECIAL_OFFER; }));
   EXPECT_EQ(Tutor().OfferTries(), 1);
   EXPECT_GT(Model().LtoStartTimeTicks(), 0);
+  Settle();  // the offer in: its opening moves the last step on
   EXPECT_EQ(StepNow(), Database::PMConfig::PMConfigReader::Instance().tutorial.Count());
-  Settle();
   ASSERT_NE(pointer.Tap(*Menus().Owner().FindChild(MainUIManager::UI_SPECIAL_OFFER),
                         "sale_closepanel/sale_closebutton"),
             nullptr);
