@@ -17,6 +17,7 @@
 #include "ui/HudWidget.h"
 #include "ui/LoadingManager.h"
 #include "ui/MainUIManager.h"
+#include "ui/MainUITutorialManager.h"
 #include "ui/MenuControllerScreens.h"
 #include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
@@ -26,6 +27,7 @@
 #include "ui/ScaleChange.h"
 #include "ui/SpinRotation.h"
 #include "ui/StretchResizer.h"
+#include "ui/TutorialServices.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
@@ -70,6 +72,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<KTUIRoot>();
   // The menu scene's manager and the pieces both scenes place beside their screens.
   registry.Register<qJ::MainUIManager>();
+  registry.Register<MainUITutorialManager>();
   registry.Register<WinTopBar>();
   registry.Register<UIEffectManager>();
   registry.Register<LoadingManager>();
@@ -137,6 +140,7 @@ void InstallGameUi(eng::World& world) {
   MenuScreens::Install(world);
   ResultPlayScreens::Install(world);
   PlaySceneUi::Install(world);
+  TutorialServices::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {
