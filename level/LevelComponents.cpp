@@ -13,6 +13,7 @@
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/ScoreManager.h"
+#include "level/actor/EnemyIdentifier.h"
 #include "level/actor/EnemyWeapon.h"
 #include "level/actor/FriendAI.h"
 #include "level/actor/HostageAI.h"
@@ -48,6 +49,7 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
   registry.Register<SoldierAI>();
+  registry.Register<EnemyIdentifier>();
   registry.Register<EnemyWeapon>();
   registry.Register<RPGAI>();
   registry.Register<RPGWeapon>();
