@@ -19,6 +19,7 @@
 #include "ui/MainUIManager.h"
 #include "ui/MainUITutorialManager.h"
 #include "ui/MenuControllerScreens.h"
+#include "ui/MenuScreenFactories.h"
 #include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
@@ -44,6 +45,7 @@
 #include "ui/UIBuyBoosterState.h"
 #include "ui/UICenterHelper.h"
 #include "ui/UICurrencyState.h"
+#include "ui/UICustomizeHudState.h"
 #include "ui/UIDangerWarn.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIEnergyState.h"
@@ -166,6 +168,12 @@ void InstallGameUi(eng::World& world) {
   factories.Set(qJ::PlayingUIManager::UI_RATE, [](const std::string& key, bool hasTopBar) {
     return std::make_shared<UIRateState>(key, hasTopBar);
   });
+  // The layout editor is a screen of both scenes.
+  const auto makeEditor = [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UICustomizeHudState>(key, hasTopBar);
+  };
+  factories.Set(qJ::PlayingUIManager::UI_CUSTOMIZE_HUD, makeEditor);
+  qJ::MenuScreenFactories::Of(world).Set(qJ::MainUIManager::UI_CUSTOMIZE_HUD, makeEditor);
   InstallPayingScreens(factories);
 }
 
