@@ -1,5 +1,6 @@
 // The game's scene changes, headless: start-up to the start panel, and the switch from the menus
-// into the biggest level. Both count the work of their frames, not the waits the game asks for
+// into the biggest level (the one with the most actors at once), the first of a run and a later
+// one. Both count the work of their frames, not the waits the game asks for
 // on the way (the fade, the loading steps' and the switch's timed waits): each frame steps 1/60 s
 // as the game does, and the time reported is the sum of the frames' own run times. The counters
 // give the frames that took and the longest one (the hitch a player sees).
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "app/GameBoot.h"
 #include "bench/BiggestLevel.h"
@@ -109,36 +111,63 @@ struct MenuGame {
   }
 };
 
-// From the level list's START (the energy paid, the fade) until the biggest level plays: the
-// transit scene, the play scene loaded, its loading steps (the level built) and the finish that
-// opens the HUD. Back to the menus between runs, untimed.
+// From the level list's START (the energy paid, the fade) until the level plays: the transit
+// scene, the play scene loaded, its loading steps (the level built) and the finish that opens the
+// HUD. Empty when it played; otherwise why not.
+std::string TimeSwitchIntoLevel(MenuGame& game, int levelId, FrameTimer& timer) {
+  Database::GXModel& model = *Database::GXController::Instance().model;
+  model.SetEnergy(std::max(model.Energy(), 100));  // every run can pay
+  bool entered = false;
+  timer.Time([&] { entered = qJ::TestLevelEntry::Enter(game.world, levelId); });
+  if (!entered) return "the level list refused the level";
+  const bool playing = timer.RunUntil(game.world, [&] {
+    return Switched(game.world, mv::SceneName::Play) &&
+           mv::PlayLoadingHelper::Instance().IsLoadingFinished();
+  });
+  return playing ? "" : "the level did not start";
+}
+
+// The first switch of a run into the biggest level: its map's navigation mesh is built then, and
+// kept for later entries. A new game each run, booted untimed.
+void BM_FirstSwitchMenuToPlay(benchmark::State& state) {
+  FrameTimer timer;
+  int levelId = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<MenuGame>();
+    if (!game->inMenus) return state.SkipWithError("the game did not reach the menus");
+    levelId = bench::BiggestLevel::Find().id;
+    state.ResumeTiming();
+    const double before = timer.seconds;
+    if (const std::string error = TimeSwitchIntoLevel(*game, levelId, timer); !error.empty())
+      return state.SkipWithError(error.c_str());
+    state.SetIterationTime(timer.seconds - before);
+  }
+  timer.Report(state, static_cast<double>(state.iterations()));
+  state.counters["level"] = levelId;
+}
+BENCHMARK(BM_FirstSwitchMenuToPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every later switch into the biggest level, back to the menus between runs, untimed.
 void BM_SwitchMenuToPlay(benchmark::State& state) {
   static MenuGame game;
   if (!game.inMenus) return state.SkipWithError("the game did not reach the menus");
-  const bench::BiggestLevel level = bench::BiggestLevel::Find();
-  if (level.id < 0) return state.SkipWithError("no level to enter");
-  Database::GXModel& model = *Database::GXController::Instance().model;
+  const int levelId = bench::BiggestLevel::Find().id;
+  FrameTimer untimed;
+  if (!TimeSwitchIntoLevel(game, levelId, untimed).empty())  // the first, which builds the mesh
+    return state.SkipWithError("the level did not start");
   FrameTimer timer;
   for (auto _ : state) {
-    const double before = timer.seconds;
-    model.SetEnergy(std::max(model.Energy(), 100));  // every run can pay
-    bool entered = false;
-    timer.Time([&] { entered = qJ::TestLevelEntry::Enter(game.world, level.id); });
-    if (!entered) return state.SkipWithError("the level list refused the level");
-    const bool playing = timer.RunUntil(game.world, [&] {
-      return Switched(game.world, mv::SceneName::Play) &&
-             mv::PlayLoadingHelper::Instance().IsLoadingFinished();
-    });
-    if (!playing) return state.SkipWithError("the level did not start");
-    state.SetIterationTime(timer.seconds - before);
-
-    FrameTimer untimed;
     mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Main);
     if (!untimed.RunUntil(game.world, [&] { return qJ::TestLevelEntry::MenusReady(game.world); }))
       return state.SkipWithError("the menus did not come back");
+    const double before = timer.seconds;
+    if (const std::string error = TimeSwitchIntoLevel(game, levelId, timer); !error.empty())
+      return state.SkipWithError(error.c_str());
+    state.SetIterationTime(timer.seconds - before);
   }
   timer.Report(state, static_cast<double>(state.iterations()));
-  state.counters["level"] = level.id;
+  state.counters["level"] = levelId;
 }
 BENCHMARK(BM_SwitchMenuToPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
