@@ -148,23 +148,28 @@ void BM_FirstSwitchMenuToPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstSwitchMenuToPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Every later switch into the biggest level, back to the menus between runs, untimed.
+// Every later switch into the biggest level. Back to the menus after each run, untimed.
 void BM_SwitchMenuToPlay(benchmark::State& state) {
   static MenuGame game;
+  static bool meshBuilt = false;
   if (!game.inMenus) return state.SkipWithError("the game did not reach the menus");
   const int levelId = bench::BiggestLevel::Find().id;
   FrameTimer untimed;
-  if (!TimeSwitchIntoLevel(game, levelId, untimed).empty())  // the first, which builds the mesh
-    return state.SkipWithError("the level did not start");
+  const auto backToTheMenus = [&] {
+    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Main);
+    return untimed.RunUntil(game.world, [&] { return qJ::TestLevelEntry::MenusReady(game.world); });
+  };
+  if (!meshBuilt) {  // the first switch, which builds the map's mesh
+    meshBuilt = TimeSwitchIntoLevel(game, levelId, untimed).empty() && backToTheMenus();
+    if (!meshBuilt) return state.SkipWithError("the level did not start");
+  }
   FrameTimer timer;
   for (auto _ : state) {
-    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Main);
-    if (!untimed.RunUntil(game.world, [&] { return qJ::TestLevelEntry::MenusReady(game.world); }))
-      return state.SkipWithError("the menus did not come back");
     const double before = timer.seconds;
     if (const std::string error = TimeSwitchIntoLevel(game, levelId, timer); !error.empty())
       return state.SkipWithError(error.c_str());
     state.SetIterationTime(timer.seconds - before);
+    if (!backToTheMenus()) return state.SkipWithError("the menus did not come back");
   }
   timer.Report(state, static_cast<double>(state.iterations()));
   state.counters["level"] = levelId;
