@@ -198,6 +198,18 @@ TEST_F(TutorialRoad, AWonLevelTeachesNothingAndTheSixthBlinksTheSwitchOnly) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The training range's step shows once for the saved game, whichever of the ranges comes first.
+TEST_F(TutorialRoad, TheTrainingRangesStepShowsOncePerSavedGame) {
+  Enter(1000);
+  EXPECT_TRUE(Tutorial().isTutoring);
+  EXPECT_EQ(Shown(), (Names{"RELOAD", "SHOOT"}));
+  EXPECT_TRUE(Model().OneShot().IsShowFreeTrainHPTutor());
+  Play(1001);
+  EXPECT_FALSE(Tutorial().isTutoring);
+  EXPECT_FALSE(Panel().ActiveSelf());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The first level's tutorial as a new player plays it: a look drag, the joystick, a shot, a
 // grenade taken and thrown, each on the HUD's own widgets; then the level is won as usual.
 TEST_F(TutorialRoad, TheFirstLevelsTutorialIsPlayedByTaps) {
