@@ -25,7 +25,11 @@
 #include "level/daily/DailyEventLevelFactory.h"
 #include "level/radar/MapPlayer.h"
 #include "level/radar/MapSystem.h"
+#include "level/vehicle/AICar_Script.h"
+#include "level/vehicle/AntirollBar.h"
+#include "level/vehicle/BrakeZone.h"
 #include "level/vehicle/CarAI.h"
+#include "level/vehicle/CarMovementSimulate.h"
 #include "level/vehicle/CarWheelEngine.h"
 #include "level/vehicle/EnemyHelicBehavior.h"
 #include "level/vehicle/HelicEngine.h"
@@ -68,6 +72,10 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<CarWheelEngine>();
   registry.Register<WheelAlign>();
   registry.Register<WayPoint>();
+  registry.Register<AICar_Script>();
+  registry.Register<BrakeZone>();
+  registry.Register<AntirollBar>();
+  registry.Register<CarMovementSimulate>();
 }
 
 void InstallLevel(eng::World& world) {

@@ -7,6 +7,7 @@
 #include "menu/LevelListMenuScreens.h"
 #include "menu/LoopUIGrid.h"
 #include "menu/StoreWeaponShow.h"
+#include "menu/UIBonus199State.h"
 #include "menu/UIBossRewardState.h"
 #include "menu/UIDailyEventState.h"
 #include "menu/UIDailyGiftState.h"
@@ -18,6 +19,7 @@
 #include "menu/UIMainPageState.h"
 #include "menu/UINewWeaponState.h"
 #include "menu/UISpinRewardState.h"
+#include "menu/UISpecialOfferState.h"
 #include "menu/UISpinState.h"
 #include "menu/UIStoreState.h"
 #include "menu/UIUnlockWeaponState.h"
@@ -74,6 +76,8 @@ void InstallMenuScreens(eng::World& world) {
   Register<UIBossRewardState>(factories, UIBossRewardState::kKey);
   Register<UIVideoRewardState>(factories, UIVideoRewardState::kKey);
   Register<UIInviteState>(factories, UIInviteState::kKey);
+  Register<UISpecialOfferState>(factories, UISpecialOfferState::kKey);
+  Register<UIBonus199State>(factories, UIBonus199State::kKey);
   RegisterDialog<UISettingState>(factories, qJ::MainUIManager::UI_SETTING);
   RegisterDialog<UIQuitState>(factories, qJ::MainUIManager::UI_QUIT);
   InstallPayingScreens(factories);

@@ -9,9 +9,7 @@
 #include "menu/UIWeaponState.h"
 #include "menu/WeaponPageKit.h"
 #include "platform/controller/GXController.h"
-#include "ui/MainUIManager.h"
 #include "ui/TweenHelper.h"
-#include "ui/WinTopBar.h"
 
 namespace mv::ui {
 namespace {
@@ -44,14 +42,12 @@ void UIBossRewardState::Prepare() {
     iconLevelType = icon->GetComponent<eng::UISprite>();
   if (eng::SceneObject* group = root->FindChild("spinreward_claim"))
     TweenHelper::AddScaleTween(*group, 1.0f, 1.05f, 1.0f);
-  InitButton(
-      kClaim, [this] { ClaimRewards(); }, BtnType::Normal);
-  InitCloseButton(kClose, [this] { ClaimRewards(); });
+  InitClaimButtons(kClose);
   SetActiveAll(*root, false);
 }
 
 void UIBossRewardState::Reset(qJ::IUIState*, const qJ::UIMessages& messages) {
-  claimed_ = false;
+  isClaimed = false;
   rewardBean.reset();
   lastLevelBean.reset();
   if (messages.size() >= 2) {
@@ -75,13 +71,7 @@ void UIBossRewardState::SetReward() {
   if (iconRewardHealth) SetActiveAll(*iconRewardHealth.Get(), !grenades);
 }
 
-void UIBossRewardState::ClaimRewards() {
-  // The dialog closes a frame later: a second tap (or the back key) before then pays nothing
-  // and asks for no second move back.
-  if (claimed_) return;
-  claimed_ = true;
-  WinTopBar::isNextTimeRefresh = false;
-  qJ::MainUIManager::Instance().Last("", {});
+void UIBossRewardState::Pay() {
   if (!rewardBean) return;
   controller().ChangeCash(rewardBean->NumCash);
   controller().ChangeGold(rewardBean->NumGold);
@@ -91,11 +81,6 @@ void UIBossRewardState::ClaimRewards() {
     props.SetNumGrenade(props.NumGrenade() + rewardBean->NumReward3);
   else
     props.SetNumMedKit(props.NumMedKit() + rewardBean->NumReward3);
-}
-
-bool UIBossRewardState::OnBackKey() {
-  ClaimRewards();  // closing unpaid would lose a first win's reward for good
-  return true;
 }
 
 }  // namespace mv::ui

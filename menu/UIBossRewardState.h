@@ -8,16 +8,15 @@
 #include "engine/ui/PageContract.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/AbsDialogState.h"
+#include "menu/ClaimDialogState.h"
 
 namespace mv::ui {
 
 // The extra reward of a level's first win: cash, gold and one booster kind, paid once per
 // showing by either button or the back key.
-class UIBossRewardState : public AbsDialogState {
+class UIBossRewardState : public ClaimDialogState {
  public:
   static constexpr const char* kKey = "bossrewardpanel";
-  static constexpr const char* kClaim = "spinreward_claim/spinreward_buy_back";
   static constexpr const char* kClose = "spinreward_closepanel/spinreward_closebutton_icon";
 
   eng::Handle<eng::SceneObject> iconRewardGrenade, iconRewardHealth;
@@ -27,20 +26,18 @@ class UIBossRewardState : public AbsDialogState {
   std::optional<Database::PMConfig::BossLevelRewardBean> rewardBean;
   std::optional<Database::PMConfig::LevelBean> lastLevelBean;
 
-  UIBossRewardState(std::string key, bool hasTopBar) : AbsDialogState(std::move(key), hasTopBar) {}
+  UIBossRewardState(std::string key, bool hasTopBar)
+      : ClaimDialogState(std::move(key), hasTopBar) {}
 
   static eng::PageContract Contract();
 
   void Prepare() override;
   void SetReward();
-  void ClaimRewards();
-  bool OnBackKey() override;
 
  protected:
   void Reset(qJ::IUIState* previous, const qJ::UIMessages& messages) override;
-
- private:
-  bool claimed_ = false;  // this showing has paid (or closed without a row)
+  // Without a reward row the dialog only closes.
+  void Pay() override;
 };
 
 }  // namespace mv::ui

@@ -32,12 +32,6 @@ void Open(const char* key, const qJ::UIMessages& messages = {}) {
   MainUIManager::Instance().Next(key, messages);
 }
 
-std::int64_t DeviceUtcTicks() {
-  const double utc = eng::World::Current()->Clock().UtcNow();
-  return ModelClock::kEpochTicks + static_cast<std::int64_t>(std::floor(
-                                       utc * static_cast<double>(ModelClock::kTicksPerSecond)));
-}
-
 void SetActive(eng::Handle<eng::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -45,6 +39,12 @@ void SetActive(eng::Handle<eng::SceneObject>& object, bool active) {
 }  // namespace
 
 // --- the offer's entrance ---
+
+std::int64_t UIMainPageState::SpecialOffer::DeviceUtcTicks() {
+  const double utc = eng::World::Current()->Clock().UtcNow();
+  return ModelClock::kEpochTicks + static_cast<std::int64_t>(std::floor(
+                                       utc * static_cast<double>(ModelClock::kTicksPerSecond)));
+}
 
 void UIMainPageState::SpecialOffer::Bind(eng::SceneObject* group) {
   gpLto = group;

@@ -54,6 +54,8 @@ class UIMainPageState : public AbsPanelState {
     void Hide();
     // "{hours:02} H {minutes:02} M {seconds:02} S"; hours may take three digits.
     static std::string FormatRemain(std::int64_t seconds);
+    // Now on the device's clock, in the offer's ticks of 100 ns since the year 1.
+    static std::int64_t DeviceUtcTicks();
   };
 
   static inline bool isAutoOpenBonus199 = false;  // the plan popped by itself in this run

@@ -9,9 +9,7 @@
 #include "menu/UIWeaponState.h"
 #include "menu/WeaponPageKit.h"
 #include "platform/controller/GXController.h"
-#include "ui/MainUIManager.h"
 #include "ui/UIEffectManager.h"
-#include "ui/WinTopBar.h"
 
 namespace mv::ui {
 namespace {
@@ -46,9 +44,7 @@ void UISpinRewardState::Prepare() {
   buck = root->FindChild("spinreward_reward_bucks");
   healthKit = root->FindChild("spinreward_reward_health_kit");
   gold = root->FindChild("spinreward_reward_gold");
-  InitCloseButton(kClose, [this] { Claim(); });
-  InitButton(
-      kClaim, [this] { Claim(); }, BtnType::Normal);
+  InitClaimButtons(kClose);
   SetActiveAll(*root, false);
 }
 
@@ -82,44 +78,31 @@ void UISpinRewardState::SetReward() {
   }
 }
 
-void UISpinRewardState::Claim() {
-  // The dialog closes a frame later: a second tap (or the back key) before then pays nothing
-  // and asks for no second move back, which would close the wheel too.
-  if (isClaimed) return;
-  isClaimed = true;
-  {
-    const auto& row = spinReward.bean;
-    const int num = spinReward.RewardNum();
-    if (row.Type == "0_Jackpot" || (row.Type == "1_Currency" && row.ItemID == "Cash")) {
-      controller().ChangeCash(num);
-      UIWeaponState::Play(Database::SoundURI::fx_get_buck);
-    } else if (row.Type == "1_Currency") {
-      controller().ChangeGold(num);
-      UIWeaponState::Play(Database::SoundURI::fx_get_gold);
-    } else if (row.Type == "2_Energy") {
-      auto& energyManager = model().EnergyManager();
-      energyManager.SetRemainNum(energyManager.RemainNum() + num);  // may go over the full amount
-      if (auto* effects = UIEffectManager::Instance()) effects->ChangeEnergy(num);
-      UIWeaponState::Play(Database::SoundURI::fx_energy_refill);
-    } else if (row.Type == "3_InGameBooster") {
-      auto& props = model().Props();
-      if (row.ItemID == "Booster_Grenade")
-        props.SetNumGrenade(props.NumGrenade() + num);
-      else
-        props.SetNumMedKit(props.NumMedKit() + num);
-      UIWeaponState::Play(Database::SoundURI::fx_add_item);
-    } else if (row.Type == "4_Weapon" && !spinReward.WeaponId().empty()) {
-      model().Weapon().Buy(spinReward.WeaponId());
-      UIWeaponState::Play(Database::SoundURI::fx_add_item);
-    }
+void UISpinRewardState::Pay() {
+  const auto& row = spinReward.bean;
+  const int num = spinReward.RewardNum();
+  if (row.Type == "0_Jackpot" || (row.Type == "1_Currency" && row.ItemID == "Cash")) {
+    controller().ChangeCash(num);
+    UIWeaponState::Play(Database::SoundURI::fx_get_buck);
+  } else if (row.Type == "1_Currency") {
+    controller().ChangeGold(num);
+    UIWeaponState::Play(Database::SoundURI::fx_get_gold);
+  } else if (row.Type == "2_Energy") {
+    auto& energyManager = model().EnergyManager();
+    energyManager.SetRemainNum(energyManager.RemainNum() + num);  // may go over the full amount
+    if (auto* effects = UIEffectManager::Instance()) effects->ChangeEnergy(num);
+    UIWeaponState::Play(Database::SoundURI::fx_energy_refill);
+  } else if (row.Type == "3_InGameBooster") {
+    auto& props = model().Props();
+    if (row.ItemID == "Booster_Grenade")
+      props.SetNumGrenade(props.NumGrenade() + num);
+    else
+      props.SetNumMedKit(props.NumMedKit() + num);
+    UIWeaponState::Play(Database::SoundURI::fx_add_item);
+  } else if (row.Type == "4_Weapon" && !spinReward.WeaponId().empty()) {
+    model().Weapon().Buy(spinReward.WeaponId());
+    UIWeaponState::Play(Database::SoundURI::fx_add_item);
   }
-  WinTopBar::isNextTimeRefresh = false;
-  qJ::MainUIManager::Instance().Last("", {});
-}
-
-bool UISpinRewardState::OnBackKey() {
-  Claim();
-  return true;
 }
 
 }  // namespace mv::ui

@@ -7,8 +7,6 @@
 #include "menu/WeaponPageKit.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/controller/GXController.h"
-#include "ui/MainUIManager.h"
-#include "ui/WinTopBar.h"
 
 namespace mv::ui {
 namespace {
@@ -43,9 +41,7 @@ void UIVideoRewardState::Prepare() {
   energy = root->FindChild("spinreward_reward_energy");
   buck = root->FindChild("spinreward_reward_bucks");
   gold = root->FindChild("spinreward_reward_gold");
-  InitCloseButton(kClose, [this] { Claim(); });
-  InitButton(
-      kClaim, [this] { Claim(); }, BtnType::Normal);
+  InitClaimButtons(kClose);
   SetActiveAll(*root, false);
 }
 
@@ -71,18 +67,8 @@ void UIVideoRewardState::SetReward() {
   }
 }
 
-void UIVideoRewardState::Claim() {
-  // One claim and one move back per showing, however fast the buttons are tapped.
-  if (isClaimed) return;
-  isClaimed = true;
-  WinTopBar::isNextTimeRefresh = false;
-  qJ::MainUIManager::Instance().Last("", {});
+void UIVideoRewardState::Pay() {
   controller().ClaimedReward();  // pays the stored type once, then forgets it
-}
-
-bool UIVideoRewardState::OnBackKey() {
-  Claim();
-  return true;
 }
 
 }  // namespace mv::ui

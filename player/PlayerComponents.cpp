@@ -24,6 +24,8 @@
 #include "player/input/SmoothMouseLook.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
+#include "player/vehicle/PlayerCar.h"
+#include "player/vehicle/PlayerVehicleEffect.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/FireController.h"
@@ -58,6 +60,8 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   registry.Register<CameraFireShake>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
+  registry.Register<PlayerVehicleEffect>();
+  registry.Register<PlayerCar>();
 }
 
 void InstallPlayerWorld(eng::World& world) {

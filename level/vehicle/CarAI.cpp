@@ -14,11 +14,7 @@ int CarAI::deadNum = 0;
 
 void CarAI::OnFirstFrame() {
   body = Owner().GetComponent<eng::Rigidbody>();
-  if (eng::Rigidbody* rb = body.Get()) {
-    eng::Vector3 centre = rb->CentreOfMass();
-    centre.y = vehicleCenterOfMass;
-    rb->SetCentreOfMass(centre);
-  }
+  WheelDrive::SetCentreHeight(body.Get(), vehicleCenterOfMass);
   deadNum = 0;
   if (auto* engine = Owner().GetComponent<eng::AudioSource>())
     if (auto* sounds = Database::SoundManager::Instance()) sounds->AddSfxAudio(engine);
@@ -54,34 +50,19 @@ void CarAI::Dead() {
 }
 
 bool CarAI::Steer(const eng::SceneObject& car, const eng::Vector3& target, float& steer,
-                  float& torque) {
+                  float& torque, float reach) {
   const eng::Vector3 level{target.x, car.Position().y, target.z};
   const eng::Vector3 local = car.InverseTransformPoint(level);
   const float distance = local.Length();
   // Arrival first: at the target itself there is no direction to divide by.
-  if (distance < kArrived) return true;
+  if (distance < reach) return true;
   steer = local.x / distance;
   torque = std::abs(steer) < kSharpTurn ? local.z / distance - std::abs(steer) : 0.0f;
   return false;
 }
 
 int CarAI::ShiftGears(float wheelRpm, float engineRpm, int gear) const {
-  int next = gear;
-  if (engineRpm >= MaxEngineRPM) {
-    for (int i = 0; i < kGears; ++i)
-      if (wheelRpm * GearRatio[static_cast<std::size_t>(i)] < MaxEngineRPM) {
-        next = i;
-        break;
-      }
-  }
-  if (engineRpm <= MinEngineRPM) {
-    for (int j = kGears - 1; j >= 0; --j)
-      if (wheelRpm * GearRatio[static_cast<std::size_t>(j)] > MinEngineRPM) {
-        next = j;
-        break;
-      }
-  }
-  return next;
+  return WheelDrive::Shift(GearRatio, wheelRpm, engineRpm, gear, MaxEngineRPM, MinEngineRPM);
 }
 
 void CarAI::OnPhysicsStep() {
@@ -91,27 +72,18 @@ void CarAI::OnPhysicsStep() {
     targetPoint = nullptr;
     isGetToTarget = true;
   }
-  const float leftRpm = frontLeftWheel ? frontLeftWheel->Rpm() : 0.0f;
-  const float rightRpm = frontRightWheel ? frontRightWheel->Rpm() : 0.0f;
-  EngineRPM = (leftRpm + rightRpm) / 2.0f * GearRatio[static_cast<std::size_t>(CurrentGear)];
-  CurrentGear = ShiftGears(leftRpm, EngineRPM, CurrentGear);
+  WheelDrive::Run(*this, frontLeftWheel, frontRightWheel);
   ApplyToWheels();
 }
 
 void CarAI::ApplyToWheels() {
   const eng::Rigidbody* rb = body.Get();
   const float speedSquared = rb ? rb->Velocity().SqrLength() : 0.0f;
-  const float torque =
-      speedSquared < maxSpeed && !isGetToTarget
-          ? EngineTorque / GearRatio[static_cast<std::size_t>(CurrentGear)] * inputTorque
-          : 0.0f;
-  for (const auto& wheel : {frontLeftWheel, frontRightWheel})
-    if (wheel) {
-      wheel->SetMotorTorque(torque);
-      wheel->SetSteerAngle(steeringSharpness * inputSteer);
-    }
-  for (const auto& wheel : {rearLeftWheel, rearRightWheel})
-    if (wheel) wheel->SetBrakeTorque(brakePower);
+  const float torque = speedSquared < maxSpeed && !isGetToTarget
+                           ? EngineTorque / WheelDrive::Ratio(GearRatio, CurrentGear) * inputTorque
+                           : 0.0f;
+  WheelDrive::Drive(frontLeftWheel, frontRightWheel, torque, steeringSharpness * inputSteer);
+  WheelDrive::Brake(rearLeftWheel, rearRightWheel, brakePower);
 }
 
 }  // namespace qJ

@@ -1,11 +1,10 @@
 #pragma once
-#include <array>
-
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/WheelCollider.h"
 #include "level/actor/CharactorEventAI.h"
+#include "player/vehicle/WheelDrive.h"
 
 namespace eng {
 class Rigidbody;
@@ -24,7 +23,6 @@ class CarAI : public CharactorEventAI {
   static constexpr float kSharpTurn = 0.5f;  // no throttle at or past this steering
   static constexpr float kDragPerSpeed = 1.0f / 250.0f;
   static constexpr float kDeadSteer = 0.7f;
-  static constexpr int kGears = 6;
 
   // --- settings (template; the level builder scales the top speed) ---
   eng::Handle<eng::WheelCollider> frontLeftWheel, frontRightWheel;  // drive and steer
@@ -32,7 +30,7 @@ class CarAI : public CharactorEventAI {
   float maxSpeed = 35.0f;            // squared speed (units^2/s^2) up to which the engine pulls
   float vehicleCenterOfMass = 0.0f;  // height of the body's centre of mass
   float steeringSharpness = 40.0f;   // steer angle in degrees at full steering
-  std::array<float, kGears> GearRatio{4.31f, 2.71f, 1.88f, 1.41f, 1.13f, 0.93f};
+  WheelDrive::Ratios GearRatio = WheelDrive::kRatios;
   float EngineTorque = 100.0f;  // before the gear ratio
   float MaxEngineRPM = 300.0f;  // shift up at or above
   float MinEngineRPM = 100.0f;  // shift down at or below
@@ -67,10 +65,10 @@ class CarAI : public CharactorEventAI {
   void Dead() override;
 
   // --- the drive, one physics step's parts ---
-  // Steering and throttle toward `target` (world), from a car at `pose`'s frame; true when the
-  // car is close enough to count as arrived.
+  // Steering and throttle toward `target` (world), in the car's own frame; true, with both left
+  // alone, once the car is within `reach` of it.
   static bool Steer(const eng::SceneObject& car, const eng::Vector3& target, float& steer,
-                    float& torque);
+                    float& torque, float reach = kArrived);
   // The gear for the engine speed (front-left wheel rpm times the ratio); `gear` when none fits.
   int ShiftGears(float wheelRpm, float engineRpm, int gear) const;
 

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "level/actor/CharactorEventAI.h"
-#include "player/seams/IPlayerVehicle.h"
 
 namespace eng {
 class TweenPosition;
@@ -24,7 +23,7 @@ namespace qJ {
 //
 // Times are game seconds: moves and turns slow down with the game. The vehicle must be a root
 // object (its local pose is its world pose).
-class VehicleEngine : public CharactorEventAI, public IPlayerVehicle {
+class VehicleEngine : public CharactorEventAI {
  public:
   static constexpr float ROT_DURATION = 8.0f;  // longest final turn, game seconds
   // A move's time against a car's at the same speed, by who drives it.
@@ -59,10 +58,6 @@ class VehicleEngine : public CharactorEventAI, public IPlayerVehicle {
 
   // The level builder's speed: 0 or less counts as 1.
   void SetSpeedFactor(double factor);
-
-  // --- the player's vehicle ---
-  // The player died aboard: the script stops where it is (a running leg still slides on).
-  void StopEngine() override { StopAllRoutines(); }
 
   // Distance between the points' projections on the ground (x, z).
   static float Distance(const eng::Vector3& a, const eng::Vector3& b);

@@ -119,6 +119,12 @@ class GXController : public qJ::GlobalSingleton<GXController>, public qJ::IPlatf
   std::string PurchaseNotice() const;
   // A shop has opened: logs the notice when there is one.
   void OnShopShown() const;
+  // The bought limited-time offer: its revenue and purchase events, the weapon, the gold and the
+  // end of the ads. The offer's screen calls it on the host's report; without the screen the
+  // report's grant does.
+  void GrantOffer();
+  // The bought daily gold plan starts today, on the server clock.
+  void GrantDailyGoldPlan();
 
   // --- the host bridge's side ---
   int TutorialStep() override;
@@ -144,8 +150,6 @@ class GXController : public qJ::GlobalSingleton<GXController>, public qJ::IPlatf
   void OpenDialog(const char* key, ControllerScreens::Messages messages);
   void OpenVideoReward();
   void GrantPack(int id);
-  void GrantOffer();
-  void GrantDailyGoldPlan();
   void PlaySound(std::string_view clip);
   void EntryGame();
   void VersionCustomSetting();

@@ -84,15 +84,13 @@ bool PlayerHealth::InDanger() const {
 void PlayerHealth::BeInjured(const HitParam*) {
   if (!InDanger()) return;
   TurnDangerSound(true);
-  if (vehicleEffect) vehicleEffect->Smog();
+  if (PlayerVehicleEffect* effect = vehicleEffect.Get()) effect->Smog();
 }
 
 void PlayerHealth::Dead(const HitParam* parm) {
   TurnDangerSound(false);
-  if (vehicleEffect) {
-    vehicleEffect->Explode();
-    vehicleEffect->StopEngine();
-  }
+  if (PlayerVehicleEffect* effect = vehicleEffect.Get()) effect->Explode();
+  if (eng::Component* engine = vehicleEngine.AsComponent()) engine->StopAllRoutines();
   Health::Dead(parm);
   if (JoyStick* stick = JoyStick::Instance()) stick->Hide();
   if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnLowHP(false);
@@ -153,8 +151,9 @@ void PlayerHealth::Heal(int percent) {
 
 void PlayerHealth::SetVehicle(eng::SceneObject* vehicle) {
   if (!vehicle) return;
-  vehicleEffect = ComponentRef<IPlayerVehicle>::On(*vehicle);
-  if (vehicleEffect) vehicleEffect->InitParticleEffects();
+  vehicleEffect = vehicle->GetComponent<PlayerVehicleEffect>();
+  vehicleEngine = ComponentRef<ICharactorEventAI>::On(*vehicle);
+  if (PlayerVehicleEffect* effect = vehicleEffect.Get()) effect->InitParticleEffects();
 }
 
 void PlayerHealth::TurnDangerSound(bool on) {

@@ -5,7 +5,8 @@
 #include "framework/singleton/SingletonBehaviour.h"
 #include "player/health/Health.h"
 #include "player/seams/ComponentRef.h"
-#include "player/seams/IPlayerVehicle.h"
+#include "player/seams/ICharactorEventAI.h"
+#include "player/vehicle/PlayerVehicleEffect.h"
 
 namespace qJ {
 
@@ -31,7 +32,8 @@ class PlayerHealth : public SingletonBehaviour<PlayerHealth, Health> {
   bool canHit = false;                    // the hit jolt may play
   float hitCoolTime = 0.0f;               // game seconds toward the next allowed jolt
   float coolDuration = 5.0f;              // the current cooldown, seconds
-  ComponentRef<IPlayerVehicle> vehicleEffect;  // the player's vehicle, when the level seats it in one
+  eng::Handle<PlayerVehicleEffect> vehicleEffect;  // the smoke and blast of the vehicle he rides
+  ComponentRef<ICharactorEventAI> vehicleEngine;   // the scripted actor that drives that vehicle
   bool isPlayDeadAnimation = false;       // the death presentation has run
   bool isDangerSoundOn = false;           // the player-danger loop was turned on and not off since
 
@@ -69,7 +71,8 @@ class PlayerHealth : public SingletonBehaviour<PlayerHealth, Health> {
   void ShowBloodBar();
   // A med kit: the restore sound, `percent` of the total added (held at the total), the bar.
   void Heal(int percent);
-  // Seats the player in a vehicle: its smoke and blast follow the player's points.
+  // Seats the player in a vehicle: its smoke and blast (when it has them) follow the player's
+  // points, and his death halts its script where it is.
   void SetVehicle(eng::SceneObject* vehicle);
 
  private:

@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/PMConfigReader.h"
 #include "engine/core/Random.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "level/PlayingUIManager.h"
 #include "menu/LevelListMenuScreens.h"
+#include "menu/UIBossRewardState.h"
+#include "menu/UIDailyEventState.h"
 #include "menu/UILevelModeState.h"
 #include "menu/UILevelWarnState.h"
 #include "menu/UILoadingState.h"
@@ -242,6 +245,28 @@ TEST_F(MainRoad, ALostLevelIsRetriedAndLeftForTheLevelList) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The daily event from the main page: its button opens the dialog, Go fades into the event's
+// own level, free of energy, and a second tap during the fade starts nothing more.
+TEST_F(MainRoad, GoOnTheDailyEventPlaysTheDailyLevel) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(StepUntil([] { return mv::MainLoadingHelper::Instance().IsLoadingFinished(); }));
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_LOADING));
+  ASSERT_NE(Tap(MenuPanel(MainUIManager::UI_LOADING), mv::ui::UILoadingState::strStart), nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_MAIN_PAGE));
+  ASSERT_FALSE(Model().DailyEvent().IsTodayCompleted());
+  ASSERT_NE(Tap(MenuPanel(MainUIManager::UI_MAIN_PAGE), mv::ui::UIMainPageState::strDailyEvent),
+            nullptr);
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_DAILY_EVENT));
+  const int energy = Model().Energy();
+  eng::SceneObject& dialog = MenuPanel(MainUIManager::UI_DAILY_EVENT);
+  ASSERT_NE(Tap(dialog, mv::ui::UIDailyEventState::kGo), nullptr);
+  Tap(dialog, mv::ui::UIDailyEventState::kGo);
+  ASSERT_TRUE(InPlay());
+  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, mv::MenuEntry::kDailyEventLevel);
+  EXPECT_EQ(Model().Energy(), energy);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // A level whose weapon power is yellow: the warning offers Start anyway, which a double tap pays
 // once; with too little energy it closes and the controller asks for the energy dialog.
 class WarningRoad : public MainRoad {
@@ -372,6 +397,65 @@ TEST_F(WarningRoad, ARedLevelOffersOnlyTheWeaponsAndCloseReturnsToTheList) {
   ASSERT_NE(Tap(Warning(), UILevelWarnState::strWeaponRed), nullptr);
   ASSERT_TRUE(ReachScreen(MainUIManager::UI_UPGRADE));  // once the list is back from the dialog
   EXPECT_FALSE(Warning().ActiveSelf());
+}
+
+// The first level with a boss reward, within the weapons' reach, won by taps on the HUD: back in
+// the list the reward dialog pops with the level's row and a tap on its claim pays it, once.
+TEST_F(WarningRoad, ABossLevelWonByTapsPaysItsRewardInTheBossDialogOnce) {
+  ASSERT_NO_FATAL_FAILURE(TapToTheLevelList());
+  const auto& tables = Database::PMConfig::PMConfigReader::Instance();
+  const auto& rows = tables.level.ListBean();
+  int boss = -1;
+  for (int q = 0; q < tables.level.CommonLevelNum() && boss < 0; ++q)
+    if (tables.bossLevelReward.GetBean(rows[static_cast<size_t>(q)].LevelID)) boss = q;
+  ASSERT_GE(boss, 0);
+  const Database::PMConfig::LevelBean& level = rows[static_cast<size_t>(boss)];
+  const auto& reward = *tables.bossLevelReward.GetBean(level.LevelID);
+  // A player who has come this far: the rifle upgraded until the level is green.
+  Database::GXWeapon& weapons = Model().Weapon();
+  const std::string rifle = weapons.MachineGunEuip();
+  for (int step = 0; step < 80 && UILevelModeState::StatusOf(weapons.GetMaxPowerOfEquiped(),
+                                                             level) != UILevelModeState::GREEN;
+       ++step)
+    weapons.UpgradeLevel(rifle, static_cast<Database::PMConfig::GunComponentType>(step % 4));
+  const auto* picked = Select(boss);
+  ASSERT_NE(picked, nullptr);
+  ASSERT_EQ(picked->LevelID, level.LevelID);
+  ASSERT_EQ(List().levelDetail.powerStatus, UILevelModeState::GREEN);
+  ASSERT_NE(TapStart(), nullptr);
+  ASSERT_TRUE(InPlay());
+
+  ASSERT_TRUE(OnTheHud());
+  eng::Random::InitState(7);
+  const std::vector<eng::SceneObject*> soldiers = Soldiers();
+  ASSERT_FALSE(soldiers.empty());
+  HudThumb::LineUpAhead(soldiers);
+  for (eng::SceneObject* soldier : soldiers) ASSERT_TRUE(thumb.AimAndFireAt(*soldier));
+  ASSERT_TRUE(ReachResult());
+  EXPECT_FALSE(Shown(Result(), "winlose_lose_title"));
+  ASSERT_NE(Tap(Result(), UIWinLoseState::kContinueButton), nullptr);
+
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(ReachScreen(MainUIManager::UI_BOSS_REWARD));
+  eng::SceneObject& dialog = MenuPanel(MainUIManager::UI_BOSS_REWARD);
+  EXPECT_EQ(dialog.FindChild("lb_reward_num_0")->GetComponent<eng::UILabel>()->Text(),
+            "x" + std::to_string(reward.NumCash));
+  EXPECT_EQ(dialog.FindChild("lb_thanks")->GetComponent<eng::UILabel>()->Text(),
+            "\"" + reward.CompletionText + "\"");
+  Database::GXModel& m = Model();
+  const int cash = m.Cash(), gold = m.Gold(), grenades = m.Props().NumGrenade(),
+            kits = m.Props().NumMedKit();
+  ASSERT_NE(Tap(dialog, mv::ui::UIBossRewardState::kClaim), nullptr);
+  Tap(dialog, mv::ui::UIBossRewardState::kClaim);  // a second tap while it closes
+  ASSERT_TRUE(
+      StepUntil([&] { return Menus().CurrentStateKey() != MainUIManager::UI_BOSS_REWARD; }));
+  Settle();
+  const bool grenade = reward.Reward3Type == "Booster_Grenade";
+  EXPECT_EQ(m.Cash(), cash + reward.NumCash);
+  EXPECT_EQ(m.Gold(), gold + reward.NumGold);
+  EXPECT_EQ(m.Props().NumGrenade(), grenades + (grenade ? reward.NumReward3 : 0));
+  EXPECT_EQ(m.Props().NumMedKit(), kits + (grenade ? 0 : reward.NumReward3));
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

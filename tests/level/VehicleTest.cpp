@@ -4,17 +4,24 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/config/GlobalConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ForceMode.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelGroundHit.h"
 #include "framework/cache/TempContainer.h"
 #include "framework/debug/GlobalReference.h"
 #include "level/file/LevelReader.h"
+#include "level/vehicle/AICar_Script.h"
+#include "level/vehicle/AntirollBar.h"
+#include "level/vehicle/BrakeZone.h"
 #include "level/vehicle/CarAI.h"
 #include "level/vehicle/EnemyHelicBehavior.h"
 #include "level/vehicle/HelicEngine.h"
@@ -24,6 +31,7 @@
 #include "level/vehicle/WheelAlign.h"
 #include "player/health/PlayerHealth.h"
 #include "player/seams/ILevelMissionManager.h"
+#include "player/vehicle/PlayerVehicleEffect.h"
 #include "tests/content/ContentFixture.h"
 
 namespace qJ::test {
@@ -253,6 +261,53 @@ TEST_F(VehicleRideTest, VehiclesGoSomeSecondsAfterTheirDeath) {
     EXPECT_TRUE(object);
     Seconds(0.5f);
     EXPECT_FALSE(object);
+  }
+}
+
+TEST_F(VehicleRideTest, ThePlayersVehicleSmokesBlowsUpAndHaltsWithHisHitPoints) {
+  struct Case {
+    const char* path;
+    EntityType type;
+  } cases[] = {{"Prefabs/Vehicle/PlayerCar", EntityType::PlayerCar},
+               {"Prefabs/Vehicle/PlayerHelicopter", EntityType::PlayerHelicopter}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    PlayerHealth& health = *player->GetComponent<PlayerHealth>();
+    health.SetTotalHealth(100);
+    VehicleEngine& ride = Vehicle<VehicleEngine>(c.path, c.type, 2);
+    health.SetVehicle(&ride.Owner());
+    const auto* effect = ride.Owner().GetComponent<PlayerVehicleEffect>();
+    ASSERT_TRUE(effect && effect->smog && effect->explode);
+    const auto playing = [](const eng::SceneObject& fx) {
+      return fx.GetComponent<eng::ParticleSystem>()->IsPlaying();
+    };
+    // Each effect sits at its anchor on the vehicle and rides along, quiet until it is wanted.
+    EXPECT_EQ(effect->smog->Parent(), &ride.Owner());
+    EXPECT_NEAR(eng::Vector3::Distance(effect->smog->Position(), effect->smogPosition->Position()),
+                0, 1e-4f);
+    EXPECT_NEAR(
+        eng::Vector3::Distance(effect->explode->Position(), effect->explosionPosition->Position()),
+        0, 1e-4f);
+    EXPECT_FALSE(playing(*effect->smog));
+    Step();
+    const GxEvent move = MoveTo({0, 0, 40}, 90);
+    ride.Walk(&move);
+    health.Damage(75, nullptr);
+    Seconds(2);
+    EXPECT_TRUE(playing(*effect->smog)) << "smokes at a quarter of the points";
+    EXPECT_FALSE(playing(*effect->explode));
+    health.Damage(25, nullptr);
+    EXPECT_TRUE(playing(*effect->explode)) << "blows up with the player";
+    Seconds(30);
+    EXPECT_FALSE(ride.IsGetDestination()) << "the script halts: the move never completes";
+    EXPECT_TRUE(ride.Owner().ActiveInHierarchy()) << "the wreck stays till the level ends";
+    EXPECT_EQ(mission->failures, std::vector<std::string>{"PlayerDead"});
+    // The next ride begins with a fresh player and mission.
+    world.Destroy(&ride.Owner());
+    health.Reborn();
+    health.isPlayDeadAnimation = false;
+    mission->failures.clear();
+    Step();
   }
 }
 
@@ -529,6 +584,160 @@ TEST_F(EnemyCarTest, DeadCarsSwerveRightAndLeftInTurn) {
     const eng::Vector3 across = car.Owner().Rotation() * eng::Vector3::Right();
     EXPECT_NEAR(eng::Vector3::Angle(axle, across), 28.0f, 1.0f);
   }
+}
+
+// The troop carrier's body and wheels under a self-driving script in place of its actor,
+// following a chain of way points laid out in the scene.
+class ScriptedCarTest : public EnemyCarTest {
+ protected:
+  ScriptedCarTest() {
+    eng::SceneObject& road = world.CreateObject("Road");  // room to run out
+    road.SetPosition({0, -0.5f, 0});
+    road.AddComponent<eng::BoxCollider>().SetSize({1000, 1, 1000});
+    Step();
+  }
+  AICar_Script& ScriptedCar(std::initializer_list<eng::Vector3> points) {
+    CarAI& actor = Car({0, 0, 0});
+    actor.SetEnabled(false);
+    eng::SceneObject& car = actor.Owner();
+    eng::SceneObject& chain = world.CreateObject("Chain");
+    for (const eng::Vector3& at : points) world.CreateObject("Point", &chain).SetPosition(at);
+    auto& script = car.AddComponent<AICar_Script>();
+    script.frontLeftWheel = actor.frontLeftWheel;
+    script.frontRightWheel = actor.frontRightWheel;
+    script.rearLeftWheel = actor.rearLeftWheel;
+    script.rearRightWheel = actor.rearRightWheel;
+    script.EngineTorque = 3000;  // the carrier's own engine
+    script.waypointContainer = &chain;
+    return script;
+  }
+  float Speed(const AICar_Script& car) const {
+    return car.Owner().GetComponent<eng::Rigidbody>()->Velocity().Length();
+  }
+};
+
+TEST_F(ScriptedCarTest, ItDrivesItsChainToTheEndAndStops) {
+  AICar_Script& car = ScriptedCar({{0, 0, 40}, {25, 0, 80}, {25, 0, 130}});
+  Step();
+  EXPECT_EQ(car.waypoints.size(), 3u);
+  int passed = 0;
+  float topSpeed = 0;
+  for (int i = 0; i < 400 && !car.IsAtEnd(); ++i) {
+    Seconds(0.125f);
+    topSpeed = std::max(topSpeed, Speed(car));
+    if (car.currentWaypoint > passed) {
+      passed = car.currentWaypoint;
+      const eng::Vector3 point = car.waypoints[static_cast<std::size_t>(passed - 1)]->Position();
+      const eng::Vector3 at = car.Owner().Position();
+      EXPECT_LT(std::hypot(at.x - point.x, at.z - point.z), AICar_Script::kReach + 2)
+          << "way point " << passed;
+    }
+  }
+  ASSERT_TRUE(car.IsAtEnd()) << "stuck at " << car.Owner().Position().x << ", "
+                             << car.Owner().Position().z;
+  EXPECT_GT(topSpeed, 5.0f);
+  EXPECT_GT(car.Owner().Position().x, 10.0f) << "it turned toward the second point";
+  Seconds(6);
+  const eng::Vector3 stopped = car.Owner().Position();
+  Seconds(2);
+  EXPECT_LT(eng::Vector3::Distance(car.Owner().Position(), stopped), 0.2f)
+      << "past the last point it stops";
+  EXPECT_EQ(car.brakePower, AICar_Script::kEndBrake);
+  EXPECT_EQ(car.inputTorque, 0.0f);
+}
+
+TEST_F(ScriptedCarTest, WithoutAChainItSaysSoAndStaysPut) {
+  AICar_Script& car = ScriptedCar({});
+  car.waypointContainer = nullptr;
+  Seconds(2);
+  EXPECT_TRUE(car.IsAtEnd());
+  EXPECT_EQ(car.brakePower, AICar_Script::kEndBrake);
+  EXPECT_LT(eng::Vector3::Distance(car.Owner().Position(), {0, 0, 0}), 0.2f);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("no waypointContainer"), std::string::npos) << warnings.front();
+}
+
+TEST_F(ScriptedCarTest, ABrakeZoneSlowsItWhileItIsInside) {
+  AICar_Script& car = ScriptedCar({{0, 0, 400}});
+  eng::SceneObject& zone = world.CreateObject("BrakeZone");
+  zone.SetPosition({0, 1.6f, 60});
+  auto& box = zone.AddComponent<eng::BoxCollider>();
+  box.SetSize({8, 3, 30});
+  box.SetTrigger(true);
+  auto& brakes = zone.AddComponent<BrakeZone>();
+  brakes.AICar = &car;
+  float entering = 0, inside = 0;
+  while (car.Owner().Position().z < 85 && world.GetTime().GameTime() < 60) {
+    Seconds(0.125f);
+    const float z = car.Owner().Position().z;
+    if (z < 40)
+      entering = Speed(car);
+    else if (z < 70)
+      inside = Speed(car);
+  }
+  ASSERT_GE(car.Owner().Position().z, 85.0f) << "stopped in the zone";
+  EXPECT_LT(inside, entering - 0.3f) << "slower in the zone than on its way in";
+  EXPECT_EQ(car.brakePower, 0.0f) << "the brakes come off behind it";
+  EXPECT_EQ(car.EngineTorque, 3000.0f) << "and the engine has its own torque back";
+  Seconds(3);
+  EXPECT_GT(Speed(car), inside + 1.0f) << "it speeds up again";
+}
+
+TEST(AntirollBars, TheMorePressedSideIsPushedUpAndTheOtherDown) {
+  using Travel = AntirollBar::Travel;
+  struct Case {
+    const char* label;
+    Travel left, right;
+    float pushLeft, pushRight;  // newtons along each wheel's up axis, bar of 5000
+  } cases[] = {{"level: nothing", {true, 0.5f}, {true, 0.5f}, 0, 0},
+               {"leaning left", {true, 0.2f}, {true, 0.6f}, 2000, -2000},
+               {"leaning right", {true, 0.7f}, {true, 0.3f}, -2000, 2000},
+               {"left wheel in the air: only the right is pushed", {}, {true, 0.4f}, 0, 3000},
+               {"both in the air", {}, {}, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const AntirollBar::Push push = AntirollBar::Forces(c.left, c.right, 5000);
+    EXPECT_NEAR(push.left, c.pushLeft, 1e-2f);
+    EXPECT_NEAR(push.right, c.pushRight, 1e-2f);
+  }
+}
+
+TEST_F(EnemyCarTest, AntirollBarsKeepACarFromLeaningAsFar) {
+  struct Case {
+    const char* label;
+    bool bars;
+  } cases[] = {{"springs only", false}, {"a bar on each axle", true}};
+  float lean[2] = {};  // degrees of roll, summed over the second after a shove
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].label);
+    CarAI& actor = Car({static_cast<float>(i) * 20, 0, 0});
+    actor.SetEnabled(false);
+    eng::SceneObject& car = actor.Owner();
+    if (cases[i].bars)
+      for (const auto& [left, right] : {std::pair{actor.frontLeftWheel, actor.frontRightWheel},
+                                        std::pair{actor.rearLeftWheel, actor.rearRightWheel}}) {
+        auto& bar = car.AddComponent<AntirollBar>();
+        bar.leftWheel = left;
+        bar.rightWheel = right;
+      }
+    Seconds(1);  // settles on its springs
+    const AntirollBar::Travel l = AntirollBar::Measure(*actor.frontLeftWheel);
+    const AntirollBar::Travel r = AntirollBar::Measure(*actor.frontRightWheel);
+    EXPECT_TRUE(l.grounded && r.grounded);
+    EXPECT_GT(l.travel, 0.0f);
+    EXPECT_LT(l.travel, 1.0f);
+    EXPECT_NEAR(l.travel, r.travel, 0.01f) << "at rest both sides alike";
+    // A shove that rolls it toward its right side.
+    auto* body = car.GetComponent<eng::Rigidbody>();
+    body->AddTorque(car.Rotation() * eng::Vector3::Forward() * -2000.0f, eng::ForceMode::Impulse);
+    for (int f = 0; f < 16; ++f) {
+      Seconds(0.0625f, 0.0625f);
+      const eng::Vector3 up = car.Rotation() * eng::Vector3::Up();
+      lean[i] += eng::Vector3::Angle(up, eng::Vector3::Up());
+    }
+  }
+  EXPECT_GT(lean[0], 5.0f) << "the shove rolls the car";
+  EXPECT_LT(lean[1], lean[0] * 0.7f) << "the bars right it sooner";
 }
 
 }  // namespace

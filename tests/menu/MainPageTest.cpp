@@ -23,12 +23,8 @@ class MainPage : public MenuScreensTest {
     world.Clock().SetFixedUtc(kNow);
     UIMainPageState::isAutoOpenBonus199 = false;
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
-    logId = eng::Log::AddCallback([this](eng::LogLevel, const std::string& m) {
-      if (m.find("'bonus199panel'") != std::string::npos) ++planPops;
-    });
     Frames(3);  // the start panel is in place
   }
-  ~MainPage() override { eng::Log::RemoveCallback(logId); }
   void Arrive() {
     ASSERT_TRUE(manager->Next(MainUIManager::UI_MAIN_PAGE));
     Frames(2);
@@ -37,12 +33,10 @@ class MainPage : public MenuScreensTest {
     manager->Last(MainUIManager::UI_LOADING);
     Frames(2);
   }
+  bool PlanShown() const { return manager->CurrentStateKey() == MainUIManager::UI_BONUS_199; }
   bool Lit(const char* path) {
     return manager->Owner().FindChild(std::string("mainpanel/") + path)->ActiveSelf();
   }
-
-  int planPops = 0;
-  int logId = 0;
 };
 
 // Each dot is lit while its feature has something waiting, set before an arrival; it changes only
@@ -108,23 +102,27 @@ TEST_F(MainPage, TheGoldPlanPopsOnceARunAfterAnArrival) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    planPops = 0;
     UIMainPageState::isAutoOpenBonus199 = false;
     Model().SetUnlockLevelNum(c.unlocked);
     tutorials->menuAnswer = c.tutoring;
     Arrive();
     if (c.leaveAtOnce) Leave();
     Frames(3);  // 0.375 s
-    EXPECT_EQ(planPops, 0);
+    EXPECT_FALSE(PlanShown());
     Frames(4);  // 0.875 s after the arrival
-    EXPECT_EQ(planPops, c.pops);
+    EXPECT_EQ(PlanShown(), c.pops == 1);
     EXPECT_EQ(UIMainPageState::isAutoOpenBonus199, c.pops == 1);
+    if (PlanShown()) {
+      manager->Last();
+      Frames(3);
+    }
     if (!c.leaveAtOnce) Leave();
   }
   tutorials->menuAnswer = false;
-  Arrive();  // the second arrival of the run
+  Model().Bonus199().SetLastPopupTimeTicks(0);  // only the once-a-run rule holds it back now
+  Arrive();                                     // the second arrival of the run
   Frames(8);
-  EXPECT_EQ(planPops, 1);
+  EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_MAIN_PAGE);
 }
 
 }  // namespace

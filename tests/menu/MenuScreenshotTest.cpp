@@ -1,9 +1,9 @@
 // The start panel, the main page, the level list and its warning, the weapon screens (the
 // weapon's turning model drawn into the screen's preview area), the store and the shop's gold
 // packs under the top bar, the buy-booster dialog over the store, the energy dialog over the main
-// page, the spin wheel and the seven-day gift, drawn offscreen from the game's own pages and
-// compared with the references kept in reference/; the level list and the store also at a long
-// phone's aspect.
+// page, the spin wheel, the seven-day gift, the limited-time offer and the daily gold plan, drawn
+// offscreen from the game's own pages and compared with the references kept in reference/; the
+// level list and the store also at a long phone's aspect.
 //
 // To regenerate the references after a deliberate change (look at the results first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/menu/test_menu_gl
@@ -12,6 +12,7 @@
 
 #include "data/model/GXDailyBonus.h"
 #include "data/model/GXModel.h"
+#include "data/model/ModelClock.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/Random.h"
@@ -19,8 +20,10 @@
 #include "engine/physics/PhysicsModule.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "menu/MenuComponents.h"
+#include "menu/UIBonus199State.h"
 #include "menu/UIDailyGiftState.h"
 #include "menu/UILevelModeState.h"
+#include "menu/UISpecialOfferState.h"
 #include "menu/UISpinState.h"
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
@@ -223,6 +226,33 @@ TEST_F(MenuScreenshot, TheSevenDayGiftMatchesReference) {
   ASSERT_TRUE(qJ::MainUIManager::Instance().Next(UIDailyGiftState::kKey));
   Frames(8);  // the pop has ended; the claim markers' glow is mid-blink
   ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "daily_gift_960x540");
+}
+
+// The limited-time offer over the main page with 30 h 05 min 09 s left, and the daily gold plan
+// joined the day before, with the day's gold to collect.
+TEST_F(MenuScreenshot, TheLimitedOfferMatchesReference) {
+  Database::GXModel& model = *Database::GXController::Instance().model;
+  const std::int64_t start = 1'710'072'000 - (48 - 30) * 3600 + 5 * 60 + 9;
+  model.SetLtoStartTimeTicks(Database::ModelClock::kEpochTicks +
+                             start * Database::ModelClock::kTicksPerSecond);
+  model.OneShot().SetIsOpenBonus199Lto(true);
+  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_MAIN_PAGE));
+  Frames(4);
+  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(UISpecialOfferState::kKey));
+  Frames(8);  // past the pop
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "limited_offer_960x540");
+}
+
+TEST_F(MenuScreenshot, TheDailyGoldPlanMatchesReference) {
+  Database::GXModel& model = *Database::GXController::Instance().model;
+  model.Bonus199().SetHasBonus199(true);
+  model.Bonus199().SetJoinTimeSec(1'710'072'000 - 86'400);
+  model.Bonus199().SetLastClaimTimeSec(1'710'072'000 - 86'400);
+  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(qJ::MainUIManager::UI_MAIN_PAGE));
+  Frames(4);
+  ASSERT_TRUE(qJ::MainUIManager::Instance().Next(UIBonus199State::kKey));
+  Frames(8);
+  ExpectMatches(MENU_REFERENCE_DIR, MENU_OUTPUT_DIR, "daily_gold_plan_960x540");
 }
 
 // The weapon screens' backdrop: the menu scene's sky camera switched on, with nothing over it.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/debug/DebugConfig.h"
@@ -11,10 +12,10 @@
 #include "player/health/PlayerBloodBarManager.h"
 #include "player/health/PlayerHealth.h"
 #include "player/hooks/IPlayerSettings.h"
-#include "player/hooks/MemoryPlayerSettings.h"
 #include "player/hooks/IWeaponHooks.h"
+#include "player/hooks/MemoryPlayerSettings.h"
 #include "player/motor/PlayerMotor.h"
-#include "player/seams/IPlayerVehicle.h"
+#include "player/vehicle/PlayerVehicleEffect.h"
 #include "tests/player/HealthFixture.h"
 
 namespace qJ::test {
@@ -55,13 +56,22 @@ struct RecordingWeapons : IWeaponHooks {
   void AimNormalMode() override { log->push_back("aim.NormalMode"); }
 };
 
-// The player's vehicle: its smoke, blast and engine stop.
-class FakeVehicle : public eng::Component, public IPlayerVehicle {
+// The scripted actor that drives the player's vehicle: its script ticks once a frame while it
+// runs.
+class ScriptedVehicle : public FakeActor {
  public:
-  void InitParticleEffects() override { Record(GetWorld(), "vehicle.Init"); }
-  void Smog() override { Record(GetWorld(), "vehicle.Smog"); }
-  void Explode() override { Record(GetWorld(), "vehicle.Explode"); }
-  void StopEngine() override { Record(GetWorld(), "vehicle.StopEngine"); }
+  int ticks = 0;
+
+ protected:
+  void OnFirstFrame() override { StartRoutine(Drive()); }
+
+ private:
+  eng::Routine Drive() {
+    for (;;) {
+      ++ticks;
+      co_yield nullptr;
+    }
+  }
 };
 
 class PlayerHealthTest : public HealthFixture {
@@ -236,14 +246,85 @@ TEST_F(PlayerHealthTest, DangerSoundAndWarningFollowThePointsAcrossAHeal) {
 TEST_F(PlayerHealthTest, TheVehicleSmokesInDangerAndBlowsUpAtDeath) {
   PlayerHealth& health = Player(100);
   health.SetVehicle(nullptr);
-  eng::SceneObject& car = world.CreateObject("Car");
-  car.AddComponent<FakeVehicle>();
+  eng::SceneObject& car = Make("Prefabs/Vehicle/PlayerCar");
+  ScriptedVehicle& script = car.AddComponent<ScriptedVehicle>();
   health.SetVehicle(&car);
-  health.Damage(60, nullptr);  // 40 %: no smoke yet
-  health.Damage(20, nullptr);  // 20 %
-  health.Damage(30, nullptr);  // dead
-  EXPECT_EQ(Only({"vehicle."}), (std::vector<std::string>{"vehicle.Init", "vehicle.Smog", "vehicle.Explode",
-                                                         "vehicle.StopEngine"}));
+  auto* effect = car.GetComponent<PlayerVehicleEffect>();
+  ASSERT_TRUE(effect && effect->smog && effect->explode) << "seating readies both effects";
+  auto burning = [](const eng::Handle<eng::SceneObject>& fx) {
+    for (const auto* system : fx->GetComponentsInChildren<eng::ParticleSystem>())
+      if (system->IsPlaying()) return true;
+    return false;
+  };
+  Settle();
+  struct Hit {
+    const char* name;
+    int damage;
+    bool smoke, blast, scriptRuns;
+  } hits[] = {
+      {"40 %: no smoke yet", 60, false, false, true},
+      {"20 %: smoke", 20, true, false, true},
+      {"dead: the blast, and the script halts", 30, true, true, false},
+  };
+  for (const Hit& h : hits) {
+    SCOPED_TRACE(h.name);
+    health.Damage(h.damage, nullptr);
+    const int ticks = script.ticks;
+    Step(3);
+    EXPECT_EQ(burning(effect->smog), h.smoke);
+    EXPECT_EQ(burning(effect->explode), h.blast);
+    EXPECT_EQ(script.ticks > ticks, h.scriptRuns);
+  }
+  EXPECT_EQ(Count("sound fx_barrelExplode at SceneCamera"), 1);
+}
+
+TEST_F(PlayerHealthTest, EachVehicleEffectIsMadeAndStartedOnce) {
+  struct Case {
+    const char* name;
+    bool seated;               // the level bound the vehicle (its effects are made then)
+    std::vector<int> damages;  // hits in turn
+    bool blowUpDirectly;       // Explode called on the vehicle afterwards
+    bool smoke, blast;
+  } cases[] = {
+      {"one hit from healthy to dead: the blast without smoke", true, {100}, false, false, true},
+      {"repeated hits at low points: one smoke", true, {75, 5, 5, 5}, false, true, false},
+      {"blown up before it was ever readied", false, {}, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerHealth& health = Player(100);
+    eng::SceneObject& car = Make("Prefabs/Vehicle/PlayerCar");
+    auto& effect = *car.GetComponent<PlayerVehicleEffect>();
+    if (c.seated) health.SetVehicle(&car);
+    for (int damage : c.damages) health.Damage(damage, nullptr);
+    if (c.blowUpDirectly) effect.Explode();
+    int smokes = 0, blasts = 0;
+    for (const eng::SceneObject* child : car.Children()) {
+      smokes += child->Name().find("paodan_explosion") != std::string::npos;
+      blasts += child->Name().find("Explode_car_01") != std::string::npos;
+    }
+    EXPECT_EQ(smokes, 1);
+    EXPECT_EQ(blasts, 1);
+    EXPECT_EQ(effect.isSmog, c.smoke);
+    EXPECT_EQ(effect.isExplode, c.blast);
+    EXPECT_EQ(effect.smog->GetComponent<eng::ParticleSystem>()->IsPlaying(), c.smoke);
+    EXPECT_EQ(effect.explode->GetComponent<eng::ParticleSystem>()->IsPlaying(), c.blast);
+    world.Destroy(player);
+    world.Destroy(&car);
+    Step();
+  }
+}
+
+TEST_F(PlayerHealthTest, AVehicleWithoutAnchorsBurnsAtItsOriginAndSaysSo) {
+  eng::SceneObject& car = world.CreateObject("BareCar");
+  car.SetPosition({3, 0, 4});
+  auto& effect = car.AddComponent<PlayerVehicleEffect>();
+  effect.Explode();
+  ASSERT_TRUE(effect.smog && effect.explode);
+  EXPECT_EQ(effect.explode->Position(), car.Position());
+  EXPECT_EQ(warnings.size(), 2u) << "one line for each missing anchor";
+  for (const std::string& line : warnings)
+    EXPECT_NE(line.find("'BareCar'"), std::string::npos) << line;
 }
 
 TEST_F(PlayerHealthTest, EnteringTheRedZoneCountsForTheMedKitHint) {

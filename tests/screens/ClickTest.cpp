@@ -10,8 +10,12 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/ui/UIActionHandler.h"
+#include "platform/bridge/PlatformSession.h"
+#include "platform/bridge/VantorAds.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/TestHost.h"
 #include "ui/UIHandler.h"
+#include "ui/VantorAdsAdapter.h"
 #include "ui/ZeddoClick.h"
 #include "ui/ZeddoRes.h"
 #include "ui/ZeddoToggle.h"
@@ -136,6 +140,36 @@ TEST_F(Clicks, AUIHandlerHearsActionsWhileItLives) {
   RealTimeTo(2.0);
   a.ButtonClick(a.Owner());
   EXPECT_EQ(heard, std::vector<std::string>{"energypanel"});
+}
+
+// A video button of the older wrapper takes its button's clicks over on its first frame: the
+// layout's own listeners no longer run, and a click (through the shared click window) asks the
+// phone for the key's video only while one is ready.
+TEST_F(Clicks, AVideoAdapterTakesItsButtonsClicksAndShowsOnlyAReadyVideo) {
+  auto host = std::make_shared<vq::SDK::TestHost>();
+  qJ::PlatformSession::Install(world, host);
+  ZeddoClick& click = AddClick("video", {0, 0}, qJ::UIAction::Custom, "");
+  auto& face = click.Owner().AddComponent<eng::UISprite>();
+  VantorAdsAdapter& adapter = world.CreateObject("adapter", root).AddComponent<VantorAdsAdapter>();
+  adapter.key = qJ::VantorAds::TYPE_GOLD;
+  adapter.btn = &face;
+  Frames();  // the adapter's first frame
+  struct Case {
+    double at;  // real seconds since start-up
+    bool ready;
+    std::size_t shown;  // videos asked for so far
+  };
+  const Case cases[] = {{1.0, false, 0}, {2.0, true, 1}, {2.1, true, 1}, {3.0, true, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    host->Answer("isVantorAdsReady", c.ready);
+    RealTimeTo(c.at);
+    ASSERT_EQ(pointer.Tap(*root, "video"), &click.Owner());
+    EXPECT_EQ(host->CountOf("showVantorAds"), c.shown);
+    for (const std::string& line : journal.Take())
+      EXPECT_EQ(line.find("clicked"), std::string::npos) << "the layout's listener ran: " << line;
+  }
+  EXPECT_EQ(qJ::VantorAds::Instance().lastKey, qJ::VantorAds::TYPE_GOLD);
 }
 
 class Toggles : public ScreenTest {

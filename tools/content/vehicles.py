@@ -60,6 +60,11 @@ def seated_friend(name, x, y, z, yaw, look="Friend"):
         {"use": MODEL_PATH, "name": "enemy", "overrides": look_overrides(LOOKS[look], role_paths())}]}
 
 
+def vehicle_effect():
+    """The smoke and blast of the player's vehicle, at its "SmogPosition" and "ExplosionPosition"."""
+    return {"type": "PlayerVehicleEffect", "smogPosition": "SmogPosition", "explosionPosition": "ExplosionPosition"}
+
+
 def player_car():
     """An open jeep with a standing gunner's place behind the cab; a driver rides in front."""
     body = [
@@ -74,7 +79,7 @@ def player_car():
     ] + wheels(0.95, 1.45, 0.45, 0.45, 0.35)
     return {"name": "PlayerCar", "layer": IGNORE_RAYCAST,
             "components": [{"type": "AudioSource", "clip": "Sound/fx_engine_car", "loop": True, "playOnAwake": False},
-                           {"type": "VehicleEngine"}],
+                           {"type": "VehicleEngine"}, vehicle_effect()],
             "children": [
                 {"name": "Body", "layer": IGNORE_RAYCAST, "position": [0, 0, 0],
                  "components": [{"type": "BoxCollider", "centre": [0, 0.9, 0], "size": [2.0, 1.1, 4.4]}],
@@ -105,7 +110,7 @@ def player_helicopter():
     return {"name": "PlayerHelicopter", "layer": IGNORE_RAYCAST,
             "components": [{"type": "AudioSource", "clip": "Sound/fx_engine_helicopter", "loop": True,
                             "playOnAwake": False},
-                           {"type": "VehicleEngine"}],
+                           {"type": "VehicleEngine"}, vehicle_effect()],
             "children": [
                 {"name": "Hull", "layer": IGNORE_RAYCAST,
                  "components": [{"type": "BoxCollider", "centre": [0, 0, 0], "size": [2.6, 2.4, 7.0]}],
