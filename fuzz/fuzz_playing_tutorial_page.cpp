@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world.GetResources().SetContentRoot(dir);
   });
   eng::World& world = fuzzWorld.Reset();
-  fuzz::WriteInput(dir / "UIPage" / "tutorialpanel.tpl.json", data, size);
-  auto page = world.GetResources().Load<eng::TemplateAsset>("UIPage/tutorialpanel");
+  fuzz::WriteInput(dir / "UIPage" / "playingtutorpanel.tpl.json", data, size);
+  auto page = world.GetResources().Load<eng::TemplateAsset>("UIPage/playingtutorpanel");
   if (!page) return 0;
 
   // The play scene's screens as their prefab lays them out, with this page for the tutorial.

@@ -37,7 +37,7 @@ class UIPlayingState;
 // scene's screens; its step counter starts at 0 with every level load.
 class PlayingTutorialManager : public qJ::SingletonBehaviour<PlayingTutorialManager> {
  public:
-  static constexpr const char* kPage = "UIPage/tutorialpanel";
+  static constexpr const char* kPage = "UIPage/playingtutorpanel";
   static constexpr const char* kPanel = "Camera/Anchor/tutorialpanel";  // below this object
   // --- below the panel ---
   static constexpr const char* kFinger = "finger";
