@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "framework/ui/IScreenTutorials.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "framework/ui/ITopBar.h"
 #include "level/PlayScreenFactories.h"
 #include "platform/controller/GXController.h"
@@ -65,8 +65,7 @@ void PlayingUIManager::Prepare() {
     bar->Close();
     bar->PrepareChangeLabels();
   }
-  if (auto* tutorials = GetWorld().GetService<qJ::IScreenTutorials>())
-    tutorials->HidePlayingTutor();
+  IPlayingTutorial::Of(GetWorld()).Hide();
 }
 
 }  // namespace qJ

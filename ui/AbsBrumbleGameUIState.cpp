@@ -4,6 +4,7 @@
 #include "engine/ui/UIImageButton.h"
 #include "framework/cache/SceneObjectCache.h"
 #include "framework/scene/SceneManager.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "framework/ui/IScreenTutorials.h"
 #include "framework/ui/ITopBar.h"
 #include "platform/bridge/BrumblePlatform.h"
@@ -80,8 +81,7 @@ bool AbsBrumbleGameUIState::TriggerMainUITutorial() {
 }
 
 bool AbsBrumbleGameUIState::TriggerPlayingTutorial() {
-  auto* tutorials = eng::World::Current()->GetService<qJ::IScreenTutorials>();
-  return tutorials && tutorials->TriggerPlayingTutor();
+  return qJ::IPlayingTutorial::Of(*eng::World::Current()).TriggerTutor();
 }
 
 eng::Routine AbsBrumbleGameUIState::EnterC(qJ::IUIState* previous, qJ::UIMessages messages,

@@ -24,6 +24,7 @@
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
 #include "ui/PlaySceneUi.h"
+#include "ui/PlayingTutorialManager.h"
 #include "ui/ResultPlayScreens.h"
 #include "ui/ScaleChange.h"
 #include "ui/SpinRotation.h"
@@ -115,6 +116,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<HitWarnManager>();
   registry.Register<WorldObjectUIManager>();
   registry.Register<HudWidget>();
+  registry.Register<PlayingTutorialManager>();
   registry.Register<BloodBar>();
   registry.Register<TweenStretch>();
   registry.Register<TweenStretchRelative>();

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "level/PlayingUIManager.h"
 #include "ui/HitWarnManager.h"
+#include "ui/PlayingTutorialManager.h"
 #include "ui/UIDangerWarn.h"
 #include "ui/UIManager.h"
 #include "ui/WorldObjectUIManager.h"
@@ -17,6 +18,7 @@ void PlaySceneUi::Install(eng::World& world) {
   auto ui = std::make_shared<PlaySceneUi>();
   world.SetService<qJ::IInLevelUIHelper>(ui);
   world.SetService<qJ::IWorldObjectUIManager>(ui);
+  world.SetService<qJ::IPlayingTutorial>(ui);
 }
 
 void PlaySceneUi::PopEnemyDamage(const eng::SceneObject& target,
@@ -90,6 +92,24 @@ void PlaySceneUi::Add(eng::SceneObject& worldObject, eng::SceneObject& uiObject,
 void PlaySceneUi::Remove(eng::SceneObject& worldObject) {
   if (WorldObjectUIManager* markers = WorldObjectUIManager::Instance())
     markers->Remove(worldObject);
+}
+
+void PlaySceneUi::Signal(std::string_view name) {
+  if (PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance()) tutorial->Signal(name);
+}
+
+bool PlaySceneUi::TriggerTutor() {
+  PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance();
+  return tutorial && tutorial->TriggerTutor();
+}
+
+void PlaySceneUi::Hide() {
+  if (PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance()) tutorial->Hide();
+}
+
+bool PlaySceneUi::IsTutoring() const {
+  const PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance();
+  return tutorial && tutorial->IsTutoring();
 }
 
 }  // namespace mv::ui

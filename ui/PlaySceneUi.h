@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/ui/IPlayingTutorial.h"
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/IWorldObjectUIManager.h"
 
@@ -10,11 +11,13 @@ namespace mv::ui {
 
 // The play scene's UI as the parts below the screens reach it: each call goes to the HUD's
 // piece placed in the loaded scene (UIManager, UIDangerWarn, HitWarnManager,
-// WorldObjectUIManager, the play scene's screen manager), and does nothing while that piece is
-// not loaded (the menus, a level's loading).
-class PlaySceneUi : public qJ::IInLevelUIHelper, public qJ::IWorldObjectUIManager {
+// WorldObjectUIManager, the play scene's screen manager and its tutorial), and does nothing
+// while that piece is not loaded (the menus, a level's loading).
+class PlaySceneUi : public qJ::IInLevelUIHelper,
+                    public qJ::IWorldObjectUIManager,
+                    public qJ::IPlayingTutorial {
  public:
-  // Makes it the world's in-level UI helper and marker keeper.
+  // Makes it the world's in-level UI helper, marker keeper and in-level tutorial.
   static void Install(eng::World& world);
 
   // --- IInLevelUIHelper ---
@@ -40,6 +43,12 @@ class PlaySceneUi : public qJ::IInLevelUIHelper, public qJ::IWorldObjectUIManage
   void Add(eng::SceneObject& worldObject, eng::SceneObject& uiObject, float offsetX,
            float offsetY) override;
   void Remove(eng::SceneObject& worldObject) override;
+
+  // --- IPlayingTutorial ---
+  void Signal(std::string_view name) override;
+  bool TriggerTutor() override;
+  void Hide() override;
+  bool IsTutoring() const override;
 };
 
 }  // namespace mv::ui

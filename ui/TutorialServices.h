@@ -10,8 +10,8 @@ class World;
 namespace mv::ui {
 
 // The tutorials as the screens and the host bridge reach them: in the menus the menu scene's
-// MainUITutorialManager answers (its steps, its overlay, whether it runs); in a level no
-// tutorial runs here.
+// MainUITutorialManager answers (its steps, its overlay, whether it runs); in a level the
+// in-level tutorial answers instead, through IPlayingTutorial.
 class TutorialServices : public qJ::IScreenTutorials, public qJ::ITutorialState {
  public:
   bool TriggerMainUITutor() override;

@@ -24,7 +24,6 @@
 #include "player/hands/HandAnimationController.h"
 #include "player/health/PlayerBloodBarManager.h"
 #include "player/health/PlayerHealth.h"
-#include "player/hooks/IPlayingTutorial.h"
 #include "player/input/DragCamera.h"
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
@@ -36,6 +35,7 @@
 #include "ui/BloodBar.h"
 #include "ui/HitWarnManager.h"
 #include "ui/HudWidget.h"
+#include "ui/PlayingTutorialManager.h"
 #include "ui/UIDangerWarn.h"
 #include "ui/UIManager.h"
 #include "ui/UIPauseState.h"
@@ -224,6 +224,8 @@ void UIPlayingState::Build(eng::SceneObject& root) {
       kSwitchButton, [this] { BtnSwitchGun(); }, BtnType::None);
   InitButton(
       kPauseButton, [this] { BtnPause(); }, BtnType::Normal);
+  if (PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance())
+    tutorial->playingPause = FindObject(root, kPauseGroup);
   InitButton(
       kReloadButton,
       [] {
@@ -267,6 +269,8 @@ void UIPlayingState::InitHudWidget(eng::SceneObject& root, const char* path, con
   HudWidget& widget = object->GetOrAddComponent<HudWidget>();
   widget.key = key;
   widget.enableDrag = false;
+  if (PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance())
+    tutorial->AddWidget(widget);
   if (std::string_view(key) == GXHudPosition::KEY_POS_HEALTHKIT)
     healthKit = eng::Handle<HudWidget>(&widget);
   // Square on screen, except the wide reload control.
@@ -359,6 +363,10 @@ void UIPlayingState::Reset(qJ::IUIState*, const qJ::UIMessages&) {
   }
   if (qJ::JoyStick* stick = qJ::JoyStick::Instance())
     stick->SetJoyStickOriginPos(layout.JoyStick());
+  // No step showed at the last entry: the HUD shows what the level's tutorial ended with.
+  if (!isTriggerTutor)
+    if (PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance())
+      tutorial->SetUIRunOutTutor();
   SetActive(eng::Handle<eng::SceneObject>(lbFps ? &lbFps->Owner() : nullptr), false);
   SetActive(eng::Handle<eng::SceneObject>(lbDDA ? &lbDDA->Owner() : nullptr), false);
   StopBlinkHealkit();
@@ -456,7 +464,8 @@ void UIPlayingState::BtnSwitchGun() {
   qJ::PlayerDecor* decor = qJ::PlayerDecor::Instance();
   if (!decor) return;
   decor->SwitchGun();
-  qJ::IPlayingTutorial::Of(*eng::World::Current()).Signal("switch_gun");
+  if (PlayingTutorialManager* tutorial = PlayingTutorialManager::Instance())
+    tutorial->Signal("switch_gun");
 }
 
 void UIPlayingState::SetGpTimeActive(bool active) {

@@ -55,6 +55,7 @@ class UIPlayingState : public AbsPanelState {
   static constexpr const char* kDragArea = "bg_cam_drag_controll";
   static constexpr const char* kGrenadeRoot = "gameplay_edit_ui/gameplay_grenade";
   static constexpr const char* kMedKitRoot = "gameplay_edit_ui/gameplay_health_kit";
+  static constexpr const char* kPauseGroup = "gameplay_pause";  // handed to the tutorial
   static constexpr const char* kPauseButton = "gameplay_pause/gameplay_idle";
   // --- buttons ---
   static constexpr const char* kCrouchButton =

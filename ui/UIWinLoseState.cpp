@@ -28,7 +28,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
-#include "framework/ui/IScreenTutorials.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "level/LevelMissionManager.h"
 #include "level/PlayingUIManager.h"
 #include "platform/analytics/SkarrowLogger.h"
@@ -163,8 +163,7 @@ bool UIWinLoseState::IsTraining() const {
 void UIWinLoseState::QuietTheLevel() const {
   if (auto* motor = qJ::PlayerMotor::Instance()) motor->ResetMove();
   if (auto* stick = qJ::JoyStick::Instance()) stick->Hide();
-  if (eng::World* world = eng::World::Current())
-    if (auto* tutorials = world->GetService<qJ::IScreenTutorials>()) tutorials->HidePlayingTutor();
+  if (eng::World* world = eng::World::Current()) qJ::IPlayingTutorial::Of(*world).Hide();
   if (auto* steps = qJ::PlayerMovementEffect::Instance()) steps->StopMoving();
   if (auto* sound = Database::SoundManager::Instance()) sound->TurnPlayerDanger(false);
 }

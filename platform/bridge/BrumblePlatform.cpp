@@ -13,6 +13,8 @@
 #include "framework/time/TimeHelper.h"
 #include "platform/analytics/SkarrowLogger.h"
 #include "platform/bridge/ITutorialState.h"
+#include "framework/ui/IPlayingTutorial.h"
+#include "framework/scene/SceneManager.h"
 #include "platform/bridge/IPlatformModel.h"
 #include "platform/bridge/PlatformSession.h"
 #include "platform/messages/VantorHandler.h"
@@ -248,7 +250,13 @@ bool BrumblePlatform::IsNetworkOk() { return IsSynServerTime(); }
 
 bool BrumblePlatform::IsTutoring() {
   eng::World* world = eng::World::Current();
-  ITutorialState* tutorials = world ? world->GetService<ITutorialState>() : nullptr;
+  if (!world) return false;
+  // In a level the in-level tutorial answers, in the menus the menu tutorial.
+  if (mv::SceneManager::Instance().IsPlayingScene()) {
+    const IPlayingTutorial* playing = world->GetService<IPlayingTutorial>();
+    return playing && playing->IsTutoring();
+  }
+  ITutorialState* tutorials = world->GetService<ITutorialState>();
   return tutorials && tutorials->IsTutoring();
 }
 

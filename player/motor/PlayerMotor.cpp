@@ -13,7 +13,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "player/hooks/IPlayerSettings.h"
-#include "player/hooks/IPlayingTutorial.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "player/hooks/IWeaponHooks.h"
 #include "player/input/JoyStick.h"
 #include "player/input/SmoothLook.h"

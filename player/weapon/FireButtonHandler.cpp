@@ -8,7 +8,7 @@
 #include "player/effects/GunFireEffectManager.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/health/PlayerHealth.h"
-#include "player/hooks/IPlayingTutorial.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "player/hooks/IWeaponModel.h"
 #include "player/motor/PlayGate.h"
 #include "player/seams/IInLevelUIHelper.h"

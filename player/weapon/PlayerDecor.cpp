@@ -20,7 +20,7 @@
 #include "player/effects/AimCrossEffect.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/hands/HandAnimationController.h"
-#include "player/hooks/IPlayingTutorial.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "player/hooks/IWeaponModel.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/ISoundManager.h"

@@ -1,6 +1,6 @@
 // The HUD over the first level, drawn offscreen as the game draws it, on a 16:9 screen and on a
 // phone's wider one, and compared with the references kept in reference/: every control must be
-// readable and placed from the stored layout on both.
+// readable and placed from the stored layout on both, and a tutorial step readable over it.
 //
 // To regenerate the references after a deliberate change (look at them first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/app/test_hud_gl
@@ -14,13 +14,16 @@
 #include "engine/core/Random.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/render/Image.h"
+#include "framework/debug/DebugConfig.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "framework/scene/SceneSwitcher.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "level/PlayingUIManager.h"
 #include "level/TestLevelEntry.h"
 #include "player/weapon/PlayerDecor.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
+#include "ui/PlayingTutorialManager.h"
 
 namespace qJ::test {
 namespace {
@@ -52,34 +55,54 @@ class HudScreenshot : public eng::test::EngineTest,
     return world.SceneName() == scene && !mv::SceneSwitcher::Instance().IsSwitching();
   }
 
+  // Into the first level, its tutorial on or off, until the first weapon is in hand.
+  void EnterFirstLevel(bool tutorial) {
+    ASSERT_TRUE(RunUntil([&] { return Switched(world, "Main"); }));
+    DebugConfig::Instance().openPlayingTutor = tutorial;
+    ASSERT_TRUE(TestLevelEntry::Enter(world, 0));
+    ASSERT_TRUE(RunUntil([&] {
+      return Switched(world, "Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
+    }));
+    ASSERT_TRUE(RunUntil(
+        [] { return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching(); }));
+    ASSERT_EQ(PlayingUIManager::Instance().CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+  }
+  // The next frame against the reference of this name and screen.
+  void MatchReference(const std::string& what) {
+    eng::Image actual;
+    ASSERT_TRUE(session->RunFrame(kStep, &actual));
+    const std::string name =
+        what + "_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    const std::string reference = std::string(APP_REFERENCE_DIR) + "/" + name + ".png";
+    if (eng::test::ReferenceImage::Updating()) {
+      std::string error;
+      ASSERT_TRUE(actual.WritePng(reference, error)) << error;
+      GTEST_SKIP() << "wrote " << reference;
+    }
+    EXPECT_TRUE(eng::test::ReferenceImage::Matches(
+        actual, reference, std::string(APP_OUTPUT_DIR) + "/" + name + "_actual.png"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+
   std::unique_ptr<eng::DesktopSession> session;
 };
 
+// A player who has been taught sees every control.
 TEST_P(HudScreenshot, TheFirstLevelsHudMatchesReference) {
-  ASSERT_TRUE(RunUntil([&] { return Switched(world, "Main"); }));
-  ASSERT_TRUE(TestLevelEntry::Enter(world, 0));
-  ASSERT_TRUE(RunUntil([&] {
-    return Switched(world, "Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
-  }));
-  ASSERT_TRUE(
-      RunUntil([] { return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching(); }));
-  ASSERT_EQ(PlayingUIManager::Instance().CurrentStateKey(), PlayingUIManager::UI_PLAYING);
+  EnterFirstLevel(false);
   for (int i = 0; i < 5; ++i)
     ASSERT_TRUE(session->RunFrame(kStep));  // before any soldier's first shot
+  MatchReference("hud");
+}
 
-  eng::Image actual;
-  ASSERT_TRUE(session->RunFrame(kStep, &actual));
-  const std::string name =
-      "hud_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
-  const std::string reference = std::string(APP_REFERENCE_DIR) + "/" + name + ".png";
-  if (eng::test::ReferenceImage::Updating()) {
-    std::string error;
-    ASSERT_TRUE(actual.WritePng(reference, error)) << error;
-    GTEST_SKIP() << "wrote " << reference;
-  }
-  EXPECT_TRUE(eng::test::ReferenceImage::Matches(
-      actual, reference, std::string(APP_OUTPUT_DIR) + "/" + name + "_actual.png"));
-  EXPECT_TRUE(errors.empty()) << errors.front();
+// A new player's second step: the joystick alone, blinking, with the finger hint sliding over
+// it, the look side shaded and the line that says what to do.
+TEST_P(HudScreenshot, TheFirstLevelsTutorialStepMatchesReference) {
+  EnterFirstLevel(true);
+  IPlayingTutorial::Of(world).Signal("rotate");
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(session->RunFrame(kStep));
+  ASSERT_EQ(mv::ui::PlayingTutorialManager::Instance()->step, 1);
+  MatchReference("tutorial");
 }
 
 // 16:9, and a phone's 19.5:9 at the same height.

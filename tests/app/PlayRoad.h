@@ -128,7 +128,12 @@ class PlayRoad : public eng::test::EngineTest {
   bool Reach(const char* scene) {
     return StepUntil([&] { return world.SceneName() == scene && !Switching(); }, kSwitchFrames);
   }
-  bool ReachMenus() { return Reach("Main"); }
+  // In the menus, with the first levels' tutorial as `playingTutorial` says.
+  bool ReachMenus() {
+    if (!Reach("Main")) return false;
+    DebugConfig::Instance().openPlayingTutor = playingTutorial;
+    return true;
+  }
   // From the menus into the level, until play has started.
   bool EnterLevel(int levelId) {
     if (!TestLevelEntry::Enter(world, levelId)) return false;
@@ -154,6 +159,8 @@ class PlayRoad : public eng::test::EngineTest {
     return *Database::PMConfig::PMConfigReader::Instance().level.GetLevel(levelId);
   }
 
+  // Off: the roads that are not about it play the first levels as a player who has been taught.
+  bool playingTutorial = false;
   std::shared_ptr<RecordingMenuScreens> menu = std::make_shared<RecordingMenuScreens>();
   std::shared_ptr<RecordingPlayScreens> play = std::make_shared<RecordingPlayScreens>();
   std::shared_ptr<RecordingUIHelper> uiHelper = std::make_shared<RecordingUIHelper>();

@@ -24,7 +24,7 @@
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "player/PlayerComponents.h"
-#include "player/hooks/IPlayingTutorial.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "player/hooks/IWeaponHooks.h"
 #include "player/hooks/MemoryPlayerSettings.h"
 #include "player/input/DragCamera.h"

@@ -23,6 +23,7 @@
 #include "ui/UIEffectManager.h"
 #include "ui/UIEnergyState.h"
 #include "ui/UINOCurrencyState.h"
+#include "ui/PlayingTutorialManager.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIPlayingState.h"
 #include "ui/UIRateState.h"
@@ -170,6 +171,40 @@ TEST_F(ScreenTest, EveryPlayScreenPageHoldsItsContract) {
     auto page = world.GetResources().Load<eng::TemplateAsset>(contract.Page());
     ASSERT_TRUE(page) << contract.Page();
     EXPECT_EQ(page->Root().Name(), screen.key);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The tutorial's page holds its contract and lies where its manager looks; it starts hidden, and
+// its copies of the pause and layout buttons stand exactly over the buttons they copy.
+TEST_F(ScreenTest, TheTutorialPageHoldsItsContractAndItsCopiesCoverTheirButtons) {
+  const eng::PageContract contract = PlayingTutorialManager::Contract();
+  EXPECT_EQ(contract.CheckTemplate(world.GetResources()), std::vector<std::string>{});
+  auto screens = world.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
+  ASSERT_TRUE(screens);
+  eng::SceneObject& root = world.Instantiate(screens->Root());
+  Frames();
+  ASSERT_NE(PlayingTutorialManager::Instance(), nullptr);
+  eng::SceneObject* panel = PlayingTutorialManager::Instance()->panel.Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel, root.FindChild(PlayingTutorialManager::kPanel));
+  EXPECT_FALSE(panel->ActiveSelf());
+
+  struct Copy {
+    const char* page;
+    const char* original;
+    const char* copy;
+  };
+  for (const Copy& c : {Copy{PlayingUIManager::UI_PLAYING, UIPlayingState::kPauseButton,
+                             PlayingTutorialManager::kPauseCopyButton},
+                        Copy{PlayingUIManager::UI_PAUSE, UIPauseState::kCustomizeHudButton,
+                             PlayingTutorialManager::kCustomizeCopyButton}}) {
+    eng::SceneObject& original = *root.FindChild(c.page)->FindChild(c.original);
+    eng::SceneObject& copy = *panel->FindChild(c.copy);
+    AbsBrumbleGameUIState::SetActiveAll(*root.FindChild(c.page), true);
+    AbsBrumbleGameUIState::SetActiveAll(*panel, true);
+    Frames(2);  // the anchors place both
+    EXPECT_LT((original.Position() - copy.Position()).Length(), 0.001f) << c.copy;
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

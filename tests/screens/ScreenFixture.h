@@ -12,6 +12,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/ISoundPlayer.h"
 #include "framework/helpers/WidgetButtonKit.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "framework/ui/IScreenTutorials.h"
 #include "framework/ui/ITopBar.h"
 #include "level/LevelComponents.h"
@@ -41,7 +42,7 @@ struct RecordingSound : qJ::ISoundPlayer {
 };
 
 // The tutorials' answers, chosen by the test, and how often each was asked.
-struct ScriptedTutorials : qJ::IScreenTutorials {
+struct ScriptedTutorials : qJ::IScreenTutorials, qJ::IPlayingTutorial {
   bool menuAnswer = false;
   bool playingAnswer = false;
   int menuAsked = 0;
@@ -49,8 +50,8 @@ struct ScriptedTutorials : qJ::IScreenTutorials {
   int playingHidden = 0;
   bool menuTutoring = false;  // the menu tutorial shows a step
   bool TriggerMainUITutor() override { return ++menuAsked, menuAnswer; }
-  bool TriggerPlayingTutor() override { return ++playingAsked, playingAnswer; }
-  void HidePlayingTutor() override { ++playingHidden; }
+  bool TriggerTutor() override { return ++playingAsked, playingAnswer; }
+  void Hide() override { ++playingHidden; }
   bool IsMenuTutoring() const override { return menuTutoring; }
 };
 
@@ -73,6 +74,7 @@ class ScreenTest : public eng::test::UiTest {
     sound->journal = &journal;
     world.SetService<qJ::ISoundPlayer>(sound);
     world.SetService<qJ::IScreenTutorials>(tutorials);
+    world.SetService<qJ::IPlayingTutorial>(tutorials);
   }
   void InstallTopBar() { world.SetService<qJ::ITopBar>(topBar); }
 

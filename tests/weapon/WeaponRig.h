@@ -19,7 +19,7 @@
 #include "framework/scene/PlayLoadingHelper.h"
 #include "player/PlayerComponents.h"
 #include "player/hands/HandAnimationController.h"
-#include "player/hooks/IPlayingTutorial.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "player/hooks/MemoryWeaponModel.h"
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelLoader.h"
