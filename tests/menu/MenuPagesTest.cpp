@@ -194,8 +194,9 @@ TEST_F(MenuLayout, EveryOtherScreensButtonsStayOnScreenAndApartAtThreeAspectRati
   world.Clock().SetFixedUtc(1'710'072'000.0);
   Model().SetCash(12500);
   Model().SetGold(340);
-  Model().SetEnergy(3);  // short of full: the energy dialog stays open
-  Model().FreeHPManager().SetRemainNum(0);  // and the free training's dialog waits for its time
+  // Short of full energy and of free trainings: their dialogs stay open.
+  Model().SetEnergy(3);
+  Model().FreeHPManager().SetRemainNum(0);
   Model().FreeHPManager().SetTimeStampSec(1'710'072'000 - 3661);
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
