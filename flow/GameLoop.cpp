@@ -4,9 +4,7 @@
 
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
-#include "player/seams/ILevelLoader.h"
 #include "flow/IPlayScreens.h"
-#include "flow/IBulletCamera.h"
 #include "flow/LevelStart.h"
 #include "flow/TransitionManager.h"
 #include "framework/scene/MySceneParm.h"
@@ -14,7 +12,9 @@
 #include "framework/scene/SceneName.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "platform/controller/GXController.h"
+#include "player/effects/BulletWithCam.h"
 #include "player/seams/IInLevelUIHelper.h"
+#include "player/seams/ILevelLoader.h"
 #include "player/weapon/FireButtonListener.h"
 
 namespace qJ {
@@ -78,7 +78,7 @@ void GameLoop::FadeToPlay() {
 }
 
 bool GameLoop::Exit() {
-  if (Busy() || IBulletCamera::Of(GetWorld()).IsFlying()) return false;
+  if (Busy() || BulletWithCam::IsShotFlying()) return false;
   ILevelLoader& loader = ILevelLoader::Of(GetWorld());
   std::shared_ptr<mv::MySceneParm> param;
   if (loader.LevelType() == ILevelLoader::kTrainHP) {

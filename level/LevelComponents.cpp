@@ -33,7 +33,11 @@
 #include "level/vehicle/CarWheelEngine.h"
 #include "level/vehicle/EnemyHelicBehavior.h"
 #include "level/vehicle/HelicEngine.h"
+#include "level/vehicle/Helicopter.h"
+#include "level/vehicle/HelicopterAI.h"
 #include "level/vehicle/HelicopterEngine.h"
+#include "level/vehicle/HelicopterFanEngine.h"
+#include "level/vehicle/ModelPlaneUnit.h"
 #include "level/vehicle/VehicleEngine.h"
 #include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
@@ -68,6 +72,10 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<HelicEngine>();
   registry.Register<EnemyHelicBehavior>();
   registry.Register<HelicopterEngine>();
+  registry.Register<HelicopterFanEngine>();
+  registry.Register<Helicopter>();
+  registry.Register<HelicopterAI>();
+  registry.Register<ModelPlaneUnit>();
   registry.Register<CarAI>();
   registry.Register<CarWheelEngine>();
   registry.Register<WheelAlign>();

@@ -12,7 +12,9 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/GameLayers.h"
 #include "player/effects/AimCrossEffect.h"
+#include "player/effects/BulletWithCam.h"
 #include "player/effects/CameraFireShake.h"
+#include "player/effects/SceneEffectComponents.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/health/HealthComponents.h"
@@ -58,10 +60,12 @@ void RegisterPlayerComponents(eng::ComponentRegistry& registry) {
   GameLayers::NameAll();  // the game's layers have their names before any content asks for them
   registry.Register<AimCrossEffect>();
   registry.Register<CameraFireShake>();
+  registry.Register<BulletWithCam>();
   registry.Register<ZScrollBar>();
   registry.Register<AimZoomModifier>();
   registry.Register<PlayerVehicleEffect>();
   registry.Register<PlayerCar>();
+  RegisterSceneEffectComponents(registry);
 }
 
 void InstallPlayerWorld(eng::World& world) {

@@ -12,14 +12,18 @@ struct KeyPair {
   Key key;
   KeyCode code;
 };
+// A table laid out by hand.
+// clang-format off
 constexpr KeyPair kKeys[] = {
     {Key::W, KeyCode::W},         {Key::A, KeyCode::A},         {Key::S, KeyCode::S},
     {Key::D, KeyCode::D},         {Key::F, KeyCode::F},         {Key::R, KeyCode::R},
     {Key::Back, KeyCode::Back},   {Key::Up, KeyCode::Up},       {Key::Down, KeyCode::Down},
     {Key::Left, KeyCode::Left},   {Key::Right, KeyCode::Right}, {Key::Space, KeyCode::Space},
     {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Tab, KeyCode::Tab},
-    {Key::G, KeyCode::G},         {Key::Z, KeyCode::Z},
+    {Key::G, KeyCode::G},         {Key::Z, KeyCode::Z},         {Key::E, KeyCode::E},
+    {Key::Q, KeyCode::Q},
 };
+// clang-format on
 
 struct ButtonPair {
   MouseButton button;

@@ -11,8 +11,8 @@ enum class KeyCode {
   D,
   F,
   R,
-  Back,       // Escape on a desktop, the phone's back key
-  Up,         // arrow keys
+  Back,  // Escape on a desktop, the phone's back key
+  Up,    // arrow keys
   Down,
   Left,
   Right,
@@ -22,7 +22,9 @@ enum class KeyCode {
   Tab,
   G,
   Z,
-  Count,      // number of keys, not a key
+  Q,
+  E,
+  Count,  // number of keys, not a key
 };
 
 }  // namespace eng

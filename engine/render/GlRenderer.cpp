@@ -380,13 +380,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& erro
   return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
-MeshHandle GlRenderer::CreateMesh(const MeshData& mesh) {
-  const std::string problem = mesh.Problem();
-  if (!problem.empty()) {
-    Log::Error("renderer: mesh not created: ", problem);
-    return {};
-  }
-  const GlApi& gl = impl_->gl;
+namespace {
+
+// The meshs vertices and triangles in a new vertex array of their own.
+GpuMesh UploadMesh(const GlApi& gl, const MeshData& mesh) {
   std::vector<float> vertices;
   vertices.reserve(mesh.positions.size() * 8);
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -413,9 +410,28 @@ MeshHandle GlRenderer::CreateMesh(const MeshData& mesh) {
     offset += static_cast<std::size_t>(sizes[i]);
   }
   gl.BindVertexArray(0);
+  return m;
+}
+
+}  // namespace
+
+MeshHandle GlRenderer::CreateMesh(const MeshData& mesh) {
+  const std::string problem = mesh.Problem();
+  if (!problem.empty()) {
+    Log::Error("renderer: mesh not created: ", problem);
+    return {};
+  }
   const MeshHandle handle{NextId()};
-  impl_->meshes.emplace(handle.id, m);
+  impl_->meshes.emplace(handle.id, UploadMesh(impl_->gl, mesh));
   return handle;
+}
+
+bool GlRenderer::ReplaceMesh(MeshHandle mesh, const MeshData& data) {
+  const auto it = impl_->meshes.find(mesh.id);
+  if (it == impl_->meshes.end()) return false;
+  impl_->FreeMesh(it->second);
+  it->second = UploadMesh(impl_->gl, data);
+  return true;
 }
 
 void GlRenderer::DestroyMesh(MeshHandle mesh) {

@@ -26,6 +26,9 @@ class GlRenderer final : public Renderer {
   void WaitIdle() override;
   bool IsNull() const override { return false; }
 
+ protected:
+  bool ReplaceMesh(MeshHandle mesh, const MeshData& data) override;
+
  private:
   struct Impl;
   explicit GlRenderer(std::unique_ptr<Impl> impl);

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/RenderHandle.h"
 
 namespace eng {
 
@@ -25,6 +26,17 @@ class MeshRenderer : public Component {
     s.Field("texture", &MeshRenderer::texture).Field("textureOffset", &MeshRenderer::textureOffset);
     s.Field("textureScale", &MeshRenderer::textureScale).Field("lit", &MeshRenderer::lit);
   }
+
+  // The mesh of its own that it draws instead of `mesh` once RenderSystem::EditableMesh made it.
+  MeshHandle OwnMesh() const { return ownMesh_; }
+
+ protected:
+  // Hands its own mesh back to the render system.
+  void OnRemove() override;
+
+ private:
+  friend class RenderSystem;
+  MeshHandle ownMesh_;
 };
 
 }  // namespace eng

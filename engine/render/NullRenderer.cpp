@@ -19,6 +19,13 @@ void NullRenderer::DestroyMesh(MeshHandle mesh) {
   if (!RefuseToDestroy(mesh)) meshes_.erase(mesh.id);
 }
 
+bool NullRenderer::ReplaceMesh(MeshHandle mesh, const MeshData& data) {
+  const auto it = meshes_.find(mesh.id);
+  if (it == meshes_.end()) return false;
+  it->second = data.TriangleCount();
+  return true;
+}
+
 TextureHandle NullRenderer::CreateTexture(const Image& image, const TextureOptions&) {
   if (image.Empty()) {
     Log::Error("renderer: texture not created: empty image");

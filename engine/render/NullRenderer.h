@@ -21,6 +21,9 @@ class NullRenderer final : public Renderer {
   Vector2 ScreenSize() const override { return screenSize; }
   bool IsNull() const override { return true; }
 
+ protected:
+  bool ReplaceMesh(MeshHandle mesh, const MeshData& data) override;
+
  private:
   std::map<std::uint32_t, std::size_t> meshes_;    // id -> triangle count
   std::map<std::uint32_t, Vector2> textures_;      // id -> pixel size

@@ -63,12 +63,38 @@ TextureHandle RenderSystem::TextureFor(const std::string& path, const TextureOpt
   return handle;
 }
 
+MeshHandle RenderSystem::EditableMesh(MeshRenderer& renderer) {
+  if (renderer.ownMesh_) return renderer.ownMesh_;
+  std::optional<MeshData> data = RenderMesh::Load(world_.GetResources(), renderer.mesh);
+  if (!data) return {};
+  renderer.ownMesh_ = renderer_.CreateMesh(*data);
+  if (renderer.ownMesh_) editable_.emplace(renderer.ownMesh_.id, std::move(*data));
+  return renderer.ownMesh_;
+}
+
+const MeshData* RenderSystem::EditableMeshData(MeshHandle mesh) const {
+  const auto it = editable_.find(mesh.id);
+  return it == editable_.end() ? nullptr : &it->second;
+}
+
+bool RenderSystem::SetVertices(MeshHandle mesh, std::span<const Vector3> positions) {
+  const auto it = editable_.find(mesh.id);
+  if (it == editable_.end() || positions.size() != it->second.positions.size()) return false;
+  it->second.positions.assign(positions.begin(), positions.end());
+  it->second.RecalculateNormals();
+  return renderer_.UpdateMesh(mesh, it->second);
+}
+
+void RenderSystem::ReleaseEditableMesh(MeshHandle mesh) {
+  if (editable_.erase(mesh.id)) renderer_.DestroyMesh(mesh);
+}
+
 const DrawList& RenderSystem::Gather() {
   frame_.Clear();
   for (Camera* c : Camera::AllCameras()) frame_.cameras.push_back(c->View());
   for (MeshRenderer* m : world_.FindComponents<MeshRenderer>()) {
     MeshDraw draw;
-    draw.mesh = MeshFor(m->mesh);
+    draw.mesh = m->OwnMesh() ? m->OwnMesh() : MeshFor(m->mesh);
     if (!draw.mesh) continue;
     draw.world = m->Owner().LocalToWorld();
     draw.material.color = m->color;

@@ -20,6 +20,19 @@ bool Renderer::RefuseToDestroy(MeshHandle mesh) const {
   return true;
 }
 
+bool Renderer::UpdateMesh(MeshHandle mesh, const MeshData& data) {
+  if (!mesh) return false;
+  if (std::find(primitives_.begin(), primitives_.end(), mesh) != primitives_.end()) {
+    Log::Warning("renderer: built-in shape meshes are shared; UpdateMesh ignored");
+    return false;
+  }
+  if (const std::string problem = data.Problem(); !problem.empty()) {
+    Log::Error("renderer: mesh not updated: ", problem);
+    return false;
+  }
+  return ReplaceMesh(mesh, data);
+}
+
 TextureHandle Renderer::CreateTextureFromPng(std::span<const std::uint8_t> bytes, std::string_view fileName,
                                              const TextureOptions& options) {
   Image image;

@@ -31,6 +31,9 @@ class Renderer {
   // A built-in shape, made on first use and kept for the renderer's life (DestroyMesh
   // leaves it alone).
   MeshHandle Primitive(PrimitiveShape shape);
+  // Gives a mesh new vertices and triangles under the same handle (a mesh that changes at run
+  // time); false (and logged) for unusable data, an unknown handle or a built-in shape.
+  bool UpdateMesh(MeshHandle mesh, const MeshData& data);
 
   // Textures
   // None (and logged) for an empty image.
@@ -59,6 +62,8 @@ class Renderer {
   const RenderStats& Stats() const { return stats_; }
 
  protected:
+  // Swaps the device's copy of a live mesh for `data`, already checked; false for an unknown one.
+  virtual bool ReplaceMesh(MeshHandle mesh, const MeshData& data) = 0;
   std::uint32_t NextId() { return nextId_++; }
   // True (and logged) for a built-in shape's mesh, which stays alive for the renderer's life.
   bool RefuseToDestroy(MeshHandle mesh) const;

@@ -18,9 +18,11 @@ struct KeyName {
   SDL_Keycode code;
   Key key;
 };
+// A table laid out by hand.
+// clang-format off
 constexpr KeyName kKeys[] = {
     {SDLK_w, Key::W}, {SDLK_a, Key::A}, {SDLK_s, Key::S}, {SDLK_d, Key::D}, {SDLK_f, Key::F}, {SDLK_r, Key::R},
-    {SDLK_g, Key::G}, {SDLK_z, Key::Z},
+    {SDLK_g, Key::G}, {SDLK_z, Key::Z}, {SDLK_e, Key::E}, {SDLK_q, Key::Q},
     {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_SPACE, Key::Space}, {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_LSHIFT, Key::Shift},
@@ -28,6 +30,7 @@ constexpr KeyName kKeys[] = {
     {SDLK_1, Key::Num1}, {SDLK_2, Key::Num2}, {SDLK_3, Key::Num3}, {SDLK_4, Key::Num4}, {SDLK_5, Key::Num5},
     {SDLK_6, Key::Num6}, {SDLK_7, Key::Num7}, {SDLK_8, Key::Num8}, {SDLK_9, Key::Num9},
 };
+// clang-format on
 
 Key ToKey(SDL_Keycode code) {
   for (const KeyName& k : kKeys) {

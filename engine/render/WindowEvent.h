@@ -6,15 +6,18 @@
 namespace eng {
 
 // Keys the game reads; everything else arrives as Other.
+// A table laid out by hand.
+// clang-format off
 enum class Key {
   Other,
-  W, A, S, D, F, R, G, Z,
+  W, A, S, D, F, R, G, Z, E, Q,
   Back,  // Escape on desktop, the phone's back key
   Space, Enter, Tab, Backspace,
   Up, Down, Left, Right,
   Shift, Control,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
 };
+// clang-format on
 
 enum class WindowEventType {
   MouseDown,    // button, position

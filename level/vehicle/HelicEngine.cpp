@@ -29,6 +29,12 @@ void HelicEngine::PlayBgMusic() {
   if (auto* sound = Owner().GetComponent<eng::AudioSource>()) sound->Play();
 }
 
+void HelicEngine::OnFrame() {
+  const eng::SceneObject* to = target.Get();
+  HelicopterEngine* rotors = engine.Get();
+  if (to && rotors && !isDead) rotors->SteerToward(Owner().InverseTransformPoint(to->Position()));
+}
+
 void HelicEngine::Walk(const GxEvent* event) {
   target = event ? event->moveTarget : nullptr;
   PlayBgMusic();

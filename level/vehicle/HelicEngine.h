@@ -36,6 +36,11 @@ class HelicEngine : public VehicleEngine {
   // The engine sound.
   void PlayBgMusic();
 
+ protected:
+  // The way to the last move's target goes onto the engine's virtual keys, for a free flight
+  // to read; a scripted flight does not.
+  void OnFrame() override;
+
  private:
   bool IsPhysical() const;
   eng::Routine FailureC();

@@ -9,12 +9,14 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/TweenPosition.h"
 #include "framework/cache/MvObjectPool.h"
 #include "framework/cache/TempContainer.h"
 #include "framework/cache/TemplateManager.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/routine/Handler.h"
 #include "player/effects/AimCrossEffect.h"
+#include "player/effects/BulletWithCam.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/effects/GunFeel.h"
 #include "player/effects/GunFireEffectService.h"
@@ -27,9 +29,6 @@
 #include "player/weapon/PlayerDecor.h"
 
 namespace qJ {
-namespace {
-
-}  // namespace
 
 void GunFireEffectManager::OnCreate() {
   SingletonScript::OnCreate();
@@ -145,6 +144,34 @@ void GunFireEffectManager::BeShoot() {
 eng::Vector3 GunFireEffectManager::getShellVelocity() const {
   return {eng::Random::Range(shellMinX, shellMaxX), eng::Random::Range(shellMinY, shellMaxY),
           -eng::Random::Range(shellMinZ, shellMaxZ)};
+}
+
+BulletWithCam* GunFireEffectManager::LastShotBulletMovement(const eng::Vector3& point,
+                                                            float duration,
+                                                            eng::SceneObject* target) {
+  PlayerDecor* decor = PlayerDecor::Instance();
+  const eng::SceneObject* muzzle = decor ? decor->FireEffectPoint() : nullptr;
+  auto bullet = TemplateManager::Instance().Get(TemplateURI::bulletWithCam);
+  if (!muzzle || !bullet) {
+    eng::Log::Error(TemplateURI::bulletWithCam,
+                    ": no muzzle or no bullet template, the last shot is not followed");
+    return nullptr;
+  }
+  const eng::Vector3 start = muzzle->Position();
+  eng::Vector3 aim = eng::Quaternion::LookRotation(point - start).EulerAngles();
+  aim.z = 0.0f;
+  eng::SceneObject& shot =
+      GetWorld().Instantiate(bullet->Root(), start, eng::Quaternion::Euler(aim));
+  shot.SetName("hello");
+  // The flight runs on real time: the game stands still while the bullet flies.
+  eng::TweenPosition::Begin(shot, duration, point, true).ignoreTimeScale = true;
+  auto* camera = shot.GetComponent<BulletWithCam>();
+  if (!camera) {
+    eng::Log::Error(TemplateURI::bulletWithCam, ": the bullet template carries no BulletWithCam");
+    return nullptr;
+  }
+  camera->Move(start, point, duration, target);
+  return camera;
 }
 
 }  // namespace qJ

@@ -14,6 +14,7 @@ class ParticleSystem;
 namespace qJ {
 
 class AimCrossEffect;
+class BulletWithCam;
 class CameraFireShake;
 
 // Everything the player sees and hears of a shot besides the bullet: the muzzle flash, the
@@ -57,6 +58,11 @@ class GunFireEffectManager : public SingletonScript<GunFireEffectManager> {
   void BeShoot();
   // A random vector within the shell ranges.
   eng::Vector3 getShellVelocity() const;
+  // The kill camera's shot ("Prefabs/BulletWithCam"): a bullet from the muzzle, aimed at
+  // `point`, carried there over `duration` real seconds with its camera riding along, hitting
+  // `target`. Nothing in the game fires it; none when there is no muzzle or no bullet template.
+  BulletWithCam* LastShotBulletMovement(const eng::Vector3& point, float duration,
+                                        eng::SceneObject* target);
 
  private:
   // The muzzle flash's emission on or off.

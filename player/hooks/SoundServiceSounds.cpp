@@ -49,4 +49,8 @@ void SoundServiceSounds::TurnRunStep(bool on, float pitch) {
   if (auto* sound = Service()) sound->TurnRunStep(on, pitch);
 }
 
+void SoundServiceSounds::AddSfxAudio(eng::AudioSource* source) {
+  if (auto* sound = Service()) sound->AddSfxAudio(source);
+}
+
 }  // namespace qJ

@@ -23,6 +23,7 @@ class SoundServiceSounds : public ISoundManager {
   void TurnPlayerDanger(bool on) override;
   void TurnLowHP(bool on) override;
   void TurnRunStep(bool on, float pitch) override;
+  void AddSfxAudio(eng::AudioSource* source) override;
 };
 
 }  // namespace qJ

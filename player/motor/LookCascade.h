@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/math/Vector2.h"
 
 namespace qJ {
@@ -17,8 +19,10 @@ struct LookCascade {
 
   void Add(eng::Vector2 pitchYaw) { rotateOffsetLv4 += pitchYaw; }
   // Hands every stage on, deepest first, and returns the share k of rotateOffset to turn this
-  // frame, which leaves rotateOffset.
+  // frame, which leaves rotateOffset. A long frame (or a stopped clock) asks for more than the
+  // whole; it turns the whole, as a share above 2 would swing the offset wider every frame.
   eng::Vector2 Advance(float k) {
+    k = k > 0.0f ? std::min(k, 1.0f) : 0.0f;
     rotateOffsetLv3 += rotateOffsetLv4 * lerpLv4;
     rotateOffsetLv4 *= 1.0f - lerpLv4;
     rotateOffsetLv2 += rotateOffsetLv3 * lerpLv3;

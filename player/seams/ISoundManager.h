@@ -2,8 +2,9 @@
 #include <string_view>
 
 namespace eng {
+class AudioSource;
 class SceneObject;
-}
+}  // namespace eng
 
 namespace qJ {
 
@@ -31,6 +32,8 @@ class ISoundManager {
   virtual void TurnLowHP(bool /*on*/) {}
   // The running-steps loop on (at a pitch) or off.
   virtual void TurnRunStep(bool /*on*/, float /*pitch*/ = 1.0f) {}
+  // A source of another object follows the effects switch from now on.
+  virtual void AddSfxAudio(eng::AudioSource* /*source*/) {}
 };
 
 }  // namespace qJ

@@ -58,11 +58,15 @@ class HudThumb {
   // Aims at the soldier's chest and presses the fire button (held a quarter second: a pistol
   // fires once a press), again and again, until the soldier falls.
   bool AimAndFireAt(eng::SceneObject& soldier) {
-    const Health& health = *soldier.GetComponent<Health>();
     const eng::SceneObject* chest = soldier.FindChild(kChest);
     if (!chest) return false;
-    for (int press = 0; press < 60 && !health.IsDead(); ++press) {
-      if (!AimAt(chest->Position())) continue;  // the recoil threw the view off: aim again
+    return AimAndFireAt(*soldier.GetComponent<Health>(), [chest] { return chest->Position(); });
+  }
+  // The same at whatever `where` says the target's mark is this frame: a vehicle on its way.
+  bool AimAndFireAt(const Health& health, const std::function<eng::Vector3()>& where,
+                    int presses = 60) {
+    for (int press = 0; press < presses && !health.IsDead(); ++press) {
+      if (!AimAt(where())) continue;  // the recoil threw the view off: aim again
       if (!pointer.Press(Hud(), mv::ui::UIPlayingState::kShootButton)) return false;
       step(15);
       pointer.Release();

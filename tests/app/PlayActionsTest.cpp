@@ -7,8 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/UIWidget.h"
 #include "flow/GameLoop.h"
-#include "flow/IBulletCamera.h"
 #include "flow/TransitionManager.h"
+#include "player/effects/BulletWithCam.h"
+#include "player/effects/GunFireEffectManager.h"
 #include "tests/app/PlayRoad.h"
 
 namespace qJ::test {
@@ -64,22 +65,21 @@ TEST_F(PlayRoad, TheFadeEndsOnRealTimeAndRefusesASecondRequest) {
   EXPECT_FALSE(fade->Transition([&] { ++second; }, false));  // opaque until the scene goes
 }
 
-struct FlyingShot : IBulletCamera {
-  bool flying = true;
-  bool IsFlying() const override { return flying; }
-};
-
 // Leaving is refused while a bullet-camera shot flies, and says so, so that a screen holding a
 // one-press lock can leave it free; once the shot has landed the same request leaves.
 TEST_F(PlayRoad, ExitSaysWhetherItSetOff) {
   ASSERT_TRUE(ReachMenus());
   ASSERT_TRUE(EnterLevel(0));
-  auto shot = std::make_shared<FlyingShot>();
-  world.SetService<IBulletCamera>(shot);
+  ASSERT_FALSE(Soldiers().empty());
+  eng::SceneObject& soldier = *Soldiers().front();
+  ASSERT_NE(
+      GunFireEffectManager::Instance().LastShotBulletMovement(soldier.Position(), 0.9f, &soldier),
+      nullptr);
   EXPECT_FALSE(GameLoop::Instance().Exit());
   Step(60, 1.0f / 60.0f, 1.0f / 60.0f);
   EXPECT_EQ(world.SceneName(), "Loading");
-  shot->flying = false;
+  EXPECT_FALSE(GameLoop::Instance().Exit());
+  ASSERT_TRUE(StepUntil([] { return !BulletWithCam::IsShotFlying(); }));
   EXPECT_TRUE(GameLoop::Instance().Exit());
   EXPECT_FALSE(GameLoop::Instance().Exit());  // the fade is under way
   EXPECT_TRUE(ReachMenus());

@@ -1,15 +1,17 @@
 // The result screen on the road of a level, by taps where a player taps: a won level stores its
 // stars and pays, and Continue returns to the level choice with the first win; a lost level's
 // Restart and easy-mode replay charge once however fast the taps come; Continue stays alive
-// while a bullet-camera shot holds the exit back.
+// while the kill camera's shot holds the exit back.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "data/model/GXModel.h"
 #include "flow/GameLoop.h"
-#include "flow/IBulletCamera.h"
+#include "framework/debug/GlobalReference.h"
 #include "level/PlayingUIManager.h"
+#include "player/effects/BulletWithCam.h"
+#include "player/effects/GunFireEffectManager.h"
 #include "tests/app/PlayRoad.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/ResultPlayScreens.h"
@@ -23,16 +25,10 @@ using mv::ui::UIWinLoseState;
 constexpr int kFirstLevel = 0;  // order 1
 constexpr int kFifthLevel = 4;  // order 5: a retry costs energy
 
-struct Shot : IBulletCamera {
-  bool flying = false;
-  bool IsFlying() const override { return flying; }
-};
-
 class ResultRoad : public PlayRoad {
  protected:
   ResultRoad() {
     mv::ui::ResultPlayScreens::Install(world);  // the real result flags, not the recorder's
-    world.SetService<IBulletCamera>(shot);
   }
   eng::SceneObject& Result() {
     return *PlayingUIManager::Instance().Owner().FindChild(PlayingUIManager::UI_WIN_LOSE);
@@ -47,7 +43,6 @@ class ResultRoad : public PlayRoad {
   }
   eng::SceneObject* Tap(const char* path) { return pointer.Tap(Result(), path); }
 
-  std::shared_ptr<Shot> shot = std::make_shared<Shot>();
   eng::UITestPointer pointer{world, [this] { Step(1, 1.0f / 60.0f, 1.0f / 60.0f); }};
 };
 
@@ -83,13 +78,15 @@ TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
   Step(2, 1.0f / 60.0f, 1.0f / 60.0f);
   EXPECT_TRUE(Result().FindChild(UIWinLoseState::kContinueButton)->ActiveInHierarchy());
 
-  // A tap while the bullet camera flies is refused and leaves Continue working.
-  shot->flying = true;
+  // A tap while the kill camera's shot flies is refused and leaves Continue working.
+  const eng::SceneObject& eye = *GlobalReference::Instance()->camScene;
+  const eng::Vector3 ahead = eye.Position() + eye.Forward() * 10.0f;
+  ASSERT_NE(GunFireEffectManager::Instance().LastShotBulletMovement(ahead, 0.9f, nullptr), nullptr);
   ASSERT_NE(Tap(UIWinLoseState::kContinueButton), nullptr);
   Step(40, 1.0f / 60.0f, 1.0f / 60.0f);
   EXPECT_EQ(world.SceneName(), "Loading");
   EXPECT_FALSE(UIWinLoseState::lockRestart2Easymode2Continue);
-  shot->flying = false;
+  ASSERT_TRUE(StepUntil([] { return !BulletWithCam::IsShotFlying(); }));
   ASSERT_NE(Tap(UIWinLoseState::kContinueButton), nullptr);
   ASSERT_TRUE(ReachMenus());
   ASSERT_EQ(menu->opened.size(), 2u);

@@ -10,6 +10,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderMesh.h"
+#include "player/effects/FlagWave.h"
+#include "player/effects/Tree.h"
+#include "player/effects/sky.h"
 #include "level/wave/HidePoints.h"
 #include "tests/content/ContentFixture.h"
 
@@ -79,6 +83,33 @@ TEST_P(MapTemplatesTest, EveryTextureOfTheMapIsThere) {
         << r->Owner().Name() << ": " << r->texture;
   }
   EXPECT_GT(textured, 5) << "the ground, the walls and the houses";
+}
+
+// The flags wave only when their cloth's mesh loads; the sky drifts only with a texture.
+TEST_P(MapTemplatesTest, TheMapHasItsSkyFlagsAndTreeCards) {
+  eng::SceneObject* map = Make(MapNames::Of(GetParam()).mapObject);
+  ASSERT_TRUE(map);
+  eng::SceneObject* scenery = map->FindChild("Scenery");
+  ASSERT_TRUE(scenery);
+  const auto skies = scenery->GetComponentsInChildren<sky>();
+  ASSERT_EQ(skies.size(), 1u);
+  const auto* dome = skies.front()->GetComponent<eng::MeshRenderer>();
+  ASSERT_TRUE(dome);
+  EXPECT_TRUE(world.GetResources().Resolve(dome->texture, {".png"})) << dome->texture;
+
+  const auto flags = scenery->GetComponentsInChildren<FlagWave>();
+  EXPECT_GE(flags.size(), 1u);
+  for (const FlagWave* flag : flags) {
+    const auto* cloth = flag->GetComponent<eng::MeshRenderer>();
+    ASSERT_TRUE(cloth) << flag->Owner().Name();
+    const auto data = eng::RenderMesh::Load(world.GetResources(), cloth->mesh);
+    ASSERT_TRUE(data) << cloth->mesh;
+    EXPECT_TRUE(std::any_of(data->positions.begin(), data->positions.end(),
+                            [](const eng::Vector3& v) { return v.x == 0.0f; }))
+        << "the cloth is held at the pole (x = 0), where the wave is still";
+  }
+  EXPECT_GE(scenery->GetComponentsInChildren<Tree>().size(), 4u);
+  EXPECT_TRUE(errors.empty()) << Errors();
 }
 
 // A dead bot keeps its cover point, so a map needs a point for every bot of its biggest level.

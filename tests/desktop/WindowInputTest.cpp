@@ -66,13 +66,17 @@ class WindowInputTest : public EngineTest {
 // The keys the game reads, each as itself: down and held the frame it is pressed, up the frame
 // it is released. Escape arrives from the window as the back key.
 TEST_F(WindowInputTest, GameKeysArriveAsTheInputLayersKeys) {
+  // A table laid out by hand.
+  // clang-format off
   const struct {
     Key key;
     KeyCode code;
   } keys[] = {{Key::W, KeyCode::W}, {Key::A, KeyCode::A},       {Key::S, KeyCode::S},       {Key::D, KeyCode::D},
               {Key::F, KeyCode::F}, {Key::R, KeyCode::R},       {Key::Back, KeyCode::Back}, {Key::Up, KeyCode::Up},
               {Key::Enter, KeyCode::Enter}, {Key::Backspace, KeyCode::Backspace}, {Key::Space, KeyCode::Space},
-              {Key::Tab, KeyCode::Tab}, {Key::G, KeyCode::G}, {Key::Z, KeyCode::Z}};
+              {Key::Tab, KeyCode::Tab}, {Key::G, KeyCode::G}, {Key::Z, KeyCode::Z},
+              {Key::E, KeyCode::E}, {Key::Q, KeyCode::Q}};
+  // clang-format on
   for (const auto& k : keys) {
     Frame({KeyEvent(kDown, k.key)});
     EXPECT_TRUE(input.GetKeyDown(k.code) && input.GetKey(k.code)) << static_cast<int>(k.key);

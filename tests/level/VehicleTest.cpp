@@ -395,6 +395,22 @@ TEST_F(EnemyHelicopterTest, ItsMissileFailsTheLevelUnlessItIsShotDownFirst) {
   }
 }
 
+TEST_F(EnemyHelicopterTest, ItsWayToTheTargetIsOnTheEngineKeysWhichNothingFlies) {
+  HelicopterEngine& engine = *heli.Owner().GetComponent<HelicopterEngine>();
+  const GxEvent left = MoveTo({-40, 30, 60}, 0);  // straight to its left, level
+  heli.Walk(&left);
+  Seconds(0.25f);
+  EXPECT_TRUE(engine.keyboard.turnLeft);
+  EXPECT_FALSE(engine.keyboard.turnRight || engine.keyboard.spinForward);
+  EXPECT_EQ(engine.engineConfiguration.enginePower, 1.0f);
+  EXPECT_NEAR(Yaw(heli.Owner()), 0.0f, 1.0f) << "the keys turn nothing; only the rails do";
+  EXPECT_NEAR(heli.Owner().Position().y, 30.0f, 1e-3f);
+  heli.Dead();
+  engine.keyboard = {};
+  Seconds(0.25f);
+  EXPECT_FALSE(engine.keyboard.turnLeft) << "a dead helicopter steers no more";
+}
+
 TEST(WayPoints, AFollowerIsHandedOnOnceWithinReachAndTheStartIsKept) {
   eng::World world;
   // A chain a -> b along x; a marks itself as the start, b ends the chain.

@@ -58,6 +58,21 @@ TEST_F(MotorLook, DesktopDragsTurnByFieldOfViewAndTheSensitivitySlider) {
   }
 }
 
+// A long frame (a hitch on a slow phone) eases the view no further than the drag asked.
+TEST_F(MotorLook, ADragTurnsByTheSameWholeThroughLongFrames) {
+  for (const float frame : {1.0f / 60.0f, 0.1f, 0.5f}) {
+    SCOPED_TRACE(frame);
+    Respawn();
+    settings->sensitive = 0.5f;
+    pointer.PressAt(kLookFinger);
+    MoveFinger({240, 0}, 0, 4);
+    pointer.Release();
+    Step(90, frame);
+    EXPECT_NEAR(Yaw(), 80.0f, 0.5f);
+    EXPECT_NEAR(Pitch(), 0.0f, 0.5f);
+  }
+}
+
 TEST_F(MotorLook, LockedOnATargetTheLookSlowsAndHugeJumpsOrFireButtonDragsDoNotTurn) {
   struct Case {
     const char* what;

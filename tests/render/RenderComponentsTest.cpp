@@ -62,5 +62,43 @@ TEST_F(RenderComponents, AnUnknownMeshIsReportedOnceAndSkipped) {
             1);
 }
 
+TEST_F(RenderComponents, AnEditableMeshIsTheRenderersOwnAndTakesNewVertices) {
+  RenderSystem& system = RenderSystem::Install(world, renderer);
+  SceneObject& cloth = world.CreateObject("cloth");
+  MeshRenderer& r = cloth.AddComponent<MeshRenderer>();
+  r.mesh = "quad";
+  const MeshHandle shared = system.Gather().meshes.at(0).mesh;
+
+  const MeshHandle own = system.EditableMesh(r);
+  ASSERT_TRUE(own);
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(system.EditableMesh(r), own);  // made once
+  EXPECT_EQ(system.Gather().meshes.at(0).mesh, own);
+
+  // Fold the quad along its diagonal: the normals follow the new shape.
+  std::vector<Vector3> moved = system.EditableMeshData(own)->positions;
+  const std::vector<Vector3> rest = moved;
+  const Vector3 restNormal = system.EditableMeshData(own)->normals[0];
+  moved[0].z += 0.5f;
+  ASSERT_TRUE(system.SetVertices(own, moved));
+  EXPECT_EQ(system.EditableMeshData(own)->positions, moved);
+  EXPECT_FALSE(system.EditableMeshData(own)->normals[0] == restNormal);
+
+  struct Refusal {
+    const char* what;
+    bool done;
+  } refusals[] = {
+      {"a wrong vertex count", system.SetVertices(own, std::vector<Vector3>(rest.size() + 1))},
+      {"a shared mesh", system.SetVertices(shared, rest)},
+      {"a built-in shape asked to change",
+       renderer.UpdateMesh(shared, *system.EditableMeshData(own))},
+  };
+  for (const auto& c : refusals) EXPECT_FALSE(c.done) << c.what;
+
+  world.Destroy(&cloth);
+  Step();
+  EXPECT_EQ(system.EditableMeshData(own), nullptr);  // the copy went with its renderer
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -22,6 +22,7 @@ import levels_city  # noqa: E402
 import levels_dust  # noqa: E402
 import levels_war  # noqa: E402
 import maps  # noqa: E402
+import scenery  # noqa: E402
 import textures  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -60,10 +61,12 @@ def write_template(path, node):
 
 def main():
     templates = {**characters.templates(), **maps.maps(), **vehicles.templates(), **effects.templates()}
+    scenery.dress(templates)
     for path, node in templates.items():
         write_template(CONTENT / (path + ".tpl.json"), node)
     textures.write_all(CONTENT)
     effects.write_textures(CONTENT)
+    scenery.write_all(CONTENT)
     levels = levels_city.LEVELS + levels_dust.LEVELS + levels_war.LEVELS
     for make in levels:
         data = make()
