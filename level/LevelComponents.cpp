@@ -12,7 +12,9 @@
 #include "level/PlayControllerScreens.h"
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
+#include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
+#include "level/actor/EnemyIdentifier.h"
 #include "level/actor/EnemyWeapon.h"
 #include "level/actor/FriendAI.h"
 #include "level/actor/HostageAI.h"
@@ -23,6 +25,12 @@
 #include "level/anim/HostageAnimationController.h"
 #include "level/anim/RPGAnimationController.h"
 #include "level/daily/DailyEventLevelFactory.h"
+#include "level/editor/BossLevelManager.h"
+#include "level/editor/LevelEntity.h"
+#include "level/editor/SceneEntity.h"
+#include "level/editor/SceneLayer.h"
+#include "level/editor/SceneMap.h"
+#include "level/editor/SceneZone.h"
 #include "level/radar/MapPlayer.h"
 #include "level/radar/MapSystem.h"
 #include "level/vehicle/AICar_Script.h"
@@ -56,6 +64,15 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
   registry.Register<SoldierAI>();
+  registry.Register<EnemyIdentifier>();
+  // The level editor's markers, for editor scenes: the prop map's and the level file's.
+  registry.Register<SceneMap>();
+  registry.Register<SceneZone>();
+  registry.Register<SceneLayer>();
+  registry.Register<SceneEntity>();
+  registry.Register<LevelEntity>();
+  registry.Register<BossLevelManager>();
+  registry.Register<SceneLoader>();
   registry.Register<EnemyWeapon>();
   registry.Register<RPGAI>();
   registry.Register<RPGWeapon>();

@@ -82,7 +82,9 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   // The map object: "Scene_city" for "0_City", "Scene_war" for "2_Battlefield", else "Scene_sand".
   std::string SceneName();
   const CurrentLevelInfo& GetCurrentLevelInfo() const { return currentLevelInfo; }
-  bool IsNeedIdentifyEnemy() const { return false; }
+  // Whether the enemy identifiers show a scanned soldier's role: no level turns it on.
+  bool IsNeedIdentifyEnemy() const { return identifyEnemy; }
+  bool identifyEnemy = false;
   // Whether the last build failed, and why.
   bool IsBuildFailed() const { return !failure_.empty(); }
   const std::string& BuildFailure() const { return failure_; }

@@ -543,7 +543,7 @@ void UIWeaponState::BtnBuyVip() {
 }
 
 void UIWeaponState::BtnTutorialSelect() {
-  eng::SceneObject* card = getWeponTransform("Weapon_1");
+  eng::SceneObject* card = getWeponTransform(kTutorialWeapon);
   if (card && center) center->CenterOn(*card);
 }
 

@@ -27,6 +27,7 @@ namespace mv::ui {
 class UIWeaponState : public AbsPanelState {
  public:
   static constexpr const char* kKey = "weaponpanel";
+  static constexpr const char* kTutorialWeapon = "Weapon_1";  // the card the tutorial centres
   static constexpr const char* kGrid = "weapon_scroll/weapon_grid";
   static constexpr const char* kDragGun = "DragGun";
   static constexpr const char* kUpgradeButton = "weapon_upgrade_buttons/weapon_upgrade";

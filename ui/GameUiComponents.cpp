@@ -17,7 +17,9 @@
 #include "ui/HudWidget.h"
 #include "ui/LoadingManager.h"
 #include "ui/MainUIManager.h"
+#include "ui/MainUITutorialManager.h"
 #include "ui/MenuControllerScreens.h"
+#include "ui/MenuScreenFactories.h"
 #include "ui/MenuScreens.h"
 #include "ui/MvDragScrollView.h"
 #include "ui/MvUITag.h"
@@ -26,6 +28,7 @@
 #include "ui/ScaleChange.h"
 #include "ui/SpinRotation.h"
 #include "ui/StretchResizer.h"
+#include "ui/TutorialServices.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
@@ -42,6 +45,7 @@
 #include "ui/UIBuyBoosterState.h"
 #include "ui/UICenterHelper.h"
 #include "ui/UICurrencyState.h"
+#include "ui/UICustomizeHudState.h"
 #include "ui/UIDangerWarn.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIEnergyState.h"
@@ -70,6 +74,7 @@ void RegisterGameUiComponents(eng::ComponentRegistry& registry) {
   registry.Register<KTUIRoot>();
   // The menu scene's manager and the pieces both scenes place beside their screens.
   registry.Register<qJ::MainUIManager>();
+  registry.Register<MainUITutorialManager>();
   registry.Register<WinTopBar>();
   registry.Register<UIEffectManager>();
   registry.Register<LoadingManager>();
@@ -137,6 +142,7 @@ void InstallGameUi(eng::World& world) {
   MenuScreens::Install(world);
   ResultPlayScreens::Install(world);
   PlaySceneUi::Install(world);
+  TutorialServices::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
   for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
     if (screen.isDialog) {
@@ -162,6 +168,12 @@ void InstallGameUi(eng::World& world) {
   factories.Set(qJ::PlayingUIManager::UI_RATE, [](const std::string& key, bool hasTopBar) {
     return std::make_shared<UIRateState>(key, hasTopBar);
   });
+  // The layout editor is a screen of both scenes.
+  const auto makeEditor = [](const std::string& key, bool hasTopBar) {
+    return std::make_shared<UICustomizeHudState>(key, hasTopBar);
+  };
+  factories.Set(qJ::PlayingUIManager::UI_CUSTOMIZE_HUD, makeEditor);
+  qJ::MenuScreenFactories::Of(world).Set(qJ::MainUIManager::UI_CUSTOMIZE_HUD, makeEditor);
   InstallPayingScreens(factories);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/PageContract.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIEventListener.h"
@@ -21,6 +22,18 @@ void HudWidget::OnCreate() {
   eng::UIEventListener::Get(Owner()).onDrag.Add([self](eng::SceneObject&, eng::Vector2 delta) {
     if (self) self->OnDrag(delta);
   });
+}
+
+std::vector<eng::Handle<HudWidget>> HudWidget::CollectUnder(eng::SceneObject& root) {
+  std::vector<eng::Handle<HudWidget>> widgets;
+  for (HudWidget* widget : root.GetComponentsInChildren<HudWidget>(true))
+    widgets.emplace_back(widget);
+  return widgets;
+}
+
+void HudWidget::RequireParentLayout(eng::PageContract& contract, const std::string& path) {
+  const std::string parent = path.substr(0, path.rfind('/'));
+  contract.Require<eng::UIAnchor>(parent).Require<UIStretch>(parent);
 }
 
 eng::SceneObject* HudWidget::ParentObject() const { return Owner().Parent(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -8,8 +9,9 @@
 #include "engine/math/Vector2.h"
 
 namespace eng {
+class PageContract;
 class UIAnchor;
-}
+}  // namespace eng
 
 namespace mv::ui {
 
@@ -37,6 +39,12 @@ class HudWidget : public eng::Component {
   static void Describe(S& s) {
     s.Field("key", &HudWidget::key).Field("enableDrag", &HudWidget::enableDrag);
   }
+
+  // Every movable control below the root, inactive ones too.
+  static std::vector<eng::Handle<HudWidget>> CollectUnder(eng::SceneObject& root);
+  // A page's control at the path needs, on its parent, the anchor that places it and the
+  // stretch that sizes it.
+  static void RequireParentLayout(eng::PageContract& contract, const std::string& path);
 
   // --- place ---
   eng::Vector2 CurrentAnchorOffset() const;

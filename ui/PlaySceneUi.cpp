@@ -67,6 +67,10 @@ void PlaySceneUi::StopLabelScan() {
   if (UIManager* ui = UIManager::Instance()) ui->StopLabelScan();
 }
 
+void PlaySceneUi::UpdateLableScan(const eng::SceneObject&, float, bool) {
+  if (UIManager* ui = UIManager::Instance()) ui->UpdateLableScan();
+}
+
 void PlaySceneUi::Next(std::string_view key, const Database::PMConfig::PropBean& item) {
   if (qJ::PlayingUIManager* screens = qJ::PlayingUIManager::Existing())
     screens->Next(std::string(key), {item});

@@ -32,6 +32,7 @@ class PlaySceneUi : public qJ::IInLevelUIHelper, public qJ::IWorldObjectUIManage
   void ShowAimCircle() override;
   void ShowDir(const eng::SceneObject& shooter) override;
   void StopLabelScan() override;
+  void UpdateLableScan(const eng::SceneObject& soldier, float seconds, bool isKill) override;
   void Next(std::string_view key, const Database::PMConfig::PropBean& item) override;
   eng::SceneObject* AimPointCross() const override;
 

@@ -153,12 +153,7 @@ eng::PageContract UIPlayingState::Contract() {
   c.Require<eng::UILabel>(std::string(kMedKitRoot) + "/gameplay_num_pirece");
   c.Require<qJ::FireButtonHandler>(kShootButton).Require<eng::UIBoxCollider>(kShootButton);
   c.Require<qJ::JoyStick>(kJoystickRing);
-  for (const Control& control : Controls()) {
-    // The control's parent carries the anchor that places it and the stretch that sizes it.
-    const std::string path(control.path);
-    const std::string parent = path.substr(0, path.rfind('/'));
-    c.Require<eng::UIAnchor>(parent).Require<UIStretch>(parent);
-  }
+  for (const Control& control : Controls()) HudWidget::RequireParentLayout(c, control.path);
   for (const char* warn : HitWarnManager::kPaths) c.Require<eng::UISprite>(warn);
   return c;
 }
@@ -305,8 +300,7 @@ const std::vector<eng::Handle<HudWidget>>& UIPlayingState::HudWidgets() {
   if (!hudWidgetsCollected_)
     if (eng::SceneObject* root = GetPanel()) {
       hudWidgetsCollected_ = true;
-      for (HudWidget* widget : root->GetComponentsInChildren<HudWidget>(true))
-        hudWidgets_.emplace_back(widget);
+      hudWidgets_ = HudWidget::CollectUnder(*root);
     }
   return hudWidgets_;
 }

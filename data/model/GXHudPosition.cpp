@@ -13,6 +13,8 @@ void GXHudPosition::SetPrefV2(std::string_view key, eng::Vector2 value) {
   prefs_.SetFloat(YKey(key), value.y);
 }
 
+void GXHudPosition::Save() { prefs_.Save(); }
+
 void GXHudPosition::NewUser() {
   for (const Default& control : kDefaults) SetPrefV2(control.key, control.position);
 }

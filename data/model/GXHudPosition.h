@@ -73,6 +73,9 @@ class GXHudPosition {
   eng::Vector2 SwitchGun() const { return GetPrefV2(KEY_POS_SWITCH_GUN); }
   void SetSwitchGun(eng::Vector2 value) { SetPrefV2(KEY_POS_SWITCH_GUN, value); }
 
+  // Writes the layout to disk now (the sets alone wait for the saved model's next save).
+  void Save();
+
   // --- first run ---
   void NewUser();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Schema.h"
 #include "engine/core/World.h"
 #include "framework/debug/MLogger.h"
+#include "level/file/ReadRecordText.h"
 
 namespace qJ {
 namespace {
@@ -71,19 +72,9 @@ std::string LevelReader::PathOf(int no) { return kFolder + std::to_string(no); }
 std::optional<JsonLevelManager> LevelReader::Read(std::string_view fileName, std::string_view text,
                                                   std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
-  std::string parseError;
-  const std::optional<eng::JsonValue> root = eng::JsonValue::Parse(text, &parseError);
-  if (!root) {
-    errors.push_back(std::string(fileName) + ": not valid JSON: " + parseError);
-    return std::nullopt;
-  }
-  eng::ReadContext context{std::string(fileName)};
-  JsonLevelManager level;
-  if (!eng::SchemaOf<JsonLevelManager>().Read(*root, level, context)) {
-    errors.insert(errors.end(), context.Errors().begin(), context.Errors().end());
-    return std::nullopt;
-  }
-  Checker(fileName, errors).Level(level);
+  std::optional<JsonLevelManager> level = ReadRecordText<JsonLevelManager>(fileName, text, errors);
+  if (!level) return std::nullopt;
+  Checker(fileName, errors).Level(*level);
   if (errors.size() != before) return std::nullopt;
   return level;
 }

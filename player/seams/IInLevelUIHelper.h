@@ -58,6 +58,10 @@ class IInLevelUIHelper {
   virtual void ShowDir(const eng::SceneObject& /*shooter*/) {}
   // A soldier died: the enemy-scan warning stops (UIManager::StopLabelScan).
   virtual void StopLabelScan() {}
+  // The crosshair has rested `seconds` on the soldier (UIManager::UpdateLableScan); `isKill`:
+  // the soldier must be killed.
+  virtual void UpdateLableScan(const eng::SceneObject& /*soldier*/, float /*seconds*/,
+                               bool /*isKill*/) {}
 
   // --- dialogs
   // AbsUIManager::Next: opens the UI state of that key ("buyboosterpanel") offering the item.

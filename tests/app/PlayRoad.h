@@ -9,6 +9,7 @@
 #include "flow/GameLoadingHooks.h"
 #include "flow/IMenuScreens.h"
 #include "flow/IPlayScreens.h"
+#include "framework/debug/DebugConfig.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "framework/scene/MenuEntry.h"
 #include "framework/scene/MySceneParm.h"
@@ -117,6 +118,9 @@ class PlayRoad : public eng::test::EngineTest {
     world.SetService<IPlayScreens>(play);
     world.SetService<mv::ILoadingHooks>(hooks);
     world.SetService<IInLevelUIHelper>(uiHelper);
+    // These roads play as a player who has been through the menu tutorial; its own road turns
+    // it back on.
+    DebugConfig::Instance().openTutorial = false;
   }
 
   bool Switching() const { return mv::SceneSwitcher::Instance().IsSwitching(); }

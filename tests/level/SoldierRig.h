@@ -48,6 +48,10 @@ struct RigHud : IInLevelUIHelper {
   void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
   void ShowDir(const eng::SceneObject&) override { ++hitDirections; }
   void StopLabelScan() override { ++labelScanStops; }
+  std::vector<float> scans;  // the time each scan label showed, in order
+  void UpdateLableScan(const eng::SceneObject&, float seconds, bool) override {
+    scans.push_back(seconds);
+  }
 };
 
 // A floor 60 m square with its navmesh, the player standing at the origin looking along +Z (its

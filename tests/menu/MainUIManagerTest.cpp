@@ -28,13 +28,13 @@ TEST_F(MenuScreensTest, TheFirstFrameBuildsTheScreensThatExistAndOpensTheStartPa
   // In the table's order; the other keys wait for their screens.
   EXPECT_EQ(manager->Order(),
             (std::vector<std::string>{
-                "currencyspanel",    "settingpanel",    "mainpanel",        "upgradepanel",
-                "loadingstartpanel", "nocurrencypanel", "dailygiftpanel",   "energypanel",
-                "levelmodepanel",    "weaponpanel",     "storepanel",       "buyboosterpanel",
-                "unlockweaponpanel", "spinpanel",       "spinrewardpanel",  "salepanel",
-                "levelwarningpanel", "quitpanel",       "trainpanel",       "newweaponpanel",
-                "bossrewardpanel",   "bonus199panel",   "videorewardpanel", "invitepanel",
-                "dailyeventpanel"}));
+                "currencyspanel",    "settingpanel",      "mainpanel",       "upgradepanel",
+                "loadingstartpanel", "nocurrencypanel",   "dailygiftpanel",  "energypanel",
+                "levelmodepanel",    "weaponpanel",       "storepanel",      "buyboosterpanel",
+                "unlockweaponpanel", "spinpanel",         "spinrewardpanel", "salepanel",
+                "customizehudpanel", "levelwarningpanel", "quitpanel",       "trainpanel",
+                "newweaponpanel",    "bossrewardpanel",   "bonus199panel",   "videorewardpanel",
+                "invitepanel",       "dailyeventpanel"}));
   Frames(2);
   EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
   EXPECT_TRUE(manager->Owner().FindChild(MainUIManager::UI_LOADING)->ActiveSelf());

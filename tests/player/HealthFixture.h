@@ -41,8 +41,9 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     // The soldier templates carry the level's animation machine; here a recording stand-in.
     world.Registry().Register<FakeAnimation>("CharacterAnimationController");
     world.Registry().Register<FakeAnimation>("RPGAnimationController");
-    for (const char* part : {"SoldierAI", "EnemyWeapon", "NavAgent", "HostageAI",
-                             "HostageAnimationController", "RPGAI", "RPGWeapon", "FriendAI"})
+    for (const char* part :
+         {"SoldierAI", "EnemyWeapon", "NavAgent", "HostageAI", "HostageAnimationController",
+          "RPGAI", "RPGWeapon", "FriendAI", "EnemyIdentifier"})
       world.Registry().Register<InertLevelPart>(part);
     // The vehicles' actors and weapons are the level's too.
     for (const char* part : {"VehicleEngine", "HelicEngine", "EnemyHelicBehavior",

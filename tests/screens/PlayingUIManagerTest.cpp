@@ -19,6 +19,7 @@
 #include "ui/AbsPanelState.h"
 #include "ui/UIBuyBoosterState.h"
 #include "ui/UICurrencyState.h"
+#include "ui/UICustomizeHudState.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIEnergyState.h"
 #include "ui/UINOCurrencyState.h"
@@ -126,6 +127,7 @@ eng::PageContract ContractOf(const PlayingUIManager::Screen& screen) {
   if (key == PlayingUIManager::UI_ENERGY) return UIEnergyState::Contract();
   if (key == PlayingUIManager::UI_CURRENCY) return UICurrencyState::Contract();
   if (key == PlayingUIManager::UI_PLAYING) return UIPlayingState::Contract();
+  if (key == PlayingUIManager::UI_CUSTOMIZE_HUD) return UICustomizeHudState::Contract();
   eng::PageContract c(std::string("UIPage/") + screen.key);
   c.Require<eng::UIPanel>("");
   if (screen.isDialog)

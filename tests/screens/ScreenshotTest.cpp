@@ -1,6 +1,6 @@
 // Play screens drawn offscreen from the game's own pages (the pause screen alone and with the
 // energy dialog popped over it, counting down, the result of a won level, the menu's settings
-// dialog) and compared with the references kept in reference/.
+// dialog, the HUD layout editor) and compared with the references kept in reference/.
 //
 // To regenerate the reference after a deliberate change (look at the result first):
 //   RENDER_UPDATE_REFERENCE=1 build/release/tests/screens/test_screens_gl
@@ -101,6 +101,17 @@ TEST_F(ScreensScreenshot, TheSettingsDialogMatchesReference) {
   AbsBrumbleGameUIState::SetActiveAll(*dialog.FindChild(UISettingState::kCredits), false);
   Frames(2);
   ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "settings_640x360");
+}
+
+// The HUD layout editor opened from the pause screen: every copy at its first-run place.
+TEST_F(ScreensScreenshot, TheLayoutEditorMatchesReference) {
+  Frames(1);
+  qJ::PlayingUIManager& manager = qJ::PlayingUIManager::Instance();
+  ASSERT_TRUE(manager.Next(qJ::PlayingUIManager::UI_PAUSE));
+  Frames(3);
+  ASSERT_TRUE(manager.Next(qJ::PlayingUIManager::UI_CUSTOMIZE_HUD));
+  Frames(3);
+  ExpectMatches(SCREENS_REFERENCE_DIR, SCREENS_OUTPUT_DIR, "customizehud_640x360");
 }
 
 }  // namespace

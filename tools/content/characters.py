@@ -240,7 +240,8 @@ def character(name, look, model_name, components, tag=None, weak=False, extra=()
 # The actor comes first: the body parts hand it their head bone when they are made. The agent waits
 # disabled until the script's first move, so a soldier placed on a ledge stays there until then.
 SOLDIER = [{"type": "SoldierAI"}, {"type": "NavAgent", "enabled": False}, {"type": "EnemyWeapon"},
-           {"type": "EnemyColliderManager"}, {"type": "EnemyHealth"}, {"type": "CharacterAnimationController"}]
+           {"type": "EnemyColliderManager"}, {"type": "EnemyHealth"}, {"type": "CharacterAnimationController"},
+           {"type": "EnemyIdentifier"}]
 
 
 def templates():
