@@ -266,8 +266,11 @@ const Stop kStops[] = {
        t.OpenMenu(UISpecialOfferState::kKey);
        t.Wait(8);  // past the pop
      }},
-    // The HUD layout editor ("customizehudpanel") opens from the pause screen; its stop joins the
-    // play scene's below once the editor is in the game.
+    {"customize_hud", Scene::Menu,
+     [](ScreenTour& t) {
+       t.OpenMenu(MainUIManager::UI_CUSTOMIZE_HUD);
+       t.Wait(10);
+     }},
     {"quit", Scene::Menu,
      [](ScreenTour& t) {
        t.OpenMenu(MainUIManager::UI_QUIT);
@@ -312,8 +315,8 @@ const Stop kStops[] = {
        t.OpenMenu(UIDailyEventState::kKey);
        t.Wait(30);
      }},
-    // The menu tutorial's steps draw over the screens above; their stops go here once the menu
-    // tutorial is in the game.
+    // The menu tutorial's steps (copies of the real buttons over the screens above) have no stops
+    // yet: theirs go here.
 
     {"hud", Scene::Play,
      [](ScreenTour& t) {
@@ -356,7 +359,13 @@ const Stop kStops[] = {
        t.OpenPlay(PlayingUIManager::UI_CURRENCY, {std::string("gold")});
        t.Wait(4);
      }},
-    // The HUD layout editor's stop ("customizehudpanel") goes here once the editor is in the game.
+    {"play_customize_hud", Scene::Play,
+     [](ScreenTour& t) {
+       t.OpenPlay(PlayingUIManager::UI_PAUSE);
+       t.Wait(3);
+       t.OpenPlay(PlayingUIManager::UI_CUSTOMIZE_HUD);
+       t.Wait(10);
+     }},
     {"win_640x360", Scene::Play,
      [](ScreenTour& t) {
        t.OpenPlay(PlayingUIManager::UI_WIN_LOSE, {true});
