@@ -359,13 +359,14 @@ const Stop kStops[] = {
        t.OpenPlay(PlayingUIManager::UI_CURRENCY, {std::string("gold")});
        t.Wait(4);
      }},
-    {"play_customize_hud", Scene::Play,
+    {"customizehud_640x360", Scene::Play,
      [](ScreenTour& t) {
        t.OpenPlay(PlayingUIManager::UI_PAUSE);
        t.Wait(3);
        t.OpenPlay(PlayingUIManager::UI_CUSTOMIZE_HUD);
-       t.Wait(10);
-     }},
+       t.Wait(2);
+     },
+     SCREENS_REFERENCE_DIR},
     {"win_640x360", Scene::Play,
      [](ScreenTour& t) {
        t.OpenPlay(PlayingUIManager::UI_WIN_LOSE, {true});
