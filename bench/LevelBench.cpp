@@ -1,7 +1,8 @@
-// The level's costs: building the biggest level file of the game (read, parse, every entity
-// made from its template), one headless play frame of a built level beside a frame of an empty
-// scene, a play frame of that level with 20 soldiers firing at the player, and that level drawn
-// at 1280x720 offscreen through the renderer beside a bare GL loop drawing the same meshes.
+// The level's costs on the game's biggest level (the one with the most actors at once): building
+// it from its file (read, parse, every entity made from its template), one headless play frame
+// of it beside a frame of an empty scene, a play frame of it with 20 or more soldiers firing at
+// the player, and it drawn at 1280x720 offscreen through the renderer beside a bare GL loop
+// drawing the same meshes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "bench/BiggestLevel.h"
 #include "bench/RendererVsBare.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -41,41 +43,22 @@ namespace {
 
 constexpr eng::FrameStep kFrame{1.0f / 60.0f, 1.0f / 60.0f};
 
-// The level file with the most entities, by id.
-int BiggestLevel() {
-  int best = -1;
-  std::size_t most = 0;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(GAME_CONTENT_DIR) / "Level")) {
-    const std::string stem = entry.path().stem().string();
-    if (stem.empty() || stem.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::vector<std::byte> bytes;
-    eng::Resources::ReadFile(entry.path(), bytes);
-    std::vector<std::string> errors;
-    const auto level = qJ::LevelReader::Read(
-        stem, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errors);
-    if (level && level->entities.size() > most) {
-      most = level->entities.size();
-      best = std::stoi(stem);
-    }
-  }
-  return best;
-}
-
 // The game booted and playing the biggest level, headless.
 struct PlayingGame {
   eng::World world;
-  int levelId = BiggestLevel();
+  bench::BiggestLevel level;
   bool playing = false;
 
   PlayingGame() {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
-    if (game::BootGame(world, GAME_CONTENT_DIR) || levelId < 0) return;
+    if (game::BootGame(world, GAME_CONTENT_DIR)) return;
+    level = bench::BiggestLevel::Find();
+    if (level.id < 0) return;
     for (int i = 0; i < 900 && world.SceneName() != "Main"; ++i) world.RunFrame(kFrame);
     for (int i = 0; i < 300 && mv::SceneSwitcher::Instance().IsSwitching(); ++i)
       world.RunFrame(kFrame);
     mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play,
-                                               std::make_shared<mv::MySceneParm>(levelId, false));
+                                               std::make_shared<mv::MySceneParm>(level.id, false));
     mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
     for (int i = 0; i < 900 && !playing; ++i) {
       world.RunFrame(kFrame);
@@ -94,6 +77,8 @@ void BM_PlayFrameOfABuiltLevel(benchmark::State& state) {
   PlayingGame& game = Game();
   if (!game.playing) return state.SkipWithError("the level did not start");
   for (auto _ : state) game.world.RunFrame(kFrame);
+  state.counters["level"] = game.level.id;
+  state.counters["actors"] = game.level.actors;
 }
 BENCHMARK(BM_PlayFrameOfABuiltLevel)->Unit(benchmark::kMicrosecond);
 
@@ -236,8 +221,7 @@ void BM_BuildBiggestLevel(benchmark::State& state) {
   PlayingGame& game = Game();
   if (!game.playing) return state.SkipWithError("the level did not start");
   qJ::LevelLoader& loader = qJ::LevelLoader::Instance();
-  const std::filesystem::path file =
-      std::filesystem::path(GAME_CONTENT_DIR) / "Level" / (std::to_string(game.levelId) + ".json");
+  const std::filesystem::path file = game.level.File();
   std::size_t entities = 0;
   for (auto _ : state) {
     std::vector<std::byte> bytes;

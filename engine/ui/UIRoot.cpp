@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 
 namespace eng {
 
@@ -24,6 +25,15 @@ void UIRoot::UpdateScale() {
   const Vector3 current = Owner().LocalScale();
   if (std::fabs(current.x - s) > 1e-9f || std::fabs(current.y - s) > 1e-9f || std::fabs(current.z - s) > 1e-9f)
     Owner().SetLocalScale({s, s, s});
+}
+
+void UIRoot::OnCreate() {
+  UpdateScale();
+  if (UISystem* ui = UISystem::Of(GetWorld())) ui->AddRoot(*this);
+}
+
+void UIRoot::OnRemove() {
+  if (UISystem* ui = UISystem::Of(GetWorld())) ui->RemoveRoot(*this);
 }
 
 }  // namespace eng

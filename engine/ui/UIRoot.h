@@ -29,8 +29,10 @@ class UIRoot : public Component {
   void UpdateScale();
 
  protected:
-  void OnCreate() override { UpdateScale(); }
+  // Joins the UI system's roots, which it scales before each frame's hit tests.
+  void OnCreate() override;
   void OnFrame() override { UpdateScale(); }
+  void OnRemove() override;
 };
 
 }  // namespace eng

@@ -38,6 +38,7 @@ UISystem& UISystem::Install(World& world) {
   if (!world.Registry().Has(typeid(UIWidget))) RegisterUiComponents(world.Registry());
   auto ui = std::make_shared<UISystem>(world);
   world.SetService<UISystem>(ui);
+  for (UIRoot* root : world.FindComponents<UIRoot>(true)) ui->AddRoot(*root);  // made before
   std::weak_ptr<UISystem> weak = ui;
   // Added after the input layer's step, so it sees this frame's touches.
   world.AddSystem(FramePhase::Input, [weak] {
@@ -117,8 +118,20 @@ void UISystem::Send(SceneObject* target, Event&& event) {
   }
 }
 
+void UISystem::AddRoot(UIRoot& root) {
+  for (const Handle<UIRoot>& known : roots_)
+    if (known.Get() == &root) return;
+  roots_.emplace_back(&root);
+}
+
+void UISystem::RemoveRoot(const UIRoot& root) {
+  std::erase_if(roots_, [&root](const Handle<UIRoot>& known) { return known.Get() == &root; });
+}
+
 void UISystem::UpdateRoots() {
-  for (UIRoot* root : world_.FindComponents<UIRoot>()) root->UpdateScale();
+  std::erase_if(roots_, [](const Handle<UIRoot>& known) { return !known; });
+  for (const Handle<UIRoot>& known : roots_)
+    if (UIRoot* root = known.Get(); root->IsActiveAndEnabled()) root->UpdateScale();
 }
 
 void UISystem::CheckScreenSize() {

@@ -18,6 +18,7 @@ namespace eng {
 class Input;
 class SceneObject;
 class UIInteractive;
+class UIRoot;
 class World;
 
 // The widget kit's service: it rescales the UI roots, turns the input layer's touches and mouse
@@ -75,6 +76,11 @@ class UISystem {
   // One frame's work; the input phase calls it.
   void ProcessFrame();
 
+  // The UI roots, which the input phase scales for the screen before it hit-tests: each root
+  // joins when it is made and leaves when it is removed, so no frame searches the world for them.
+  void AddRoot(UIRoot& root);
+  void RemoveRoot(const UIRoot& root);
+
  private:
   struct Pointer {
     Handle<SceneObject> pressed;
@@ -85,6 +91,7 @@ class UISystem {
   enum class Phase { Began, Moved, Ended, Canceled };
 
   void UpdateRoots();
+  std::vector<Handle<UIRoot>> roots_;  // in the order made
   void CheckScreenSize();
   void ProcessPointer(int id, Phase phase, Vector2 position, Vector2 delta, UICamera::ControlScheme scheme);
   void ProcessMouse(const Input& input);

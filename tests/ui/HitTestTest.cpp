@@ -154,5 +154,30 @@ TEST_F(HitTest, DragsAndTheReleaseGoToThePressedObjectPerFinger) {
   EXPECT_EQ(left.touchIds, std::vector<int>(5, UISystem::kMouseId));
 }
 
+// Touches are hit-tested in the input phase, before the roots' own frame hooks: by then every
+// active root must be scaled for this frame's screen, one made before the UI system too, while
+// an inactive root keeps its scale until it is active again.
+TEST(UiRoots, TheInputPhaseSeesEveryActiveRootScaledForThisFramesScreen) {
+  World world;
+  world.Screen() = {1280, 720, 160};
+  const auto flexibleRoot = [&](const char* name) -> SceneObject& {
+    SceneObject& object = world.CreateObject(name);
+    object.AddComponent<UIRoot>().scalingStyle = UIRoot::Scaling::Flexible;
+    return object;
+  };
+  SceneObject& early = flexibleRoot("made before the UI system");
+  UISystem::Install(world);
+  SceneObject& late = flexibleRoot("made after it");
+  SceneObject& hidden = flexibleRoot("inactive");
+  hidden.SetActive(false);
+  std::vector<float> seen;  // each root's scale when the UI system has run this frame
+  world.AddSystem(FramePhase::Input, [&] {
+    seen = {early.LocalScale().x, late.LocalScale().x, hidden.LocalScale().x};
+  });
+  world.Screen() = {800, 480, 160};
+  world.RunFrame({});
+  EXPECT_EQ(seen, (std::vector<float>{2.0f / 480, 2.0f / 480, 2.0f / 720}));
+}
+
 }  // namespace
 }  // namespace eng::test
