@@ -5,6 +5,7 @@
 #include "data/sound/SoundURI.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/ui/PageContract.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -34,6 +35,11 @@ void UIFreeTrainState::Prepare() {
   lbPlusWait = At(strPlusWait);
   InitCloseButton(strClose, [this] { Last(); });
   InitButton(strBtnBuy, [this] { BtnBuyFreeTrain(); });
+  // Placed once, the refill button and its caption would keep wherever the dialog's pop had
+  // them on their first frame (off the bottom of a 16:9 screen): they follow the screen instead.
+  for (const char* path : {strRefill, strRefillDesc})
+    if (eng::SceneObject* child = At(path))
+      if (auto* anchor = child->GetComponent<eng::UIAnchor>()) anchor->runOnlyOnce = false;
   SetActiveAll(*root, false);
 }
 

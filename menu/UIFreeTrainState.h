@@ -20,6 +20,8 @@ class UIFreeTrainState : public PayingDialog {
   static constexpr const char* kKey = "trainpanel";
   static constexpr const char* strClose = "energy_closepanel/energy_closebutton";
   static constexpr const char* strBtnBuy = "energy_buy/energy_buy";
+  static constexpr const char* strRefill = "energy_buy";  // the anchored button and caption
+  static constexpr const char* strRefillDesc = "energy_st_desc2";
   static constexpr const char* strTimeRemain = "energy_energy/energy_time/energy_st_time";
   static constexpr const char* strNumEnergy = "energy_energy/energy_left/energy_num_st";
   static constexpr const char* strNumGold = "energy_buy/energy_bucks_num";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/model/ModelClock.h"
+#include "data/tables/BossLevelRewardBean.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/World.h"
@@ -62,11 +63,13 @@ struct Box {
 
 class MenuLayout : public MenuScreensTest {
  protected:
-  std::vector<Box> Buttons(eng::SceneObject& page) {
+  // `shownOnly` leaves out the buttons that are switched off.
+  std::vector<Box> Buttons(eng::SceneObject& page, bool shownOnly = false) {
     eng::UITestPointer pointer(world);
     const float scale = static_cast<float>(world.Screen().height) / 720.0f;
     std::vector<Box> boxes;
     for (eng::UIBoxCollider* box : page.GetComponentsInChildren<eng::UIBoxCollider>()) {
+      if (shownOnly && !box->Owner().ActiveInHierarchy()) continue;
       const auto at = pointer.ScreenPosition(box->Owner());
       if (!at) continue;
       const float hw = box->size.x * scale / 2, hh = box->size.y * scale / 2;
@@ -149,6 +152,69 @@ TEST_F(MenuLayout, TheWeaponScreensButtonsStayOnScreenAndApartAtThreeAspectRatio
       ExpectOnScreenAndApart(boxes);
       manager->Last(MainUIManager::UI_MAIN_PAGE);
       Frames(3);
+    }
+  }
+}
+
+// The rest of the menu's screens and dialogs, each over the main page: their own shown buttons on
+// screen and apart (the start panel, the main page, the weapon screens and the level list are
+// checked above and in LevelListTest).
+TEST_F(MenuLayout, EveryOtherScreensButtonsStayOnScreenAndApartAtThreeAspectRatios) {
+  const auto& tables = Database::PMConfig::PMConfigReader::Instance();
+  Database::PMConfig::LevelBean boss;
+  boss.MissionType = "round";
+  const struct {
+    const char* key;
+    qJ::UIMessages messages;
+  } screens[] = {
+      {MainUIManager::UI_SETTING, {}},
+      {MainUIManager::UI_CURRENCY, {std::string("gold")}},
+      {MainUIManager::UI_NOCURRENCY, {std::string("gold"), 120}},
+      {MainUIManager::UI_ENERGY, {}},
+      {MainUIManager::UI_DAILY_GIFT, {}},
+      {MainUIManager::UI_LEVEL_WARN, {tables.level.ListBean()[4], false}},
+      {MainUIManager::UI_STORE, {}},
+      {MainUIManager::UI_BUY_BOOSTER, {*tables.prop.AllGun()}},
+      {MainUIManager::UI_UNLOCK_WEAPON, {*tables.weapon.GetWeapon("Weapon_4")}},
+      {MainUIManager::UI_NEW_WEAPON, {*tables.weapon.GetWeapon("Weapon_2")}},
+      {MainUIManager::UI_SPIN, {}},
+      {MainUIManager::UI_SPECIAL_OFFER, {}},
+      {MainUIManager::UI_QUIT, {}},
+      {MainUIManager::UI_FREE_TRAIN, {}},
+      {MainUIManager::UI_BOSS_REWARD,
+       {boss, Database::PMConfig::BossLevelRewardBean{7, 3000, 20, "Booster_Grenade", 2, "Won"}}},
+      {MainUIManager::UI_BONUS_199, {}},
+      {MainUIManager::UI_VIDEO_REWARD, {std::string("TYPE_ENERGY")}},
+      {MainUIManager::UI_INVITE, {}},
+      {MainUIManager::UI_DAILY_EVENT, {}},
+      // The HUD layout editor is not in this table: its drag copies stand where the HUD's own
+      // controls do, and those hit areas overlap (the booster's and the joystick's).
+  };
+  const struct { int width, height; } sizes[] = {{1280, 720}, {2340, 1080}, {1600, 720}};
+  mv::MainLoadingHelper::Instance().isLoadingFinished = true;
+  world.Clock().SetFixedUtc(1'710'072'000.0);
+  Model().SetCash(12500);
+  Model().SetGold(340);
+  // Short of full energy and of free trainings: their dialogs stay open.
+  Model().SetEnergy(3);
+  Model().FreeHPManager().SetRemainNum(0);
+  Model().FreeHPManager().SetTimeStampSec(1'710'072'000 - 3661);
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    world.Screen().width = size.width;
+    world.Screen().height = size.height;
+    for (const auto& screen : screens) {
+      SCOPED_TRACE(screen.key);
+      manager->Last(MainUIManager::UI_MAIN_PAGE);
+      Frames(3);
+      ASSERT_TRUE(manager->Next(screen.key, screen.messages));
+      Frames(30);  // past the pops
+      std::vector<Box> shown;
+      for (const Box& b : Buttons(*manager->Owner().FindChild(screen.key), true))
+        if (b.right - b.left < size.width && b.top - b.bottom < size.height)
+          shown.push_back(b);  // a full-screen backdrop takes the taps beside the dialog
+      EXPECT_FALSE(shown.empty());
+      ExpectOnScreenAndApart(shown);
     }
   }
 }

@@ -175,12 +175,7 @@ class WeaponScreenshot : public MenuScreenshot {
     eng::RegisterParticleComponents(world.Registry());
     qJ::RegisterPlayerComponents(world.Registry());
     // The menu scene's sky behind the page, switched on by the screens, then the preview.
-    Instantiate("Prefabs/SkyCamera");
-    LoadingManager& loading = world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
-    for (eng::SceneObject* root : world.Roots())
-      if (root->Name() == "SkyCamera") loading.skyCamera = root;
-    Instantiate("Prefabs/GunCamera");
-    Instantiate("Prefabs/WeaponContainer");
+    InstantiateWeaponPreview();
     ASSERT_TRUE(qJ::BrumblePlatform::IsGoodPhone());
     mv::MainLoadingHelper::Instance().isLoadingFinished = true;
     Database::GXModel& model = *Database::GXController::Instance().model;

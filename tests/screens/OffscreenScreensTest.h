@@ -15,6 +15,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
 #include "ui/GameUiComponents.h"
+#include "ui/LoadingManager.h"
 
 namespace mv::ui::test {
 
@@ -50,6 +51,16 @@ class OffscreenScreensTest : public eng::test::EngineTest {
     auto object = world.GetResources().Load<eng::TemplateAsset>(path);
     ASSERT_TRUE(object) << path;
     world.Instantiate(object->Root());
+  }
+  // The menu scene's sky (switched on by the weapon screens) with its loading manager, and the
+  // weapon preview's camera and container, as the menu scene carries them.
+  void InstantiateWeaponPreview() {
+    Instantiate("Prefabs/SkyCamera");
+    LoadingManager& loading = world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
+    for (eng::SceneObject* root : world.Roots())
+      if (root->Name() == "SkyCamera") loading.skyCamera = root;
+    Instantiate("Prefabs/GunCamera");
+    Instantiate("Prefabs/WeaponContainer");
   }
   void TearDown() override { session.reset(); }
   void Frames(int count) {
