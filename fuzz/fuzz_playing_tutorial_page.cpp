@@ -6,29 +6,22 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/DataComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISystem.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/helpers/WidgetButtonKit.h"
 #include "framework/scene/MySceneParm.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneName.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzGameUi.h"
 #include "fuzz/FuzzWorld.h"
-#include "level/LevelComponents.h"
 #include "level/LevelLoader.h"
 #include "level/PlayingUIManager.h"
-#include "player/PlayerComponents.h"
-#include "ui/GameUiComponents.h"
 #include "ui/HudWidget.h"
 #include "ui/PlayingTutorialManager.h"
 #include "ui/UIPlayingState.h"
@@ -44,19 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     return d;
   }();
-  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
-    eng::UISystem::Install(world);
-    eng::Input::Install(world);
-    eng::RegisterRenderComponents(world.Registry());
-    qJ::RegisterFrameworkComponents(world.Registry());
-    Database::RegisterDataComponents(world.Registry());
-    mv::ui::RegisterGameUiComponents(world.Registry());
-    qJ::RegisterLevelComponents(world.Registry());
-    qJ::RegisterPlayerComponents(world.Registry());
-    qJ::WidgetButtonKit::Install(world);
-    mv::ui::InstallGameUi(world);
-    world.GetResources().SetContentRoot(dir);
-  });
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) { fuzz::InstallGameUi(world, dir); });
   eng::World& world = fuzzWorld.Reset();
   fuzz::WriteInput(dir / "UIPage" / "playingtutorpanel.tpl.json", data, size);
   auto page = world.GetResources().Load<eng::TemplateAsset>("UIPage/playingtutorpanel");

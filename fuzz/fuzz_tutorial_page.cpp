@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/DataComponents.h"
 #include "data/model/GXModel.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/Log.h"
@@ -15,18 +14,14 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISystem.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/helpers/WidgetButtonKit.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzGameUi.h"
 #include "fuzz/FuzzWorld.h"
 #include "platform/controller/GXController.h"
 #include "ui/AbsPanelState.h"
 #include "ui/BareScreenState.h"
-#include "ui/GameUiComponents.h"
 #include "ui/MainUIManager.h"
 #include "ui/MainUITutorialManager.h"
 
@@ -44,17 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     return d;
   }();
-  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) {
-    eng::UISystem::Install(world);
-    eng::Input::Install(world);
-    eng::RegisterRenderComponents(world.Registry());
-    qJ::RegisterFrameworkComponents(world.Registry());
-    Database::RegisterDataComponents(world.Registry());
-    mv::ui::RegisterGameUiComponents(world.Registry());
-    qJ::WidgetButtonKit::Install(world);
-    mv::ui::InstallGameUi(world);
-    world.GetResources().SetContentRoot(dir);
-  });
+  static fuzz::FuzzWorld fuzzWorld([](eng::World& world) { fuzz::InstallGameUi(world, dir); });
   eng::World& world = fuzzWorld.Reset();
   fuzz::WriteInput(dir / "UIPage" / "tutorialpanel.tpl.json", data, size);
   auto page = world.GetResources().Load<eng::TemplateAsset>("UIPage/tutorialpanel");
