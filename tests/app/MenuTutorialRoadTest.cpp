@@ -1,11 +1,12 @@
 // A new player's first start (an empty data folder) led through the menu tutorial by taps on its
-// copies of the real buttons: into the first level, back to the mission list, the rifle's damage
-// upgraded, the next mission, the store's free training, the weapon screen's pistol, the next
-// mission again, and the main page's offer step, whose opening of the limited-time offer ends it.
-// Each real effect (the upgrade's price and level, each level's energy, the free training)
-// happens once.
+// copies of the real buttons: into the first level and through its own tutorial on the HUD, back
+// to the mission list, the rifle's damage upgraded, the next mission, the store's free training,
+// the weapon screen's pistol, the next mission again, and the main page's offer step, whose
+// opening of the limited-time offer ends it. Each real effect (the upgrade's price and level,
+// each level's energy, the free training) happens once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
 #include "tests/app/PlayRoad.h"
+#include "tests/app/TutorialThumb.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/MainUIManager.h"
 #include "ui/MainUITutorialManager.h"
@@ -44,7 +46,8 @@ class MenuTutorialRoad : public PlayRoad {
     mv::ui::PlaySceneUi::Install(world);
     world.SetService<Database::ControllerScreens>(
         std::make_shared<mv::ui::MenuControllerScreens>());
-    DebugConfig::Instance().openTutorial = true;  // a new player meets the tutorial
+    DebugConfig::Instance().openTutorial = true;  // a new player meets both tutorials
+    playingTutorial = true;
   }
 
   MainUIManager& Menus() { return MainUIManager::Instance(); }
@@ -96,6 +99,16 @@ class MenuTutorialRoad : public PlayRoad {
       return manager.CurrentStateKey() == PlayingUIManager::UI_PLAYING &&
              manager.CurrentState()->IsAvailable();
     }));
+    if (lastLevelId == 0) {  // the first level teaches the HUD before the fight
+      ASSERT_TRUE(StepUntil(
+          [] { return PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching(); }));
+      ASSERT_NO_FATAL_FAILURE(TutorialThumb(
+                                  pointer, [this](int frames) { Step(frames); },
+                                  [this](const std::function<bool()>& done, int frames) {
+                                    return StepUntil(done, frames);
+                                  })
+                                  .PlayFirstLevel());
+    }
     // Wave by wave: each wave has stood up before it falls; the range's time runs out.
     for (int guard = 0; guard < 600 && !Mission().isSuccess; ++guard) {
       Step(30);

@@ -23,6 +23,7 @@
 #include "player/weapon/PlayerDecor.h"
 #include "tests/app/HudThumb.h"
 #include "tests/app/PlayRoad.h"
+#include "tests/app/TutorialThumb.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/HudWidget.h"
 #include "ui/PlaySceneUi.h"
@@ -79,6 +80,12 @@ class TutorialRoad : public PlayRoad {
   void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 2); }
   eng::SceneObject& Hud() { return HudThumb::Hud(); }
   std::string CurrentKey() { return PlayingUIManager::Instance().CurrentStateKey(); }
+
+  TutorialThumb Thumb() {
+    return TutorialThumb(
+        pointer, [this](int frames) { Step(frames); },
+        [this](const std::function<bool()>& done, int frames) { return StepUntil(done, frames); });
+  }
 
   eng::UITestPointer pointer{world, [this] { Step(); }};
 };
@@ -214,43 +221,20 @@ TEST_F(TutorialRoad, TheTrainingRangesStepShowsOncePerSavedGame) {
 // grenade taken and thrown, each on the HUD's own widgets; then the level is won as usual.
 TEST_F(TutorialRoad, TheFirstLevelsTutorialIsPlayedByTaps) {
   Enter(0);
-  ASSERT_EQ(Tutorial().step, 0);
-
-  // A look around, to the right and back, until the drag adds up.
-  for (float across = 400.0f; Tutorial().step == 0 && std::fabs(across) < 1000.0f; across *= -1.25f)
-    pointer.Drag(Hud(), UIPlayingState::kDragArea, {across, 0}, 8);
-  ASSERT_EQ(Tutorial().step, 1) << "the look drag";
-  EXPECT_LT(Tutorial().finger->Anchor()->relativeOffset.x, 0.0f)
-      << "the finger now hints the joystick, on the left";
-
-  ASSERT_TRUE(pointer.Press(Hud(), UIPlayingState::kJoystickRing));
-  pointer.MoveBy({0, 60});  // held forward until the walk adds up
-  StepUntil([] { return Tutorial().step != 1; }, 600);
-  pointer.Release();
-  ASSERT_EQ(Tutorial().step, 2) << "the joystick";
-
-  ASSERT_TRUE(pointer.Press(Hud(), UIPlayingState::kShootButton));
-  Step(15);
-  pointer.Release();
-  ASSERT_EQ(Tutorial().step, 3) << "a shot";
-  Seconds(4);
-  ASSERT_EQ(Tutorial().step, 4);
-  EXPECT_TRUE(Panel().FindChild(PlayingTutorialManager::kArrowGrenade)->ActiveSelf());
-  EXPECT_TRUE(Blinking(Database::GXHudPosition::KEY_POS_GRENADE));
-
   ASSERT_GT(IWeaponModel::Of(world).NumGrenade(), 0);
-  pointer.Tap(Hud(),
-              std::string(UIPlayingState::kGrenadeRoot) + "/" + UIPlayingState::kBoosterButton);
-  ASSERT_EQ(Tutorial().step, 5) << "the grenade in hand";
-  EXPECT_FALSE(Panel().FindChild(PlayingTutorialManager::kArrowGrenade)->ActiveSelf());
-  ASSERT_TRUE(StepUntil([] { return !PlayerDecor::Instance()->IsSwitching(); }));
-  ASSERT_TRUE(pointer.Press(Hud(), UIPlayingState::kShootButton));
-  Step(30);
-  pointer.Release();
-  ASSERT_TRUE(StepUntil([&] { return Tutorial().step == 6; }, 600)) << "the grenade thrown";
-  Seconds(3);
-  EXPECT_EQ(Tutorial().step, 7);
-  EXPECT_FALSE(Tutorial().isTutoring);
+  Thumb().PlayFirstLevel([&](int step) {
+    if (step == 1) {
+      EXPECT_LT(Tutorial().finger->Anchor()->relativeOffset.x, 0.0f)
+          << "the finger now hints the joystick, on the left";
+    }
+    if (step == 4) {
+      EXPECT_TRUE(Panel().FindChild(PlayingTutorialManager::kArrowGrenade)->ActiveSelf());
+      EXPECT_TRUE(Blinking(Database::GXHudPosition::KEY_POS_GRENADE));
+    }
+    if (step == 5) {
+      EXPECT_FALSE(Panel().FindChild(PlayingTutorialManager::kArrowGrenade)->ActiveSelf());
+    }
+  });
   EXPECT_EQ(Shown(), kFirstLevelControls);
 
   KillSoldiers();
