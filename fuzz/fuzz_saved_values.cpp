@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -129,7 +130,8 @@ void UseEverything(GXModel& m, Bytes& in) {
   (void)m.GetCostSpinWithGold();
   m.UpgradeHP(in.Int());
   (void)m.IsLtoOpen();
-  m.SetTutorialStep(m.TutorialStep() + 1);
+  // The game moves the step on only from a step its table holds; a stored step may be any number.
+  if (m.TutorialStep() < std::numeric_limits<int>::max()) m.SetTutorialStep(m.TutorialStep() + 1);
   for (auto* r : {&m.EnergyManager(), &m.FreeHPManager(), &m.FreeSpinManager()}) {
     (void)r->Regenerate();
     (void)r->RemainRecoveryTimeSec();
