@@ -50,7 +50,8 @@ TEST_F(Boot, ThePlayerReadsTheSavedSettings) {
   Database::GXController& controller = Database::GXController::Instance();
   controller.model->Setting().SetSensitive(0.3f);
   controller.model->Setting().SetToggleStaticJoystick(true);
-  const IPlayerSettings& settings = IPlayerSettings::Of(world);
+  ASSERT_TRUE(IPlayerSettings::Of(world)) << "the boot installs the saved settings";
+  const IPlayerSettings& settings = *IPlayerSettings::Of(world);
   EXPECT_FLOAT_EQ(settings.Sensitive(), 0.3f);
   EXPECT_TRUE(settings.ToggleStaticJoystick());
   EXPECT_FLOAT_EQ(settings.DefaultSensitive(), controller.defaultSensitive);
