@@ -77,7 +77,8 @@ TEST_F(Boot, ThePlayersServicesComeWithTheBootAndAWorldWithoutThemSaysSo) {
   ASSERT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
   EXPECT_TRUE(IPlayerSettings::Of(world) && IWeaponModel::Of(world) && IWeaponHooks::Of(world));
   EXPECT_TRUE(world.GetService<ISoundManager>());
-  EXPECT_TRUE(world.GetService<Database::ISoundAnchor>()) << "the play scene's sounds follow the player";
+  EXPECT_TRUE(world.GetService<Database::ISoundAnchor>())
+      << "the play scene's sounds follow the player";
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
