@@ -56,8 +56,6 @@ namespace {
 
 using Database::PMConfig::Level;
 
-constexpr int kRiflemanLooks = 4;  // "Character/Enemy0" to "Enemy3"
-
 // Spawn-point sets and map objects by the row's map.
 struct MapNames {
   const char* map;
@@ -117,7 +115,7 @@ void LevelLoader::OnCreate() {
 
 std::string LevelLoader::EntityPath(EntityType type) const {
   if (type == EntityType::EnemySoldier) {
-    std::string path = std::string(kTemplateFolder) + "Character/Enemy" +
+    std::string path = std::string(kTemplateFolder) + kRifleman +
                        std::to_string(eng::Random::Range(0, kRiflemanLooks));
     if (!BrumblePlatform::IsGoodPhone()) path += "_Y";
     return path;

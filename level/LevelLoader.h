@@ -33,6 +33,9 @@ namespace qJ {
 class LevelLoader : public SingletonScript<LevelLoader> {
  public:
   static constexpr const char* kTemplateFolder = "Prefabs/";
+  // A rifleman's template: kRifleman followed by one of the looks 0 to kRiflemanLooks - 1.
+  static constexpr const char* kRifleman = "Character/Enemy";
+  static constexpr int kRiflemanLooks = 4;
   static constexpr const char* kLightMapFolder = "Scene/LightingMap/";
   static constexpr const char* kPlayerTemplate = "Prefabs/Player";  // when the scene has no player
   static constexpr const char* kSceneCameraContainer = "SceneCameraContainer";
