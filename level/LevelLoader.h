@@ -151,6 +151,9 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   eng::SceneObject* LoadPlayer(JsonLevelEntity& entity);
   eng::SceneObject* Place(EntityType type, const JsonLevelEntity& entity);
   eng::SceneObject* GenVehicle(const std::shared_ptr<JsonLevelEntity>& entity);
+  // A vehicle the player rides: it becomes the player's vehicle, and a helicopter's crewman
+  // kneels to aim.
+  eng::SceneObject* LoadPlayerVehicle(const std::shared_ptr<JsonLevelEntity>& entity);
   void SetUpActor(eng::SceneObject& object, const std::shared_ptr<JsonLevelEntity>& entity);
   void AddScoreObject(eng::SceneObject& object, const JsonLevelEntity& entity);
   void SwapMaterials(eng::SceneObject& object, EntityType type);
