@@ -159,10 +159,10 @@ void NavBakeFile::Write(const NavMesh& mesh, const NavGeometry& geometry, std::s
   header = json.Dump(2) + "\n";
   uLongf packed = compressBound(static_cast<uLong>(tile.size()));
   data.resize(packed);
-  compress2(reinterpret_cast<Bytef*>(data.data()), &packed,
-            reinterpret_cast<const Bytef*>(tile.data()), static_cast<uLong>(tile.size()),
-            Z_BEST_COMPRESSION);
-  data.resize(packed);
+  const int status = compress2(reinterpret_cast<Bytef*>(data.data()), &packed,
+                               reinterpret_cast<const Bytef*>(tile.data()),
+                               static_cast<uLong>(tile.size()), Z_BEST_COMPRESSION);
+  data.resize(status == Z_OK ? packed : 0);
 }
 
 bool NavBakeFile::Save(const std::filesystem::path& stem, const NavMesh& mesh,
@@ -170,6 +170,10 @@ bool NavBakeFile::Save(const std::filesystem::path& stem, const NavMesh& mesh,
   std::string header;
   std::vector<std::byte> data;
   Write(mesh, geometry, header, data);
+  if (data.empty()) {
+    error = "the tile could not be compressed";
+    return false;
+  }
   const auto save = [&](const std::string& extension, const char* bytes, std::size_t size) {
     const std::filesystem::path file = stem.string() + extension;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

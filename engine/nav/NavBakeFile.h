@@ -50,7 +50,8 @@ class NavBakeFile {
   // The CRC-32 of the geometry's vertices and triangles, as the header stores it.
   static std::uint32_t GeometryCrc(const NavGeometry& geometry);
 
-  // The two files' contents for a mesh built from `geometry` with the mesh's own settings.
+  // The two files' contents for a mesh built from `geometry` with the mesh's own settings
+  // (`data` is empty when zlib fails).
   static void Write(const NavMesh& mesh, const NavGeometry& geometry, std::string& header,
                     std::vector<std::byte>& data);
   // Writes them at `stem` + the two extensions; false, with `error`, when a file cannot be written.

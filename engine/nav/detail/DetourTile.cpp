@@ -11,6 +11,8 @@ namespace {
 
 // Far more than any map of ours has; keeps the size sums far from overflowing.
 constexpr int kMaxCount = 1 << 22;
+// Metres from the origin; our maps span a few hundred.
+constexpr float kMaxCoordinate = 1e6f;
 
 bool Finite(const float* v, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
@@ -73,8 +75,15 @@ std::string HeaderProblem(const dtMeshHeader& h) {
   if (!Finite(h.bmin, 3) || !Finite(h.bmax, 3) || !(h.bmin[0] < h.bmax[0]) ||
       h.bmin[1] > h.bmax[1] || !(h.bmin[2] < h.bmax[2]))
     return "the tile's bounds are not a box";
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::fabs(h.bmin[axis]) > kMaxCoordinate || std::fabs(h.bmax[axis]) > kMaxCoordinate)
+      return "the tile's bounds reach beyond any map";
+  // Queries scale positions in the tile by this factor into 16-bit tree coordinates.
   if (!std::isfinite(h.bvQuantFactor) || h.bvQuantFactor <= 0.0f)
     return "the tile's tree scale is not positive";
+  for (int axis = 0; axis < 3; ++axis)
+    if (h.bvQuantFactor * (h.bmax[axis] - h.bmin[axis]) > 65535.0f)
+      return "the tile's tree scale overflows its coordinates";
   if (!std::isfinite(h.walkableHeight) || !std::isfinite(h.walkableRadius) ||
       !std::isfinite(h.walkableClimb))
     return "the tile's agent sizes are not numbers";
