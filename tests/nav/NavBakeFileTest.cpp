@@ -153,8 +153,8 @@ TEST_F(NavBake, DamagedOrForeignFilesAreRefusedNamingTheFileAndField) {
 // and every index it holds.
 TEST_F(NavBake, ACorruptTileIsRefusedBeforeTheLibraryReadsIt) {
   const std::vector<std::byte> tile = live->TileData();
-  constexpr std::size_t kVersion = 4, kPolygons = 24, kVertices = 28;
-  constexpr std::size_t kHeaderBytes = 100, kVertexBytes = 12;
+  constexpr std::size_t kVersion = 4, kPolygons = 24, kVertices = 28, kLinks = 32;
+  constexpr std::size_t kHeaderBytes = 100, kVertexBytes = 12, kPolygonBytes = 32, kLinkBytes = 12;
   const auto at = [&](std::size_t offset) {
     int v = 0;
     std::memcpy(&v, tile.data() + offset, sizeof v);
@@ -162,6 +162,10 @@ TEST_F(NavBake, ACorruptTileIsRefusedBeforeTheLibraryReadsIt) {
   };
   // The first corner of the first polygon (after its link head).
   const std::size_t firstCorner = kHeaderBytes + kVertexBytes * at(kVertices) + 4;
+  // The first polygon's count of detail triangles (after the links; its two offsets first).
+  const std::size_t firstDetailTriangles = kHeaderBytes + kVertexBytes * at(kVertices) +
+                                           kPolygonBytes * at(kPolygons) + kLinkBytes * at(kLinks) +
+                                           9;
   const auto patched = [&](std::size_t offset, std::vector<std::byte> bytes) {
     std::vector<std::byte> t = tile;
     std::memcpy(t.data() + offset, bytes.data(), bytes.size());
@@ -192,6 +196,8 @@ TEST_F(NavBake, ACorruptTileIsRefusedBeforeTheLibraryReadsIt) {
        "detail meshes do not match"},
       {"corner outside", patched(firstCorner, {std::byte{0xff}, std::byte{0xff}}),
        "has a corner outside the tile"},
+      {"polygon without detail", patched(firstDetailTriangles, {std::byte{0}}),
+       "no edge on the polygon's rim"},
   };
   for (const auto& c : cases) {
     std::string error;

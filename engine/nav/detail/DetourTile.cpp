@@ -13,6 +13,9 @@ namespace {
 constexpr int kMaxCount = 1 << 22;
 // Metres from the origin; our maps span a few hundred.
 constexpr float kMaxCoordinate = 1e6f;
+// A detail triangle's flags: two bits an edge, the low one set on the polygon's rim.
+constexpr unsigned char kAnyRimEdge =
+    DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
 
 bool Finite(const float* v, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
@@ -107,9 +110,17 @@ std::string PolygonProblem(const TileLayout& t) {
     if (std::uint64_t{d.vertBase} + d.vertCount > static_cast<std::uint64_t>(h.detailVertCount) ||
         std::uint64_t{d.triBase} + d.triCount > static_cast<std::uint64_t>(h.detailTriCount))
       return which + "'s detail mesh lies outside the tile";
-    for (int k = 0; k < 3 * d.triCount; ++k)
-      if (t.detailTris[4 * (d.triBase + k / 3) + k % 3] >= p.vertCount + d.vertCount)
-        return which + "'s detail triangle has a corner outside its mesh";
+    // The nearest point on a polygon is looked for on its detail triangles' edges along its rim:
+    // the library takes one of those for granted.
+    bool rim = false;
+    for (int k = 0; k < d.triCount; ++k) {
+      const unsigned char* tri = t.detailTris + 4 * (std::size_t{d.triBase} + k);
+      for (int c = 0; c < 3; ++c)
+        if (tri[c] >= p.vertCount + d.vertCount)
+          return which + "'s detail triangle has a corner outside its mesh";
+      rim = rim || (tri[3] & kAnyRimEdge) != 0;
+    }
+    if (!rim) return which + "'s detail mesh has no edge on the polygon's rim";
   }
   return {};
 }
