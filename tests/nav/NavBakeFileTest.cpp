@@ -171,7 +171,7 @@ TEST_F(NavBake, ACorruptTileIsRefusedBeforeTheLibraryReadsIt) {
     std::memcpy(t.data() + offset, bytes.data(), bytes.size());
     return t;
   };
-  const auto intBytes = [](int v) {
+  const auto bytesOf = [](auto v) {
     std::vector<std::byte> b(sizeof v);
     std::memcpy(b.data(), &v, sizeof v);
     return b;
@@ -188,14 +188,15 @@ TEST_F(NavBake, ACorruptTileIsRefusedBeforeTheLibraryReadsIt) {
       {"truncated", std::vector<std::byte>(tile.begin(), tile.end() - 8), "its header counts"},
       {"longer", longer, "its header counts"},
       {"garbage", std::vector<std::byte>(tile.size(), std::byte{0x77}), "magic"},
-      {"other version", patched(kVersion, intBytes(99)), "version is 99"},
-      {"negative count", patched(kPolygons, intBytes(-1)), "out of range"},
-      {"more corners than bytes", patched(kVertices, intBytes(at(kVertices) + 1)),
+      {"other version", patched(kVersion, bytesOf(99)), "version is 99"},
+      {"negative count", patched(kPolygons, bytesOf(-1)), "out of range"},
+      {"more corners than bytes", patched(kVertices, bytesOf(at(kVertices) + 1)),
        "its header counts"},
-      {"polygons without detail", patched(kPolygons, intBytes(at(kPolygons) + 1)),
+      {"polygons without detail", patched(kPolygons, bytesOf(at(kPolygons) + 1)),
        "detail meshes do not match"},
       {"corner outside", patched(firstCorner, {std::byte{0xff}, std::byte{0xff}}),
        "has a corner outside the tile"},
+      {"corner far away", patched(kHeaderBytes, bytesOf(3e30f)), "lies beyond any map"},
       {"polygon without detail", patched(firstDetailTriangles, {std::byte{0}}),
        "no edge on the polygon's rim"},
   };

@@ -17,9 +17,11 @@ constexpr float kMaxCoordinate = 1e6f;
 constexpr unsigned char kAnyRimEdge =
     DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
 
-bool Finite(const float* v, std::size_t n) {
+// Finite and within any map: distances between such points stay finite, which the library's
+// nearest-point search counts on (it picks the nearest of distances below the largest float).
+bool InMap(const float* v, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
-    if (!std::isfinite(v[i])) return false;
+    if (!(std::fabs(v[i]) <= kMaxCoordinate)) return false;
   return true;
 }
 
@@ -75,12 +77,9 @@ std::string HeaderProblem(const dtMeshHeader& h) {
   if (h.maxLinkCount == 0) return "the tile has no room for links";
   if (h.offMeshConCount != 0) return "the tile has off-mesh links, which the build never makes";
   if (h.detailMeshCount != h.polyCount) return "the tile's detail meshes do not match its polygons";
-  if (!Finite(h.bmin, 3) || !Finite(h.bmax, 3) || !(h.bmin[0] < h.bmax[0]) ||
-      h.bmin[1] > h.bmax[1] || !(h.bmin[2] < h.bmax[2]))
+  if (!InMap(h.bmin, 3) || !InMap(h.bmax, 3)) return "the tile's bounds reach beyond any map";
+  if (!(h.bmin[0] < h.bmax[0]) || h.bmin[1] > h.bmax[1] || !(h.bmin[2] < h.bmax[2]))
     return "the tile's bounds are not a box";
-  for (int axis = 0; axis < 3; ++axis)
-    if (std::fabs(h.bmin[axis]) > kMaxCoordinate || std::fabs(h.bmax[axis]) > kMaxCoordinate)
-      return "the tile's bounds reach beyond any map";
   // Queries scale positions in the tile by this factor into 16-bit tree coordinates.
   if (!std::isfinite(h.bvQuantFactor) || h.bvQuantFactor <= 0.0f)
     return "the tile's tree scale is not positive";
@@ -150,9 +149,9 @@ std::string TileProblem(const unsigned char* data, std::size_t size) {
   if (t.size != size)
     return "the tile holds " + std::to_string(size) + " bytes, its header counts " +
            std::to_string(t.size);
-  if (!Finite(t.verts, 3 * static_cast<std::size_t>(t.header->vertCount)) ||
-      !Finite(t.detailVerts, 3 * static_cast<std::size_t>(t.header->detailVertCount)))
-    return "a corner of the tile is not a number";
+  if (!InMap(t.verts, 3 * static_cast<std::size_t>(t.header->vertCount)) ||
+      !InMap(t.detailVerts, 3 * static_cast<std::size_t>(t.header->detailVertCount)))
+    return "a corner of the tile lies beyond any map";
   if (std::string problem = PolygonProblem(t); !problem.empty()) return problem;
   return TreeProblem(t);
 }
