@@ -35,6 +35,14 @@ constexpr std::array<FloatSetting, 11> kFloatSettings{{
     {"edgeMaxError", &NavBuildSettings::edgeMaxError},
     {"detailSampleDistance", &NavBuildSettings::detailSampleDistance},
 }};
+// The header's keys.
+constexpr const char* kKeyFormat = "format";
+constexpr const char* kKeySettings = "settings";
+constexpr const char* kKeyGeometry = "geometry";
+constexpr const char* kKeyTriangles = "triangles";
+constexpr const char* kKeyTile = "tile";
+constexpr const char* kKeyBytes = "bytes";
+constexpr const char* kKeyCrc = "crc32";
 constexpr const char* kDetailSampleMaxError = "detailSampleMaxError";
 constexpr const char* kVertsPerPoly = "vertsPerPoly";
 
@@ -94,8 +102,9 @@ class HeaderReader {
     }
     return v;
   }
-  std::optional<std::uint32_t> Crc32(const JsonValue& parent, const std::string& field) {
-    auto v = Member(parent, field, "crc32", &JsonValue::IsString, "a string");
+  std::optional<std::uint32_t> Crc32(const JsonValue& parent, const std::string& parentField) {
+    const std::string field = parentField + "." + kKeyCrc;
+    auto v = Member(parent, field, kKeyCrc, &JsonValue::IsString, "a string");
     if (!v) return std::nullopt;
     auto crc = FromHex(v->AsString());
     if (!crc) Fail(field, "is not eight hexadecimal digits");
@@ -108,24 +117,76 @@ class HeaderReader {
 };
 
 bool SettingsMatch(HeaderReader& r, const JsonValue& settings, const NavBuildSettings& expected) {
-  const auto check = [&](const std::string& name, double baked, double now) {
+  // One setting: present, of its kind, and what the game builds with now.
+  const auto matches = [&](const char* name, bool (JsonValue::*is)() const, const char* kind,
+                           double now) {
+    const std::string field = std::string(kKeySettings) + "." + name;
+    const auto v = r.Member(settings, field, name, is, kind);
+    if (!v) return false;
+    const double baked = is == &JsonValue::IsIntegral ? static_cast<double>(v->AsInt())
+                                                      : static_cast<float>(v->AsDouble());
     if (baked == now) return true;
-    return r.Fail("settings." + name, "is " + std::to_string(baked) + ", the game builds with " +
-                                          std::to_string(now) + " (the bake is stale)");
+    return r.Fail(field, "is " + std::to_string(baked) + ", the game builds with " +
+                             std::to_string(now) + " (the bake is stale)");
   };
-  for (const FloatSetting& s : kFloatSettings) {
-    auto v = r.Member(settings, std::string("settings.") + s.name, s.name, &JsonValue::IsNumber,
-                      "a number");
-    if (!v || !check(s.name, static_cast<float>(v->AsDouble()), expected.*s.member)) return false;
+  for (const FloatSetting& s : kFloatSettings)
+    if (!matches(s.name, &JsonValue::IsNumber, "a number", expected.*s.member)) return false;
+  return matches(kDetailSampleMaxError, &JsonValue::IsNumber, "a number",
+                 expected.detailSampleMaxError) &&
+         matches(kVertsPerPoly, &JsonValue::IsIntegral, "an integer", expected.vertsPerPoly);
+}
+
+// What the header says of the tile, once everything else in it fits.
+struct TileFacts {
+  std::size_t bytes = 0;
+  std::uint32_t crc = 0;
+};
+
+std::optional<TileFacts> ReadHeader(HeaderReader& r, std::string_view header,
+                                    const NavBakeFile::Expected& expected) {
+  std::string parseError;
+  const std::optional<JsonValue> root = JsonValue::Parse(header, &parseError);
+  if (!root) {
+    r.Fail("the header", "is not JSON: " + parseError);
+    return std::nullopt;
   }
-  auto detail = r.Member(settings, std::string("settings.") + kDetailSampleMaxError,
-                         kDetailSampleMaxError, &JsonValue::IsNumber, "a number");
-  if (!detail || !check(kDetailSampleMaxError, static_cast<float>(detail->AsDouble()),
-                        expected.detailSampleMaxError))
-    return false;
-  auto verts = r.Member(settings, std::string("settings.") + kVertsPerPoly, kVertsPerPoly,
-                        &JsonValue::IsIntegral, "an integer");
-  return verts && check(kVertsPerPoly, static_cast<double>(verts->AsInt()), expected.vertsPerPoly);
+  if (!root->IsObject()) {
+    r.Fail("the header", "is not an object");
+    return std::nullopt;
+  }
+  auto format = r.Member(*root, kKeyFormat, kKeyFormat, &JsonValue::IsIntegral, "an integer");
+  if (!format) return std::nullopt;
+  if (format->AsInt() != NavBakeFile::kFormat) {
+    r.Fail(kKeyFormat, "is " + std::to_string(format->AsInt()) + ", this game reads " +
+                           std::to_string(NavBakeFile::kFormat));
+    return std::nullopt;
+  }
+  auto settings = r.Member(*root, kKeySettings, kKeySettings, &JsonValue::IsObject, "an object");
+  if (!settings || !SettingsMatch(r, *settings, expected.settings)) return std::nullopt;
+  auto geometry = r.Member(*root, kKeyGeometry, kKeyGeometry, &JsonValue::IsObject, "an object");
+  if (!geometry) return std::nullopt;
+  const auto geometryCrc = r.Crc32(*geometry, kKeyGeometry);
+  if (!geometryCrc) return std::nullopt;
+  if (*geometryCrc != expected.geometryCrc) {
+    r.Fail(std::string(kKeyGeometry) + "." + kKeyCrc,
+           "is " + Hex(*geometryCrc) + ", the map's colliders give " + Hex(expected.geometryCrc) +
+               " (the bake is stale)");
+    return std::nullopt;
+  }
+  auto tile = r.Member(*root, kKeyTile, kKeyTile, &JsonValue::IsObject, "an object");
+  if (!tile) return std::nullopt;
+  const std::string bytesField = std::string(kKeyTile) + "." + kKeyBytes;
+  auto bytes = r.Member(*tile, bytesField, kKeyBytes, &JsonValue::IsIntegral, "an integer");
+  if (!bytes) return std::nullopt;
+  if (bytes->AsInt() <= 0 ||
+      static_cast<std::uint64_t>(bytes->AsInt()) > NavBakeFile::kMaxTileBytes) {
+    r.Fail(bytesField, "is " + std::to_string(bytes->AsInt()) + ", not within 1 to " +
+                           std::to_string(NavBakeFile::kMaxTileBytes));
+    return std::nullopt;
+  }
+  const auto tileCrc = r.Crc32(*tile, kKeyTile);
+  if (!tileCrc) return std::nullopt;
+  return TileFacts{static_cast<std::size_t>(bytes->AsInt()), *tileCrc};
 }
 
 }  // namespace
@@ -145,17 +206,17 @@ void NavBakeFile::Write(const NavMesh& mesh, const NavGeometry& geometry, std::s
   settings.Set(kDetailSampleMaxError, Number(mesh.Settings().detailSampleMaxError));
   settings.Set(kVertsPerPoly, JsonBuilder::Int(mesh.Settings().vertsPerPoly));
   JsonBuilder json = JsonBuilder::Object();
-  json.Set("format", JsonBuilder::Int(kFormat));
-  json.Set("settings", std::move(settings));
-  json.Set("geometry",
+  json.Set(kKeyFormat, JsonBuilder::Int(kFormat));
+  json.Set(kKeySettings, std::move(settings));
+  json.Set(kKeyGeometry,
            std::move(JsonBuilder::Object()
-                         .Set("triangles",
+                         .Set(kKeyTriangles,
                               JsonBuilder::Int(static_cast<std::int64_t>(geometry.TriangleCount())))
-                         .Set("crc32", JsonBuilder::String(Hex(GeometryCrc(geometry))))));
-  json.Set("tile",
+                         .Set(kKeyCrc, JsonBuilder::String(Hex(GeometryCrc(geometry))))));
+  json.Set(kKeyTile,
            std::move(JsonBuilder::Object()
-                         .Set("bytes", JsonBuilder::Int(static_cast<std::int64_t>(tile.size())))
-                         .Set("crc32", JsonBuilder::String(Hex(Crc(tile.data(), tile.size()))))));
+                         .Set(kKeyBytes, JsonBuilder::Int(static_cast<std::int64_t>(tile.size())))
+                         .Set(kKeyCrc, JsonBuilder::String(Hex(Crc(tile.data(), tile.size()))))));
   header = json.Dump(2) + "\n";
   uLongf packed = compressBound(static_cast<uLong>(tile.size()));
   data.resize(packed);
@@ -190,48 +251,10 @@ std::shared_ptr<NavMesh> NavBakeFile::Read(std::string_view header, std::span<co
                                            const std::string& file, const Expected& expected,
                                            std::string& error) {
   HeaderReader r(file, error);
-  std::string parseError;
-  const std::optional<JsonValue> root = JsonValue::Parse(header, &parseError);
-  if (!root) {
-    r.Fail("the header", "is not JSON: " + parseError);
-    return nullptr;
-  }
-  if (!root->IsObject()) {
-    r.Fail("the header", "is not an object");
-    return nullptr;
-  }
-  auto format = r.Member(*root, "format", "format", &JsonValue::IsIntegral, "an integer");
-  if (!format) return nullptr;
-  if (format->AsInt() != kFormat) {
-    r.Fail("format", "is " + std::to_string(format->AsInt()) + ", this game reads " +
-                         std::to_string(kFormat));
-    return nullptr;
-  }
-  auto settings = r.Member(*root, "settings", "settings", &JsonValue::IsObject, "an object");
-  if (!settings || !SettingsMatch(r, *settings, expected.settings)) return nullptr;
-  auto geometry = r.Member(*root, "geometry", "geometry", &JsonValue::IsObject, "an object");
-  if (!geometry) return nullptr;
-  const auto geometryCrc = r.Crc32(*geometry, "geometry.crc32");
-  if (!geometryCrc) return nullptr;
-  if (*geometryCrc != expected.geometryCrc) {
-    r.Fail("geometry.crc32", "is " + Hex(*geometryCrc) + ", the map's colliders give " +
-                                 Hex(expected.geometryCrc) + " (the bake is stale)");
-    return nullptr;
-  }
-  auto tile = r.Member(*root, "tile", "tile", &JsonValue::IsObject, "an object");
-  if (!tile) return nullptr;
-  auto bytes = r.Member(*tile, "tile.bytes", "bytes", &JsonValue::IsIntegral, "an integer");
-  if (!bytes) return nullptr;
-  if (bytes->AsInt() <= 0 || static_cast<std::uint64_t>(bytes->AsInt()) > kMaxTileBytes) {
-    r.Fail("tile.bytes", "is " + std::to_string(bytes->AsInt()) + ", not within 1 to " +
-                             std::to_string(kMaxTileBytes));
-    return nullptr;
-  }
-  const auto tileCrc = r.Crc32(*tile, "tile.crc32");
-  if (!tileCrc) return nullptr;
-
+  const std::optional<TileFacts> facts = ReadHeader(r, header, expected);
+  if (!facts) return nullptr;
   const std::string dataFile = file.substr(0, file.rfind(kHeaderExtension)) + kDataExtension;
-  std::vector<std::byte> unpacked(static_cast<std::size_t>(bytes->AsInt()));
+  std::vector<std::byte> unpacked(facts->bytes);
   uLongf size = static_cast<uLongf>(unpacked.size());
   if (data.size() > UINT32_MAX ||
       uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &size,
@@ -242,7 +265,7 @@ std::shared_ptr<NavMesh> NavBakeFile::Read(std::string_view header, std::span<co
             ") bytes";
     return nullptr;
   }
-  if (Crc(unpacked.data(), unpacked.size()) != *tileCrc) {
+  if (Crc(unpacked.data(), unpacked.size()) != facts->crc) {
     error = dataFile + ": its tile does not match tile.crc32 (the file is damaged)";
     return nullptr;
   }
