@@ -477,8 +477,9 @@ std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
       [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
         if (loaded) {
           eng::World& world = *eng::World::Current();
-          // The map's own floors and walls, kept per map: a retry walks the mesh built before.
-          // The level's crates and soldiers exist already, so the mesh is built from the map alone.
+          // The map's own floors and walls, baked beside the map and kept per map: a retry walks
+          // the mesh loaded before. The level's crates and soldiers exist already, so the mesh
+          // comes from the map alone.
           const eng::SceneObject& map = world.Instantiate(loaded->Root());
           MapNavMesh::Use(world, name, map);
         } else if (self) {
