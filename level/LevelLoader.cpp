@@ -10,12 +10,10 @@
 #include "data/tables/LevelBean.h"
 #include "data/tables/NumberCast.h"
 #include "data/tables/PMConfigReader.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavModule.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,6 +29,7 @@
 #include "framework/scene/SceneName.h"
 #include "framework/scene/WeightedStep.h"
 #include "level/LevelMissionManager.h"
+#include "level/MapNavMesh.h"
 #include "level/PlaceholderActor.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
@@ -488,10 +487,11 @@ std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
       [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
         if (loaded) {
           eng::World& world = *eng::World::Current();
-          // The map's own floors and walls, kept per map: a retry walks the mesh built before.
-          // The level's crates and soldiers exist already, so the mesh is built from the map alone.
+          // The map's own floors and walls, baked beside the map and kept per map: a retry walks
+          // the mesh loaded before. The level's crates and soldiers exist already, so the mesh
+          // comes from the map alone.
           const eng::SceneObject& map = world.Instantiate(loaded->Root());
-          eng::BuildOrReuseNavMesh(world, name, eng::Layers::Mask({GameLayers::kDefault}), &map);
+          MapNavMesh::Use(world, name, map);
         } else if (self) {
           self->Fail("its map '" + name + "' cannot be loaded");
         }
