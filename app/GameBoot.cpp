@@ -34,6 +34,7 @@
 #include "player/hooks/SavedWeaponModel.h"
 #include "player/hooks/SoundServiceSounds.h"
 #include "player/input/JoyStickMode.h"
+#include "player/motor/MovementSoundAnchor.h"
 #include "player/weapon/WeaponHooks.h"
 #include "ui/GameUiComponents.h"
 
@@ -63,6 +64,7 @@ void InstallGameModules(eng::World& world) {
   qJ::RegisterPlayerComponents(registry);
   qJ::SoundServiceSounds::Install(world);
   qJ::WeaponHooks::Install(world);
+  qJ::MovementSoundAnchor::Install(world);  // the play scene's sound service stands at the player
   qJ::RegisterPlayComponents(registry);
   qJ::InstallPlay(world);  // the menu and play loading steps
   qJ::RegisterLevelComponents(registry);

@@ -12,16 +12,12 @@
 #include "player/PlayerComponents.h"
 #include "player/grenade/GrenadeDetector.h"
 #include "player/health/EnemyHealth.h"
-#include "player/seams/IDeviceClass.h"
+#include "tests/support/PhoneClass.h"
 
 namespace {
 
 constexpr int kSoldiers = 30;
 constexpr float kFrame = 1.0f / 60.0f;
-
-struct WeakPhone : qJ::IDeviceClass {
-  bool IsGoodPhone() const override { return false; }
-};
 
 struct Crowd {
   eng::World world;
@@ -32,7 +28,7 @@ struct Crowd {
     eng::Log::SetStderrLevel(eng::LogLevel::Silent);
     world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
     qJ::InstallPlayerWorld(world);
-    world.SetService<qJ::IDeviceClass>(std::make_shared<WeakPhone>());
+    qJ::test::SetGoodPhone(world, false);
     soldier = world.GetResources().Load<eng::TemplateAsset>("Prefabs/Character/EnemySoldier");
     grenade = world.GetResources().Load<eng::TemplateAsset>("Prefabs/Weapon/Grenade");
     for (int i = 0; i < kSoldiers; ++i) {

@@ -14,8 +14,8 @@
 #include "player/health/BarrelHealth.h"
 #include "player/health/EnemyHealth.h"
 #include "player/receivers/EnemyColliderReceiver.h"
-#include "player/seams/IDeviceClass.h"
 #include "player/seams/ILevelMissionManager.h"
+#include "tests/support/PhoneClass.h"
 
 namespace {
 
@@ -30,10 +30,6 @@ struct Mission : qJ::ILevelMissionManager {
   int TotalEnemyNum() const override { return 1000; }
   int LevelType() const override { return 0; }
 };
-// Blood sprays come from a pool that refills over frames; the per-hit cost leaves them out.
-struct WeakPhone : qJ::IDeviceClass {
-  bool IsGoodPhone() const override { return false; }
-};
 
 struct Yard {
   eng::World world;
@@ -46,7 +42,8 @@ struct Yard {
     world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
     qJ::InstallPlayerWorld(world);
     world.SetService<qJ::ILevelMissionManager>(std::make_shared<Mission>());
-    world.SetService<qJ::IDeviceClass>(std::make_shared<WeakPhone>());
+    qJ::test::SetGoodPhone(world, false);  // blood sprays come from a pool that refills over
+                                           // frames: left out of the per-hit cost
     soldier = world.GetResources().Load<eng::TemplateAsset>("Prefabs/Character/EnemySoldier");
     for (int i = 0; i < kSoldiers; ++i) {
       const float a = 6.2831853f * static_cast<float>(i) / kSoldiers;

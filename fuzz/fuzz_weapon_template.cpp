@@ -19,10 +19,10 @@
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzWorld.h"
 #include "player/PlayerComponents.h"
-#include "player/hooks/MemoryWeaponModel.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/PlayerDecor.h"
+#include "tests/support/WeaponModelTestDouble.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The game's content once, with the input standing in for the first rifle.
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qJ::InstallPlayerWorld(world);
     input = &eng::Input::Install(world);
     world.GetResources().SetContentRoot(dir);
-    world.SetService<qJ::IWeaponModel>(std::make_shared<qJ::MemoryWeaponModel>());
+    world.SetService<qJ::IWeaponModel>(std::make_shared<qJ::test::WeaponModelTestDouble>());
     mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
     kept.push_back(world.GetResources().Load<eng::TemplateAsset>("Prefabs/Hands"));
     for (const char* other : {"Weapon_1", "Weapon_2", "Weapon_4", "Weapon_5", "Weapon_6",

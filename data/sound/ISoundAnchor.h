@@ -5,8 +5,9 @@
 
 namespace Database {
 
-// Where the play scene's sound service stands: the player's movement effect, which the player's
-// module offers through this world service. Without one (the menus), the service stays put.
+// Where the play scene's sound service stands, every frame: the player's movement effect, which
+// the player's module offers through this world service (installed at boot). While it has no
+// position (the menus), the service stays put.
 class ISoundAnchor {
  public:
   virtual ~ISoundAnchor() = default;

@@ -23,13 +23,13 @@ void SoundManager::OnFirstFrame() {
       {"runStep", &runStep}}};
   for (const auto& [field, source] : required)
     if (!*source) eng::Log::Error("SoundManager on '", Owner().Name(), "': no audio source '", field, "'");
-  if (auto* anchor = GetWorld().GetService<ISoundAnchor>())
-    if (auto position = anchor->Position()) Owner().SetPosition(*position);
+  FollowAnchor();
   SettingBgm(Settings().ToggleMusic());
   SettingSfx(Settings().ToggleSfx());
 }
 
 void SoundManager::OnFrame() {
+  FollowAnchor();
   if (sfxToggle) {
     RefreshRunStep();
     for (const Request& request : waitToPlay_) {
@@ -45,6 +45,13 @@ void SoundManager::OnFrame() {
   }
   // Requests made while effects are off are dropped, never kept for later.
   waitToPlay_.clear();
+}
+
+// The play scene's level (and with it the player) is built after this service's first frame, and
+// the player may ride a vehicle, so the service stands where the anchor is on every frame.
+void SoundManager::FollowAnchor() {
+  if (auto* anchor = GetWorld().GetService<ISoundAnchor>())
+    if (auto position = anchor->Position()) Owner().SetPosition(*position);
 }
 
 void SoundManager::OnRemove() {

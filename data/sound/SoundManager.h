@@ -54,7 +54,7 @@ class SoundManager : public qJ::SingletonBehaviour<SoundManager> {
   // Reports required sources the scene left out, follows the player in the play scene and
   // applies the stored switches.
   void OnFirstFrame() override;
-  // Plays the frame's queue (effects on) and empties it (always).
+  // Follows the player, then plays the frame's queue (effects on) and empties it (always).
   void OnFrame() override;
   void OnRemove() override;
 
@@ -116,6 +116,9 @@ class SoundManager : public qJ::SingletonBehaviour<SoundManager> {
     float speed = 1.0f;     // pitch of a positional sound
   };
 
+  // Moves this service's object to the sound anchor's position, when the world has one with a
+  // position (the play scene's player).
+  void FollowAnchor();
   void DoPlay(std::string_view name, const eng::Vector3& position, float speed);
   // A new object at `position` playing `clip` once, destroyed after the clip's length in game
   // seconds (so a pitch below 1 cuts the end).

@@ -15,12 +15,12 @@
 #include "framework/cache/TemplateManager.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/routine/Handler.h"
+#include "platform/bridge/BrumblePlatform.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/BulletWithCam.h"
 #include "player/effects/CameraFireShake.h"
 #include "player/effects/GunFeel.h"
 #include "player/effects/GunFireEffectService.h"
-#include "player/seams/IDeviceClass.h"
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ISoundManager.h"
 #include "player/shot/BallisticController.h"
@@ -87,7 +87,7 @@ void GunFireEffectManager::PlayFireSound() {
   const GunFeel feel = GunFeel::Current(world);
   auto* sounds = world.GetService<ISoundManager>();
   if (sounds && !feel.fireSound.empty()) sounds->Play(feel.fireSound);
-  if (!IDeviceClass::IsGoodPhone(world)) return;
+  if (!BrumblePlatform::IsGoodPhone()) return;
   Handler::Instance().ExecDelay(kShellSoundDelay, [&world] {
     if (auto* later = world.GetService<ISoundManager>()) later->Play("fx_bullet_shell");
   });
@@ -95,7 +95,7 @@ void GunFireEffectManager::PlayFireSound() {
 
 void GunFireEffectManager::EjectShell() {
   eng::World& world = GetWorld();
-  if (!IDeviceClass::IsGoodPhone(world)) return;
+  if (!BrumblePlatform::IsGoodPhone()) return;
   PlayerDecor* decor = PlayerDecor::Instance();
   eng::SceneObject* spawn = decor ? decor->ShellSpawnPos() : nullptr;
   if (!spawn) return;

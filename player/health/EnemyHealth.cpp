@@ -6,9 +6,9 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "platform/bridge/BrumblePlatform.h"
 #include "player/health/BloodSpray.h"
 #include "player/health/DamageScale.h"
-#include "player/seams/IDeviceClass.h"
 #include "player/seams/IFreeAIManager.h"
 #include "player/seams/IMapSystem.h"
 #include "player/seams/ISoldierAI.h"
@@ -72,7 +72,7 @@ bool EnemyHealth::IsMustKill() const { return ai && ai->IsMustKill(); }
 
 void EnemyHealth::SprayBlood(const HitParam* parm) {
   if (!HitParam::FromPlayer(parm)) return;
-  if (!IDeviceClass::IsGoodPhone(GetWorld())) return;
+  if (!BrumblePlatform::IsGoodPhone()) return;
   BloodSpray::Spray(*this, *parm, true);
 }
 

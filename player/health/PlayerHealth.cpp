@@ -70,8 +70,8 @@ void PlayerHealth::Damage(int damage, const HitParam* parm) {
     if (mission->IsSucceed() || mission->IsFail()) return;
   const std::int64_t red = Share(Database::GlobalConfig::Instance().RedHPRatio, totalHealth);
   if (currentHealth > red && static_cast<std::int64_t>(currentHealth) - damage <= red) {
-    IPlayerSettings& saved = IPlayerSettings::Of(GetWorld());
-    saved.SetTutorUseHealthKitCount(saved.TutorUseHealthKitCount() + 1);
+    if (IPlayerSettings* saved = IPlayerSettings::Of(GetWorld()))
+      saved->SetTutorUseHealthKitCount(saved->TutorUseHealthKitCount() + 1);
   }
   Health::Damage(damage, parm);
   ShowBloodBar();
@@ -106,10 +106,10 @@ void PlayerHealth::OnCurrentBloodChange() {
 
 void PlayerHealth::DeadAnimation() {
   if (!DebugConfig::Instance().openMissionFail || isPlayDeadAnimation) return;
-  IWeaponHooks& weapons = IWeaponHooks::Of(GetWorld());
-  weapons.StopFirePress();
+  IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld());
+  if (weapons) weapons->StopFirePress();
   isPlayDeadAnimation = true;
-  weapons.AimNormalMode();
+  if (weapons) weapons->AimNormalMode();
   if (PlayerMotor* motor = PlayerMotor::Instance()) motor->SetEnabled(false);
   PlaySound(kDeadSound);
   if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->SetTouchable(false);
@@ -117,10 +117,11 @@ void PlayerHealth::DeadAnimation() {
 }
 
 eng::Routine PlayerHealth::CamDead() {
-  IWeaponHooks& weapons = IWeaponHooks::Of(GetWorld());
+  IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld());
   GlobalReference* refs = GlobalReference::Instance();
   eng::SceneObject* aimCam = refs ? refs->camNormalAim.Get() : nullptr;
-  if (eng::SceneObject* hands = weapons.HandsHolder(); hands && aimCam) hands->SetParent(aimCam->Parent());
+  if (eng::SceneObject* hands = weapons ? weapons->HandsHolder() : nullptr; hands && aimCam)
+    hands->SetParent(aimCam->Parent());
   if (head) {
     if (aimCam) {
       aimCam->SetParent(head.Get());
@@ -132,7 +133,7 @@ eng::Routine PlayerHealth::CamDead() {
       eng::TweenRotation::Begin(*cam, kDeadTurnSeconds, kSceneCamDeadEuler);
     }
   }
-  weapons.HandsDie();
+  if (weapons) weapons->HandsDie();
   co_yield eng::WaitForSeconds{kFailDelay};
   if (auto* mission = GetWorld().GetService<ILevelMissionManager>()) mission->MissionFail(kDeadReason);
 }

@@ -1,21 +1,20 @@
 #pragma once
 #include "engine/math/Vector2.h"
-
-namespace eng {
-class World;
-}
+#include "framework/singleton/BootService.h"
 
 namespace qJ {
 
-// The player's saved settings as the motor and the joystick read them. The saved model fills
-// this seam as a world service (its accessors carry the names in the comments); until a world
-// has one, MemoryPlayerSettings stands in with the first-run values.
+// The player's saved settings as the motor and the hit points read them. The boot installs the
+// run's saved model behind it as a world service (SavedPlayerSettings; its accessors carry the
+// names in the comments); tests install doubles.
 class IPlayerSettings {
  public:
   virtual ~IPlayerSettings() = default;
 
-  // The world's settings; the in-memory first-run values when none is installed.
-  static IPlayerSettings& Of(eng::World& world);
+  // The world's settings; none, with a logged error, in a world the boot did not set up.
+  static IPlayerSettings* Of(eng::World& world) {
+    return BootService<IPlayerSettings>(world, "saved player settings");
+  }
 
   // --- look sensitivity
   virtual float Sensitive() const = 0;          // GXSetting::Sensitive: the slider, 0 to 1
@@ -28,8 +27,8 @@ class IPlayerSettings {
 
   // --- one-shot counters
   // GXOneShot::TutorUseHealthKitCount: the player's entries into the red zone (the med-kit hint).
-  virtual int TutorUseHealthKitCount() const { return 0; }
-  virtual void SetTutorUseHealthKitCount(int /*value*/) {}
+  virtual int TutorUseHealthKitCount() const = 0;
+  virtual void SetTutorUseHealthKitCount(int value) = 0;
 };
 
 }  // namespace qJ

@@ -3,22 +3,20 @@
 #include <string_view>
 
 #include "data/tables/ComponentLevels.h"
-
-namespace eng {
-class World;
-}
+#include "framework/singleton/BootService.h"
 
 namespace qJ {
 
 // The saved weapon and item model as the weapons read it: the equipped weapons, each weapon's
-// component levels, and the grenade count. The run's saved model fills this seam as a world
-// service (SavedWeaponModel); until a world has one, MemoryWeaponModel stands in with the
-// first-run values.
+// component levels, and the grenade count. The boot installs the run's saved model behind it as a
+// world service (SavedWeaponModel); tests install doubles.
 class IWeaponModel {
  public:
   virtual ~IWeaponModel() = default;
-  // The world's model; the in-memory first-run values when none is installed.
-  static IWeaponModel& Of(eng::World& world);
+  // The world's model; none, with a logged error, in a world the boot did not set up.
+  static IWeaponModel* Of(eng::World& world) {
+    return BootService<IWeaponModel>(world, "saved weapon model");
+  }
 
   // --- weapons (GXWeapon)
   virtual bool IsEquip(std::string_view weaponID) const = 0;  // in the pistol or machine-gun slot

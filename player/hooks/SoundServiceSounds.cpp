@@ -33,6 +33,9 @@ void SoundServiceSounds::PlayEnemyDead() {
   if (auto* sound = Service()) sound->Play(Database::SoundURI::GetEnemyDead());
 }
 
+// The queue plays a 2-D request at the one-shot source's pitch, so the fitted pitch is dropped.
+void SoundServiceSounds::PlayFitted(std::string_view clip, float /*seconds*/) { Play(clip); }
+
 void SoundServiceSounds::PlayOneShot(std::string_view clip) {
   if (auto* sound = Service()) sound->PlayOneShot(clip);
 }

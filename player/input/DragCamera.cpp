@@ -35,7 +35,8 @@ void DragCamera::OnPressBackground(eng::SceneObject&, bool pressed) {
 
 void DragCamera::OnDragBackground(eng::SceneObject&, eng::Vector2 delta) {
   PlayerMotor* m = GetMotor();
-  if (!m || IWeaponHooks::Of(GetWorld()).IsFireButtonDragging()) return;
+  const IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld());
+  if (!m || (weapons && weapons->IsFireButtonDragging())) return;
   m->Rotate(delta);
 }
 

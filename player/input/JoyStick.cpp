@@ -97,7 +97,7 @@ void JoyStick::DriveWithKeys() {
   ResetMotorMove();
   if (effect) effect->StopMoving();
   if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnRunStep(false);
-  IWeaponHooks::Of(GetWorld()).HandsIdle();
+  if (IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld())) weapons->HandsIdle();
 }
 
 void JoyStick::DriveWithThumb() {
@@ -118,7 +118,7 @@ void JoyStick::DriveWithThumb() {
 void JoyStick::StartRunning() {
   auto* sounds = GetWorld().GetService<ISoundManager>();
   if (sounds && !MotorJumping()) sounds->TurnRunStep(true, 1.0f);
-  IWeaponHooks::Of(GetWorld()).HandsWalk();
+  if (IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld())) weapons->HandsWalk();
 }
 
 bool JoyStick::PressDown() {
@@ -159,7 +159,7 @@ void JoyStick::OnDrag() {
 void JoyStick::Hide() {
   if (!isPressing) return;
   isPressing = false;
-  IWeaponHooks::Of(GetWorld()).HandsIdle();
+  if (IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld())) weapons->HandsIdle();
   SetKnob({});
   if (eng::UIAnchor* anchor = bgAnchor.Get()) {
     anchor->relativeOffset = joyStickOriginPos;

@@ -164,7 +164,7 @@ void PlayerMotor::Fall() {
 eng::Routine PlayerMotor::JumpC(float startSpeed) {
   if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->TurnRunStep(false);
   PlayJumpSound(startSpeed);
-  if (startSpeed != 0.0f) IWeaponHooks::Of(GetWorld()).HandsIdle();
+  if (startSpeed != 0.0f) HandsIdle();
   float t = 0.0f;
   for (bool first = true;; first = false) {
     if (!first && !BodyEnabled()) {
@@ -185,7 +185,7 @@ eng::Routine PlayerMotor::JumpC(float startSpeed) {
   const JoyStick* joystick = JoyStick::Instance();
   auto* sounds = GetWorld().GetService<ISoundManager>();
   if (sounds && joystick && joystick->IsPressing()) sounds->TurnRunStep(true);
-  if (startSpeed != 0.0f) IWeaponHooks::Of(GetWorld()).HandsIdle();
+  if (startSpeed != 0.0f) HandsIdle();
   isJumping = false;
 }
 
@@ -228,13 +228,16 @@ void PlayerMotor::Rotate(eng::Vector2 delta) {
     return;
   }
   eng::World& world = GetWorld();
+  const IPlayerSettings* saved = IPlayerSettings::Of(world);
+  if (!saved) return;
+  const IWeaponHooks* weapons = IWeaponHooks::Of(world);
   HandSwing(delta);
   eng::Vector2 v = delta * (SceneFieldOfView() / initFov * kDragPerFov);
   const eng::ScreenInfo& screen = world.Screen();
   v = {BrumblePlatform::GetAdapterScreen(v.x, screen.width, screen.height),
        BrumblePlatform::GetAdapterScreen(v.y, screen.width, screen.height)};
-  v *= (IPlayerSettings::Of(world).Sensitive() + 0.5f) * 0.8f + 0.2f;
-  if (IWeaponHooks::Of(world).IsLockEnemy()) v *= Config().lockEnemyRotateFactor;
+  v *= (saved->Sensitive() + 0.5f) * 0.8f + 0.2f;
+  if (weapons && weapons->IsLockEnemy()) v *= Config().lockEnemyRotateFactor;
   lastRotateTimeSec = WallClockSecond();
   // On a phone the look reads the finger itself (UpdateSmoothMouseLook).
   if (!IsPhone() && std::fabs(v.x) < kCascadeDropAbove && std::fabs(v.y) < kCascadeDropAbove) cascade.Add({-v.y, v.x});
@@ -272,8 +275,11 @@ void PlayerMotor::UpdateSmoothMouseLook(int touchIndex) {
   eng::SceneObject* pivot = rotateTarget.Get();
   const eng::Camera* camera = SmoothLook::SceneCamera();
   if (!pivot || !camera || time.TimeScale() <= 0.0f || time.DeltaTime() <= 0.0f) return;
-  float s = IPlayerSettings::Of(world).DefaultSensitive() * IPlayerSettings::Of(world).SentiveFactor();
-  if (IWeaponHooks::Of(world).IsLockEnemy()) s *= Config().lockEnemyRotateFactor;
+  const IPlayerSettings* saved = IPlayerSettings::Of(world);
+  if (!saved) return;
+  float s = saved->DefaultSensitive() * saved->SentiveFactor();
+  if (const IWeaponHooks* weapons = IWeaponHooks::Of(world); weapons && weapons->IsLockEnemy())
+    s *= Config().lockEnemyRotateFactor;
   s *= kPhoneLookScale;
   if (const auto d = SmoothLook::MovedDelta(eng::Input::Of(world), touchIndex)) {
     const float perPixel = time.TimeScale() * s * camera->fieldOfView * SmoothLook::kPerFovDegree;
@@ -307,8 +313,13 @@ float PlayerMotor::SceneFieldOfView() const {
 
 // ---------------------------------------------------------------- small helpers
 
+void PlayerMotor::HandsIdle() {
+  if (IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld())) weapons->HandsIdle();
+}
+
 void PlayerMotor::HandSwing(eng::Vector2 delta) {
-  if (!IWeaponHooks::Of(GetWorld()).HoldsHandsStill()) handSway.Swing(delta);
+  const IWeaponHooks* weapons = IWeaponHooks::Of(GetWorld());
+  if (!weapons || !weapons->HoldsHandsStill()) handSway.Swing(delta);
 }
 
 bool PlayerMotor::CanBeHit() const { return WallClockSecond() - lastRotateTimeSec > 1; }

@@ -112,6 +112,8 @@ class PlayerMotor : public SingletonBehaviour<PlayerMotor> {
   void CheckFall();
   eng::Routine JumpC(float startSpeed);
   void PlayJumpSound(float startSpeed);
+  // The hands' idle animation.
+  void HandsIdle();
   // Sways the hands unless the weapon holds them still.
   void HandSwing(eng::Vector2 delta);
   void UpdatePhoneLook();

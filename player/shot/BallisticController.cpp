@@ -21,6 +21,7 @@
 #include "framework/debug/DebugConfig.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/routine/Handler.h"
+#include "platform/bridge/BrumblePlatform.h"
 #include "player/effects/AimCrossEffect.h"
 #include "player/effects/GunFeel.h"
 #include "player/health/BarrelHealth.h"
@@ -31,7 +32,6 @@
 #include "player/receivers/EnemyColliderReceiver.h"
 #include "player/receivers/TargetColliderReceiver.h"
 #include "player/receivers/VitalDamageReceiver.h"
-#include "player/seams/IDeviceClass.h"
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "player/seams/ISoundManager.h"
@@ -152,7 +152,7 @@ BallisticController::ShotOutcome BallisticController::Dispatch(const eng::Collid
     if (!part.IsDead()) {
       part.Damage(damage, &parm);
       if (part.organ == Organ::Head) {
-        if (IDeviceClass::IsGoodPhone(world)) {
+        if (BrumblePlatform::IsGoodPhone()) {
           PlayLater(world, "fx_headshot", 0.0f);
           PlayLater(world, "vx_headshot", kHeadShotVoiceDelay);
         }
@@ -202,7 +202,7 @@ void BallisticController::CheckUseMachineGun() {
 
 void BallisticController::GenerateShellHole(const eng::ColliderHit& hit, bool isMetal) {
   eng::World& world = GetWorld();
-  if (!IDeviceClass::IsGoodPhone(world)) return;
+  if (!BrumblePlatform::IsGoodPhone()) return;
   eng::SceneObject* hole = MvObjectPool::Instance().Obtain(isMetal ? kMetalHolePath : kHolePath, kShellHoleLife);
   if (!hole) return;
   if (auto* decal = hole->GetComponentInChildren<eng::Decal>(true)) {

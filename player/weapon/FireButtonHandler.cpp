@@ -176,7 +176,9 @@ eng::Routine FireButtonHandler::ReloadEndC() {
 void FireButtonHandler::PullGrenade() {
   if (isGrenadePull) return;
   eng::World& world = GetWorld();
-  if (IWeaponModel::Of(world).NumGrenade() <= 0) {
+  const IWeaponModel* model = IWeaponModel::Of(world);
+  if (!model) return;
+  if (model->NumGrenade() <= 0) {
     const auto* item = Database::PMConfig::PMConfigReader::Instance().prop.Grenade();
     if (!item) {
       eng::Log::Error("FireButtonHandler: the item table has no grenade row");

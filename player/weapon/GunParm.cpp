@@ -22,11 +22,16 @@ bool GunParm::UsesUpgrades() const {
   return !(loader && loader->IsTrain());
 }
 
-const Database::PMConfig::ComponentLevels& GunParm::Levels() const { return IWeaponModel::Of(GetWorld()).Levels(); }
+const Database::PMConfig::ComponentLevels* GunParm::Levels() const {
+  const IWeaponModel* model = IWeaponModel::Of(GetWorld());
+  return model ? &model->Levels() : nullptr;
+}
 
 bool GunParm::Upgraded(Database::PMConfig::GunComponentType type) const {
   if (!UsesUpgrades()) return false;
-  const int level = Levels().CurrentLevel(stringID, type);
+  const Database::PMConfig::ComponentLevels* levels = Levels();
+  if (!levels) return false;
+  const int level = levels->CurrentLevel(stringID, type);
   if (Tables().upgrade.GetBean(stringID, type, level)) return true;
   if (!std::exchange(missingRowLogged_, true))
     eng::Log::Error("weapon '", stringID, "': Excel/#Upgrade has no row for ",
@@ -38,26 +43,26 @@ bool GunParm::Upgraded(Database::PMConfig::GunComponentType type) const {
 float GunParm::FireSpeed() const {
   using Database::PMConfig::GunComponentType;
   if (!Upgraded(GunComponentType::FireRate)) return fireSpeed;
-  const int rate = Tables().upgrade.GetCurrentFireRate(stringID, Levels());
+  const int rate = Tables().upgrade.GetCurrentFireRate(stringID, *Levels());
   if (rate <= 0) return fireSpeed;
   return Tables().exGlobal.FireRateCoef() / static_cast<float>(rate);
 }
 
 float GunParm::ReloadTime() const {
   if (!Upgraded(Database::PMConfig::GunComponentType::Reload)) return reloadTime;
-  return Tables().upgrade.GetCurrentReload(stringID, Levels());
+  return Tables().upgrade.GetCurrentReload(stringID, *Levels());
 }
 
 int GunParm::ClipSize() const {
   if (!GetWorld().GetService<ILevelLoader>() ||
       !Upgraded(Database::PMConfig::GunComponentType::ClipSize))
     return clipSize;
-  return Tables().upgrade.GetCurrentClipSize(stringID, Levels());
+  return Tables().upgrade.GetCurrentClipSize(stringID, *Levels());
 }
 
 int GunParm::Damage() const {
   if (!Upgraded(Database::PMConfig::GunComponentType::Damage)) return damage;
-  const float upgraded = static_cast<float>(Tables().upgrade.GetCurrentDamage(stringID, Levels()));
+  const float upgraded = static_cast<float>(Tables().upgrade.GetCurrentDamage(stringID, *Levels()));
   return static_cast<int>(upgraded * Tables().exGlobal.GunDamageCoef());
 }
 

@@ -77,9 +77,10 @@ class GunParm : public eng::Component {
  private:
   // EnableGunUpgrade is on and the level is not a free training.
   bool UsesUpgrades() const;
-  const Database::PMConfig::ComponentLevels& Levels() const;
-  // Upgrades are in use and the component's row at its current level exists; the first miss of
-  // this weapon is logged.
+  // The saved component levels; none (logged) in a world without the saved weapon model.
+  const Database::PMConfig::ComponentLevels* Levels() const;
+  // Upgrades are in use, the saved levels are there and the component's row at its current level
+  // exists; the first miss of this weapon is logged.
   bool Upgraded(Database::PMConfig::GunComponentType type) const;
 
   mutable bool missingRowLogged_ = false;  // per weapon object, for the run

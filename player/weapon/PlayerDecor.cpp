@@ -45,9 +45,10 @@ void PlayerDecor::OnCreate() {
   weaponList = WeaponTable().ListBean();
   isEquiped.assign(weaponList.size(), false);
   equipedNum = 0;
-  const IWeaponModel& model = IWeaponModel::Of(GetWorld());
+  const IWeaponModel* model = IWeaponModel::Of(GetWorld());
+  if (!model) return;  // nothing equipped: the weapon switch has nothing to go to
   for (std::size_t i = 0; i < weaponList.size(); ++i) {
-    isEquiped[i] = model.IsEquip(weaponList[i].StringID);
+    isEquiped[i] = model->IsEquip(weaponList[i].StringID);
     if (isEquiped[i]) ++equipedNum;
   }
 }
@@ -86,8 +87,10 @@ void PlayerDecor::InitGunPoint() {
   const auto param = mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
   gunGameObjs.assign(weaponList.size(), eng::Handle<eng::SceneObject>());
   gunIdx = 0;
-  const std::string start = param && param->IsTrainLevel() ? std::string(kTrainingStartWeapon)
-                                                           : IWeaponModel::Of(GetWorld()).MachineGunEuip();
+  const bool training = param && param->IsTrainLevel();
+  const IWeaponModel* model = training ? nullptr : IWeaponModel::Of(GetWorld());
+  if (!training && !model) return;  // no saved slot to start from (logged)
+  const std::string start = training ? std::string(kTrainingStartWeapon) : model->MachineGunEuip();
   const std::optional<int> row = WeaponTable().stringID2Idx(start);
   if (!row) {
     eng::Log::Error("PlayerDecor: the weapon table has no start weapon '", start, "'");
@@ -279,7 +282,7 @@ eng::Routine PlayerDecor::ThrowGrenadeC() {
   thrown->GetOrAddComponent<eng::Rigidbody>().SetKinematic(true);
   SceneObjectHelper::SetLayer(*thrown, eng::Layers::kDefault, true);
   detector.Move(camera->Forward() * kThrowSpeed);
-  IWeaponModel::Of(GetWorld()).ChangeGrenade(-1);
+  if (IWeaponModel* model = IWeaponModel::Of(GetWorld())) model->ChangeGrenade(-1);
 }
 
 // --- the weapon's parts ---

@@ -109,7 +109,7 @@ TEST_F(HudRoad, EveryHudButtonDoesItsActionWhenTapped) {
   Tap(UIPlayingState::kSwitchButton);
   ASSERT_TRUE(StepUntil(Settled));
   EXPECT_NE(decor.CurrentWeapon()->Name(), first);
-  const int grenades = IWeaponModel::Of(world).NumGrenade();
+  const int grenades = IWeaponModel::Of(world)->NumGrenade();
   ASSERT_GT(grenades, 0);
   Tap(Booster(UIPlayingState::kGrenadeRoot));
   ASSERT_TRUE(StepUntil(Settled));
@@ -117,7 +117,8 @@ TEST_F(HudRoad, EveryHudButtonDoesItsActionWhenTapped) {
   ASSERT_TRUE(pointer.Press(Hud(), UIPlayingState::kShootButton));
   Step(30);
   pointer.Release();
-  EXPECT_TRUE(StepUntil([&] { return IWeaponModel::Of(world).NumGrenade() == grenades - 1; }, 300));
+  EXPECT_TRUE(
+      StepUntil([&] { return IWeaponModel::Of(world)->NumGrenade() == grenades - 1; }, 300));
   ASSERT_TRUE(StepUntil([] { return !FireButtonHandler::Instance()->IsGrenadePull(); }, 300));
   Step(60);
   Tap(UIPlayingState::kSwitchButton);  // with a grenade in hand: back to the last weapon

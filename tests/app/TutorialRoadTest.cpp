@@ -221,7 +221,7 @@ TEST_F(TutorialRoad, TheTrainingRangesStepShowsOncePerSavedGame) {
 // grenade taken and thrown, each on the HUD's own widgets; then the level is won as usual.
 TEST_F(TutorialRoad, TheFirstLevelsTutorialIsPlayedByTaps) {
   Enter(0);
-  ASSERT_GT(IWeaponModel::Of(world).NumGrenade(), 0);
+  ASSERT_GT(IWeaponModel::Of(world)->NumGrenade(), 0);
   Thumb().PlayFirstLevel([&](int step) {
     if (step == 1) {
       EXPECT_LT(Tutorial().finger->Anchor()->relativeOffset.x, 0.0f)

@@ -4,6 +4,7 @@
 
 #include "app/GameBoot.h"
 #include "data/model/ISettingStore.h"
+#include "data/sound/ISoundAnchor.h"
 #include "data/sound/SettingManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -11,6 +12,9 @@
 #include "platform/analytics/SkarrowAgent.h"
 #include "platform/controller/GXController.h"
 #include "player/hooks/IPlayerSettings.h"
+#include "player/hooks/IWeaponHooks.h"
+#include "player/hooks/IWeaponModel.h"
+#include "player/seams/ISoundManager.h"
 #include "player/input/JoyStick.h"
 #include "tests/support/EngineTest.h"
 #include "ui/MainUIManager.h"
@@ -50,11 +54,32 @@ TEST_F(Boot, ThePlayerReadsTheSavedSettings) {
   Database::GXController& controller = Database::GXController::Instance();
   controller.model->Setting().SetSensitive(0.3f);
   controller.model->Setting().SetToggleStaticJoystick(true);
-  const IPlayerSettings& settings = IPlayerSettings::Of(world);
+  ASSERT_TRUE(IPlayerSettings::Of(world)) << "the boot installs the saved settings";
+  const IPlayerSettings& settings = *IPlayerSettings::Of(world);
   EXPECT_FLOAT_EQ(settings.Sensitive(), 0.3f);
   EXPECT_TRUE(settings.ToggleStaticJoystick());
   EXPECT_FLOAT_EQ(settings.DefaultSensitive(), controller.defaultSensitive);
   EXPECT_GT(settings.DefaultSensitive(), 0.0f);
+}
+
+// The player's services are the boot's; a world without them says which is missing, once, rather
+// than answering with first-run stand-ins.
+TEST_F(Boot, ThePlayersServicesComeWithTheBootAndAWorldWithoutThemSaysSo) {
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_FALSE(IPlayerSettings::Of(world));
+    EXPECT_FALSE(IWeaponModel::Of(world));
+    EXPECT_FALSE(IWeaponHooks::Of(world));
+  }
+  ASSERT_EQ(errors.size(), 3u) << "one error a service, however often it is asked for";
+  for (const char* what : {"saved player settings", "saved weapon model", "weapon hooks"})
+    EXPECT_TRUE(LoggedError(what)) << what;
+  errors.clear();
+  ASSERT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
+  EXPECT_TRUE(IPlayerSettings::Of(world) && IWeaponModel::Of(world) && IWeaponHooks::Of(world));
+  EXPECT_TRUE(world.GetService<ISoundManager>());
+  EXPECT_TRUE(world.GetService<Database::ISoundAnchor>())
+      << "the play scene's sounds follow the player";
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The music and effects switches, the settings handlers, their analytics event and the joystick

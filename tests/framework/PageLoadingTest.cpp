@@ -15,6 +15,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/scene/SceneSwitcher.h"
 #include "tests/framework/PageFixture.h"
+#include "tests/support/WeaponModelTestDouble.h"
 #include "page/KTUIRoot.h"
 
 namespace mv::ui::test {
@@ -24,6 +25,10 @@ using Database::PMConfig::PMConfigReader;
 
 class PageLoadingTest : public PageTest {
  protected:
+  // The play scene's player equips from the saved weapons, which the boot would install.
+  PageLoadingTest() {
+    world.SetService<qJ::IWeaponModel>(std::make_shared<qJ::test::WeaponModelTestDouble>());
+  }
   std::shared_ptr<PageLoading> Shown() { return MVUIManager::Instance().Show<PageLoading>(); }
   static std::string Text(const eng::Handle<eng::UILabel>& label) { return label->Text(); }
   static bool Shows(const eng::Handle<eng::UILabel>& label) { return label->Owner().ActiveInHierarchy(); }

@@ -13,16 +13,16 @@
 #include "level/actor/RPGAI.h"
 #include "level/actor/RPGWeapon.h"
 #include "player/health/EnemyHealth.h"
-#include "player/seams/ISoundManager.h"
 #include "tests/level/SoldierRig.h"
 #include "tests/level/StoredTemplate.h"
 #include "tests/player/HealthFakes.h"
+#include "tests/support/SoundsTestDouble.h"
 
 namespace qJ::test {
 namespace {
 
 // The calls a sound makes, with the game second it was asked at.
-struct TimedSounds : ISoundManager {
+struct TimedSounds : SoundsTestDouble {
   const eng::World* world = nullptr;
   std::vector<std::pair<std::string, float>> played;
   void Play(std::string_view clip) override {

@@ -1,35 +1,39 @@
-// The costly extras follow the same phone test as the play loading steps.
+// The costly extras (blood, decals, shells, head-shot sounds) follow the host bridge's phone
+// test, the same the play loading steps ask; the player's tests pick the phone through the host.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/bridge/BrumblePlatform.h"
 #include "platform/bridge/PlatformSession.h"
-#include "tests/support/TestHost.h"
-#include "player/seams/IDeviceClass.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PhoneClass.h"
+#include "tests/support/TestHost.h"
 
 namespace qJ::test {
 namespace {
 
 class DeviceClass : public eng::test::EngineTest {};
 
-TEST_F(DeviceClass, WithoutAServiceTheHostBridgeDecides) {
+TEST_F(DeviceClass, TheHostBridgeDecidesAndOffThePhoneThePhoneIsGood) {
+  EXPECT_TRUE(BrumblePlatform::IsGoodPhone()) << "off the phone the desktop affords every extra";
   auto host = std::make_shared<vq::SDK::TestHost>();
   PlatformSession::Install(world, host);
   host->Answer("getAndroidVersion", 28);
   struct Case {
     int memoryMB;
     bool renderTextures;
+    bool good;
   };
-  for (const Case c : {Case{256, true}, Case{4096, false}, Case{4096, true}}) {
+  for (const Case c : {Case{256, true, false}, Case{4096, false, false}, Case{4096, true, true}}) {
     host->facts.systemMemoryMB = c.memoryMB;
     host->facts.supportsRenderTextures = c.renderTextures;
-    EXPECT_EQ(IDeviceClass::IsGoodPhone(world), BrumblePlatform::IsGoodPhone())
-        << c.memoryMB << " MB";
+    EXPECT_EQ(BrumblePlatform::IsGoodPhone(), c.good) << c.memoryMB << " MB";
   }
-  host->facts.systemMemoryMB = 256;
-  EXPECT_FALSE(IDeviceClass::IsGoodPhone(world)) << "a weak phone skips blood, decals and shells";
+  for (const bool good : {false, true}) {
+    SetGoodPhone(world, good);
+    EXPECT_EQ(BrumblePlatform::IsGoodPhone(), good) << "the tests' phone switch";
+  }
 }
 
 }  // namespace

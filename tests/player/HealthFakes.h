@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "player/seams/IBloodBar.h"
 #include "player/seams/ICharacterAnimation.h"
-#include "player/seams/IDeviceClass.h"
 #include "player/seams/IFreeAIManager.h"
 #include "player/seams/IGunFireEffectManager.h"
 #include "player/seams/IHelicWeapons.h"
@@ -17,8 +16,8 @@
 #include "player/seams/IMapSystem.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/ISoldierAI.h"
-#include "player/seams/ISoundManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
+#include "tests/support/SoundsTestDouble.h"
 
 namespace qJ::test {
 
@@ -75,7 +74,7 @@ struct FakeWorldUI : IWorldObjectUIManager {
   void Remove(eng::SceneObject& world) override { log->push_back("hud.Remove " + world.Name()); }
 };
 
-struct FakeSounds : ISoundManager {
+struct FakeSounds : SoundsTestDouble {
   CallLog* log = nullptr;
   void Play(std::string_view clip) override { log->push_back("sound " + std::string(clip)); }
   void Play(std::string_view clip, const eng::SceneObject& at) override {
@@ -88,6 +87,7 @@ struct FakeSounds : ISoundManager {
 struct FakeGunFire : IGunFireEffectManager {
   CallLog* log = nullptr;
   void StopFire() override { log->push_back("fire.StopFire"); }
+  void BeShoot() override {}
 };
 
 struct FakeMap : IMapSystem {
@@ -100,11 +100,6 @@ struct FakeMap : IMapSystem {
 struct FakeWaveBots : IFreeAIManager {
   CallLog* log = nullptr;
   void ReadyAttack() override { log->push_back("bots.ReadyAttack"); }
-};
-
-struct FakeDevice : IDeviceClass {
-  bool goodPhone = true;
-  bool IsGoodPhone() const override { return goodPhone; }
 };
 
 // The log the components below write to: the fixture's, reached through the world.

@@ -21,6 +21,8 @@
 #include "player/health/Health.h"
 #include "tests/physics/PhysicsSceneFixture.h"
 #include "tests/player/HealthFakes.h"
+#include "tests/support/PhoneClass.h"
+#include "tests/support/WeaponModelTestDouble.h"
 
 namespace qJ::test {
 
@@ -58,7 +60,6 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     Install(fire);
     Install(map);
     Install(bots);
-    world.SetService<IDeviceClass>(device);
     world.SetService<ILevelMissionManager>(mission);
     world.SetService<IScoreManager>(scores);
     world.SetService<IInLevelUIHelper>(ui);
@@ -67,6 +68,7 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
     world.SetService<IGunFireEffectManager>(fire);
     world.SetService<IMapSystem>(map);
     world.SetService<IFreeAIManager>(bots);
+    world.SetService<IWeaponModel>(weaponModel);  // the player equips from it
     StoreBarTemplate("UIPanel/BloodBar");
     StoreBarTemplate("UI/BloodBar");
     StoreMarkerTemplate("UIPanel/identify/protect_target");
@@ -115,7 +117,7 @@ class HealthFixture : public eng::test::PhysicsSceneFixture {
   std::shared_ptr<FakeGunFire> fire = std::make_shared<FakeGunFire>();
   std::shared_ptr<FakeMap> map = std::make_shared<FakeMap>();
   std::shared_ptr<FakeWaveBots> bots = std::make_shared<FakeWaveBots>();
-  std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
+  std::shared_ptr<WeaponModelTestDouble> weaponModel = std::make_shared<WeaponModelTestDouble>();
   Database::GlobalConfig* config = nullptr;
   bool expectErrors = false;
 

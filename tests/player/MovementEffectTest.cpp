@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/sound/SoundManager.h"
 #include "player/input/FingerMove.h"
+#include "player/motor/MovementSoundAnchor.h"
 #include "tests/player/PlayerYard.h"
 
 namespace qJ::test {
@@ -126,6 +128,22 @@ TEST_F(MovementEffect, TheFingerHintSlidesBetweenItsPathsEndsAtAFifthOfTheScreen
     for (; !hint.IsRightForward() && back < 1000; ++back) Step();
     EXPECT_NEAR(back, frames, 1.5f);
     EXPECT_NEAR(hint.Anchor()->relativeOffset.y, c.start.y, 1e-6f);
+  }
+}
+
+// The play scene's sound service stands at the player, so its own sources (steps, danger, low
+// hit points, one-shots) sound from him, also after he has moved away from where it first stood.
+TEST_F(MovementEffect, ThePlaySceneSoundServiceFollowsThePlayer) {
+  MovementSoundAnchor::Install(world);
+  eng::SceneObject& service = world.CreateObject("SoundManager");
+  service.AddComponent<Database::SoundManager>();
+  Step();
+  EXPECT_EQ(service.Position(), pivot->Position());
+  for (const Vector3 to : {Vector3{40, 3, -25}, Vector3{-7, 12, 60}}) {
+    player->SetPosition(to);
+    Step();
+    EXPECT_EQ(service.Position(), pivot->Position())
+        << "the service trails the player to " << to.x << ", " << to.z;
   }
 }
 

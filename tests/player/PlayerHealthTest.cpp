@@ -12,11 +12,11 @@
 #include "player/health/PlayerBloodBarManager.h"
 #include "player/health/PlayerHealth.h"
 #include "player/hooks/IPlayerSettings.h"
-#include "player/hooks/IWeaponHooks.h"
-#include "player/hooks/MemoryPlayerSettings.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/vehicle/PlayerVehicleEffect.h"
 #include "tests/player/HealthFixture.h"
+#include "tests/support/PlayerSettingsTestDouble.h"
+#include "tests/support/WeaponHooksTestDouble.h"
 
 namespace qJ::test {
 namespace {
@@ -47,7 +47,7 @@ struct WarningUI : FakeUI {
 struct JoltFire : FakeGunFire {
   void BeShoot() override { log->push_back("fire.BeShoot"); }
 };
-struct RecordingWeapons : IWeaponHooks {
+struct RecordingWeapons : WeaponHooksTestDouble {
   CallLog* log = nullptr;
   eng::SceneObject* hands = nullptr;
   void HandsDie() override { log->push_back("hands.Die"); }
@@ -125,7 +125,7 @@ class PlayerHealthTest : public HealthFixture {
   std::shared_ptr<WarningUI> warningUi = std::make_shared<WarningUI>();
   std::shared_ptr<JoltFire> jolt = std::make_shared<JoltFire>();
   std::shared_ptr<RecordingWeapons> weapons = std::make_shared<RecordingWeapons>();
-  std::shared_ptr<MemoryPlayerSettings> settings = std::make_shared<MemoryPlayerSettings>();
+  std::shared_ptr<PlayerSettingsTestDouble> settings = std::make_shared<PlayerSettingsTestDouble>();
   eng::SceneObject* player = nullptr;
   PlayerBloodBarManager* barManager = nullptr;
 };

@@ -25,14 +25,15 @@
 #include "framework/scene/PlayLoadingHelper.h"
 #include "player/PlayerComponents.h"
 #include "framework/ui/IPlayingTutorial.h"
-#include "player/hooks/IWeaponHooks.h"
-#include "player/hooks/MemoryPlayerSettings.h"
 #include "player/input/DragCamera.h"
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
-#include "player/seams/ISoundManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PlayerSettingsTestDouble.h"
+#include "tests/support/SoundsTestDouble.h"
+#include "tests/support/WeaponHooksTestDouble.h"
+#include "tests/support/WeaponModelTestDouble.h"
 
 namespace eng {
 inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
@@ -42,7 +43,7 @@ inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << "
 namespace qJ::test {
 
 // Writes down what the player's parts ask of the sound service.
-struct RecordingSounds : ISoundManager {
+struct RecordingSounds : SoundsTestDouble {
   std::vector<std::string> played;
   bool running = false;   // the steps loop
   int stops = 0;          // TurnRunStep(false) calls
@@ -62,7 +63,7 @@ struct RecordingTutorial : IPlayingTutorial {
 };
 
 // The weapon side with switchable answers, counting the hands' idle and walk calls.
-struct FakeWeapon : IWeaponHooks {
+struct FakeWeapon : WeaponHooksTestDouble {
   bool still = false;
   bool locked = false;
   bool fireDragging = false;
@@ -99,6 +100,7 @@ class PlayerYard : public eng::test::EngineTest {
     world.SetService<ISoundManager>(sounds);
     world.SetService<IPlayingTutorial>(tutorial);
     world.SetService<IWeaponHooks>(weapon);
+    world.SetService<IWeaponModel>(weaponModel);
 
     yard = &Spawn("Prefabs/TestYard");
     player = &Spawn("Prefabs/Player");
@@ -174,10 +176,11 @@ class PlayerYard : public eng::test::EngineTest {
     for (int i = 0; i < moves; ++i) pointer.MoveBy(delta / static_cast<float>(moves), finger);
   }
 
-  std::shared_ptr<MemoryPlayerSettings> settings = std::make_shared<MemoryPlayerSettings>();
+  std::shared_ptr<PlayerSettingsTestDouble> settings = std::make_shared<PlayerSettingsTestDouble>();
   std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
   std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
   std::shared_ptr<FakeWeapon> weapon = std::make_shared<FakeWeapon>();
+  std::shared_ptr<WeaponModelTestDouble> weaponModel = std::make_shared<WeaponModelTestDouble>();
   eng::Input* input = nullptr;
   eng::UISystem* ui = nullptr;
   eng::UITestPointer pointer{world};

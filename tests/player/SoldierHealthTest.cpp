@@ -118,7 +118,7 @@ TEST_F(SoldierHealthTest, BloodSpraysForThePlayersHits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    device->goodPhone = c.goodPhone;
+    SetGoodPhone(world, c.goodPhone);
     Health* h = nullptr;
     if (c.hostage) h = Make("Prefabs/Character/Hostage").GetComponent<HostageHealth>();
     else h = &Soldier(100);

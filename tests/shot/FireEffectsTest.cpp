@@ -71,7 +71,7 @@ TEST_F(FireEffectsTest, LoadingMountsTheFlashSilentAndStopsTheSmoke) {
 TEST_F(FireEffectsTest, AShotOnAGoodPhoneFlashesSoundsEjectsKicksAndRecoils) {
   for (bool good : {true, false}) {
     SCOPED_TRACE(good ? "capable phone" : "weak phone");
-    device->goodPhone = good;
+    SetGoodPhone(world, good);
     for (eng::Rigidbody* shell : Shells()) world.Destroy(&shell->Owner());
     Step(1);
     log.clear();

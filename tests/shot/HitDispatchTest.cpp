@@ -172,7 +172,7 @@ TEST_F(HitDispatchTest, TheFirstMatchingKindDecidesWhatTheBulletDoes) {
 }
 
 TEST_F(HitDispatchTest, AWeakPhoneCountsAHeadShotButPlaysNoSoundAndLeavesNoHole) {
-  device->goodPhone = false;
+  SetGoodPhone(world, false);
   const Shootable head = SoldierPart(Organ::Head);
   const Shootable wall = Plain("Wall", "");
   Settle();

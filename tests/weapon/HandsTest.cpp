@@ -88,7 +88,8 @@ TEST_F(HandsTest, RefusalsOfDeathAndShots) {
 TEST_F(HandsTest, WeaponHooksAnswerFromTheScene) {
   Build();
   WeaponHooks::Install(world);
-  IWeaponHooks& hooks = IWeaponHooks::Of(world);
+  ASSERT_TRUE(IWeaponHooks::Of(world));
+  IWeaponHooks& hooks = *IWeaponHooks::Of(world);
   Mount("Weapon_4");
   EXPECT_FALSE(hooks.HoldsHandsStill());
   EXPECT_FALSE(hooks.IsLockEnemy());
@@ -128,7 +129,7 @@ TEST_F(HandsTest, TheScopeAimFliesTheScopeCameraIn) {
   EXPECT_TRUE(handler->IsZoomIn());
   EXPECT_EQ(sounds->Count("fx_assualt_aim"), 1);
   EXPECT_TRUE(GunCameraSwich::Instance().isZooming);
-  EXPECT_TRUE(IWeaponHooks::Of(world).HoldsHandsStill());
+  EXPECT_TRUE(IWeaponHooks::Of(world)->HoldsHandsStill());
   ASSERT_TRUE(StepUntil([] { return !GunCameraSwich::Instance().isZooming; }, 120));
   EXPECT_EQ(aimUi->circles, 1);
   EXPECT_TRUE(scope->Owner().ActiveSelf());

@@ -20,20 +20,20 @@
 #include "player/PlayerComponents.h"
 #include "player/hands/HandAnimationController.h"
 #include "framework/ui/IPlayingTutorial.h"
-#include "player/hooks/MemoryWeaponModel.h"
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelLoader.h"
-#include "player/seams/ISoundManager.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/GunParm.h"
 #include "player/weapon/PlayerDecor.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SoundsTestDouble.h"
+#include "tests/support/WeaponModelTestDouble.h"
 
 namespace qJ::test {
 
 // Writes down the queued and one-shot sounds.
-struct RecordingSounds : ISoundManager {
+struct RecordingSounds : SoundsTestDouble {
   std::vector<std::string> played;
   void Play(std::string_view clip) override { played.emplace_back(clip); }
   void Play(std::string_view clip, const eng::SceneObject&) override { played.emplace_back(clip); }
@@ -147,7 +147,7 @@ class WeaponRig : public eng::test::EngineTest {
     return StepUntil([this] { return !decor->IsSwitching(); }, 240);
   }
 
-  std::shared_ptr<MemoryWeaponModel> model = std::make_shared<MemoryWeaponModel>();
+  std::shared_ptr<WeaponModelTestDouble> model = std::make_shared<WeaponModelTestDouble>();
   std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
   std::shared_ptr<RecordingUI> ui = std::make_shared<RecordingUI>();
   std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();

@@ -1,10 +1,11 @@
 #pragma once
 #include "player/hooks/IPlayerSettings.h"
 
-namespace qJ {
+namespace qJ::test {
 
-// Player settings held in memory, starting from the first-run values (tests set them freely).
-class MemoryPlayerSettings : public IPlayerSettings {
+// The tests' player settings: held in memory, starting from the first-run values, set freely.
+// The game reads the saved model through SavedPlayerSettings.
+class PlayerSettingsTestDouble : public IPlayerSettings {
  public:
   float sensitive = 0.5f;         // slider position, 0 to 1
   float sentiveFactor = 1.0f;     // look multiplier of the phone look
@@ -22,4 +23,4 @@ class MemoryPlayerSettings : public IPlayerSettings {
   void SetTutorUseHealthKitCount(int value) override { tutorUseHealthKitCount = value; }
 };
 
-}  // namespace qJ
+}  // namespace qJ::test

@@ -5,10 +5,11 @@
 
 #include "player/hooks/IWeaponModel.h"
 
-namespace qJ {
+namespace qJ::test {
 
-// The weapon model held in memory, starting from the first-run values (tests set them freely).
-class MemoryWeaponModel : public IWeaponModel, public Database::PMConfig::ComponentLevels {
+// The tests' weapon model: held in memory, starting from the first-run values, set freely. The
+// game reads the saved model through SavedWeaponModel.
+class WeaponModelTestDouble : public IWeaponModel, public Database::PMConfig::ComponentLevels {
  public:
   using GunComponentType = Database::PMConfig::GunComponentType;
 
@@ -33,4 +34,4 @@ class MemoryWeaponModel : public IWeaponModel, public Database::PMConfig::Compon
   }
 };
 
-}  // namespace qJ
+}  // namespace qJ::test
