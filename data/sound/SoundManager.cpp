@@ -6,14 +6,12 @@
 
 #include "data/model/ISettingStore.h"
 #include "data/sound/ISoundAnchor.h"
-#include "data/sound/MemorySettingStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/cache/AutoDestroyInTime.h"
-#include "framework/singleton/WorldServices.h"
 
 namespace Database {
 
@@ -25,8 +23,10 @@ void SoundManager::OnFirstFrame() {
     if (!*source) eng::Log::Error("SoundManager on '", Owner().Name(), "': no audio source '", field, "'");
   if (auto* anchor = GetWorld().GetService<ISoundAnchor>())
     if (auto position = anchor->Position()) Owner().SetPosition(*position);
-  SettingBgm(Settings().ToggleMusic());
-  SettingSfx(Settings().ToggleSfx());
+  if (ISettingStore* saved = ISettingStore::Of(GetWorld(), "SoundManager")) {
+    SettingBgm(saved->ToggleMusic());
+    SettingSfx(saved->ToggleSfx());
+  }
 }
 
 void SoundManager::OnFrame() {
@@ -191,10 +191,6 @@ std::shared_ptr<const eng::AudioClip> SoundManager::GetAudio(std::string_view na
     audioClips_.emplace(std::string(name), clip);
   }
   return clip;
-}
-
-ISettingStore& SoundManager::Settings() const {
-  return qJ::WorldServices::Get<ISettingStore, MemorySettingStore>(GetWorld());
 }
 
 }  // namespace Database
