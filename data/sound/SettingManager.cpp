@@ -47,7 +47,9 @@ void SettingManager::OnNotificationChange(bool value) {
 
 float SettingManager::SensitiveFactor(float slider) { return GlobalConfig::Instance().sensitiveCurve.Evaluate(slider); }
 
-ISettingStore* SettingManager::Settings() const { return ISettingStore::Of(GetWorld(), "SettingManager"); }
+ISettingStore* SettingManager::Settings() const {
+  return ISettingStore::Of(GetWorld(), "SettingManager");
+}
 
 void SettingManager::Report(const char* control) const {
   if (auto* analytics = GetWorld().GetService<ISettingAnalytics>()) analytics->Setting_Action(control);

@@ -23,9 +23,6 @@ class PageTest : public qJ::test::FrameworkTest {
     game::InstallGameModules(world);  // the scenes and pools name components of every module
     world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
   }
-
-  // Runs the click handlers of the object's button.
-  static void Click(eng::SceneObject& object) { object.GetComponent<eng::UIButton>()->onClick.Invoke(); }
 };
 
 }  // namespace mv::ui::test

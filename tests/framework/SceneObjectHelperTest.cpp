@@ -30,9 +30,6 @@ class SceneObjects : public FrameworkTest {
   eng::SceneObject& root = world.CreateObject("Root");
   eng::SceneObject& player = world.CreateObject("Player");
   eng::SceneObject& gun = world.CreateObject("Gun");
-
-  // Runs the click handlers of the object's widget-kit button.
-  static void Click(eng::SceneObject& object) { object.GetComponent<eng::UIButton>()->onClick.Invoke(); }
 };
 
 TEST_F(SceneObjects, ButtonsSoundTheirKindBeforeCallingBack) {
@@ -50,7 +47,8 @@ TEST_F(SceneObjects, ButtonsSoundTheirKindBeforeCallingBack) {
     if (clip) expected.insert(expected.begin(), std::string("sound ") + clip);
     EXPECT_EQ(journal, expected) << static_cast<int>(kind);
   }
-  EXPECT_EQ(gun.GetComponent<eng::UIButton>()->onClick.Size(), 1u);  // set up seven times, still one handler
+  // Set up seven times, still one handler.
+  EXPECT_EQ(gun.GetComponent<eng::UIButton>()->onClick.Size(), 1u);
   EXPECT_EQ(Helper::GetSoundURI(static_cast<Kind>(9)), "fx_btn_normal");
 }
 
