@@ -20,7 +20,6 @@
 #include "engine/ui/UISystem.h"
 #include "flow/PlayComponents.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/helpers/WidgetButtonKit.h"
 #include "framework/scene/CfgSceneSwicher.h"
 #include "framework/scene/SceneName.h"
 #include "menu/MenuComponents.h"
@@ -54,7 +53,6 @@ void InstallGameModules(eng::World& world) {
 
   // The game's modules, the framework first.
   qJ::RegisterFrameworkComponents(registry);
-  qJ::WidgetButtonKit::Install(world);
   Database::RegisterDataComponents(registry);
   qJ::InstallPlatform(world);  // the off-phone host: the bridge's fixed fallbacks
   Database::InstallSound(world);  // with the audio components

@@ -8,10 +8,10 @@
 
 #include "data/model/GXModel.h"
 #include "data/model/ModelClock.h"
-#include "data/model/ModelHost.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/support/HostlessModelHost.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Menu {
   Database::PMConfig::PMConfigReader tables;
   eng::WallClock device;
   Database::ModelClock clock{device};
-  Database::ModelHost host;
+  Database::test::HostlessModelHost host;
   std::unique_ptr<GXModel> model;
 };
 

@@ -2,6 +2,7 @@
 // the de-duplication keeps the playback to one per name, so the cost is the queue's.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/FrameworkComponents.h"
+#include "tests/support/MemorySettingStore.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void BM_SoundFrameBurst(benchmark::State& state) {
   eng::InstallAudio(world, eng::AudioOutput::Recording);
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::InstallSound(world);
+  world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
   eng::SceneObject& root = world.CreateObject("SoundManager");
   SoundManager& sound = root.AddComponent<SoundManager>();
   using Field = eng::Handle<eng::AudioSource> SoundManager::*;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 
 #include "data/DataComponents.h"
 #include "engine/core/Resources.h"
@@ -8,9 +9,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/helpers/WidgetButtonKit.h"
 #include "level/LevelComponents.h"
 #include "player/PlayerComponents.h"
+#include "tests/support/MemorySettingStore.h"
 #include "ui/GameUiComponents.h"
 
 namespace fuzz {
@@ -27,8 +28,8 @@ inline void InstallGameUi(eng::World& world, const std::filesystem::path& conten
   mv::ui::RegisterGameUiComponents(world.Registry());
   qJ::RegisterLevelComponents(world.Registry());
   qJ::RegisterPlayerComponents(world.Registry());
-  qJ::WidgetButtonKit::Install(world);
   mv::ui::InstallGameUi(world);
+  world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
   world.GetResources().SetContentRoot(contentRoot);
 }
 

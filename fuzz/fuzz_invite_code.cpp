@@ -8,11 +8,11 @@
 #include "data/model/Base24.h"
 #include "data/model/GXModel.h"
 #include "data/model/ModelClock.h"
-#include "data/model/ModelHost.h"
 #include "data/tables/PMConfigReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/support/HostlessModelHost.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Setup {
   Database::PMConfig::PMConfigReader tables;
   eng::WallClock device;
   Database::ModelClock clock{device};
-  Database::ModelHost host;
+  Database::test::HostlessModelHost host;
 };
 
 }  // namespace

@@ -14,13 +14,13 @@
 
 #include "data/model/GXModel.h"
 #include "data/model/ModelClock.h"
-#include "data/model/ModelHost.h"
 #include "data/model/ServerClock.h"
 #include "data/tables/PMConfigReader.h"
 #include "data/tables/Weapon.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/support/HostlessModelHost.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   device.SetFixedUtc(1'710'072'000.0 + static_cast<double>(in.Int()));
   FixedServerClock server((flags & 1) ? static_cast<std::int64_t>(in.Int()) * 1000 : 0);
   const Database::ModelClock clock(device, (flags & 2) ? &server : nullptr);
-  Database::ModelHost host;
+  Database::test::HostlessModelHost host;
   const auto prefs = eng::PreferenceStore::InMemory();
   if (flags & 4) {
     GXModel first(*prefs, setup.tables, clock, host, "1.2.4");

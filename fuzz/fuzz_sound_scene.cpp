@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "data/sound/SoundComponents.h"
@@ -15,6 +16,7 @@
 #include "engine/core/World.h"
 #include "framework/FrameworkComponents.h"
 #include "fuzz/FuzzFolder.h"
+#include "tests/support/MemorySettingStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::RegisterAudioComponents(world.Registry());
   qJ::RegisterFrameworkComponents(world.Registry());
   Database::InstallSound(world);
+  world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
   world.SetBuildList({"S"});
   if (!world.LoadScene("S")) return 0;
   world.RunFrame({0.016f, 0.016f});

@@ -9,7 +9,6 @@
 #include "level/LevelLoaderAccess.h"
 #include "level/LevelMissionManager.h"
 #include "level/PlaceholderActor.h"
-#include "level/PlayControllerScreens.h"
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/SceneLoader.h"
@@ -108,7 +107,6 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
 void InstallLevel(eng::World& world) {
   world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>());
   PlayingScreens::Install(world);
-  PlayControllerScreens::Install(world);
   Database::PMConfig::Level::SetDailyEventFactory(
       [] { return DailyEventLevelFactory::Instance().Create(); });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "level/PlayingUIManager.h"
 #include "ui/MainUIManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/WinTopBar.h"
@@ -10,7 +11,7 @@
 namespace mv::ui {
 
 bool MenuControllerScreens::Next(bool playScene, const std::string& key, const Messages& messages) {
-  if (playScene) return PlayControllerScreens::Next(playScene, key, messages);
+  if (playScene) return qJ::PlayingUIManager::Instance().Next(key, messages);
   return qJ::MainUIManager::Instance().Next(key, messages);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "level/PlayControllerScreens.h"
+#include "platform/controller/ControllerScreens.h"
 
 namespace eng {
 class World;
@@ -8,9 +8,9 @@ class World;
 namespace mv::ui {
 
 // The controller's screens in both scenes: its dialogs open on the loaded scene's manager (the
-// menu's MainUIManager outside a level), the top bar it redraws is the scene's WinTopBar and its
-// change labels are the scene's UIEffectManager.
-class MenuControllerScreens : public qJ::PlayControllerScreens {
+// menu's MainUIManager outside a level, PlayingUIManager over the current screen in one), the top
+// bar it redraws is the scene's WinTopBar and its change labels are the scene's UIEffectManager.
+class MenuControllerScreens : public Database::ControllerScreens {
  public:
   bool Next(bool playScene, const std::string& key, const Messages& messages) override;
   void RefreshTopBar() override;

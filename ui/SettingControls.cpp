@@ -1,13 +1,11 @@
 #include "ui/SettingControls.h"
 
 #include "data/model/ISettingStore.h"
-#include "data/sound/MemorySettingStore.h"
 #include "data/sound/SettingManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIToggle.h"
-#include "framework/singleton/WorldServices.h"
 
 namespace mv::ui {
 namespace {
@@ -37,8 +35,9 @@ void BindToggle(eng::Handle<eng::UIToggle>& field, eng::UIToggle* toggle, bool s
 
 void SettingControls::Bind(eng::SceneObject& root, const Paths& paths) {
   eng::World& world = root.GetWorld();
-  const Database::ISettingStore& saved =
-      qJ::WorldServices::Get<Database::ISettingStore, Database::MemorySettingStore>(world);
+  const Database::ISettingStore* store = Database::ISettingStore::Of(world, "SettingControls");
+  if (!store) return;  // nothing to show or store: the controls stay as their page has them
+  const Database::ISettingStore& saved = *store;
   using Database::SettingManager;
   BindToggle(music, Find<eng::UIToggle>(root, paths.music), saved.ToggleMusic(),
              &SettingManager::OnMusicChange);

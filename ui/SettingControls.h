@@ -33,7 +33,8 @@ class SettingControls {
   eng::Handle<eng::UISlider> sensitivity;
 
   // Finds the controls below `root`, sets them from the saved settings without reporting a
-  // change, and replaces their change handlers by the SettingManager's.
+  // change, and replaces their change handlers by the SettingManager's. Without saved settings
+  // in the world (logged) nothing is bound.
   void Bind(eng::SceneObject& root, const Paths& paths);
 };
 

@@ -1,10 +1,15 @@
 #pragma once
 
+namespace eng {
+class World;
+}
+
 namespace Database {
 
 // The player's saved settings as the sound service and the settings handlers use them. The
-// saved model fills this seam (its accessors carry these names); until a world has one, an
-// in-memory store with the first-run values stands in (MemorySettingStore).
+// saved model's settings (GXSetting) are the implementation: the game installs them as this
+// world service at start-up, before any scene loads. Tests without a saved model install a
+// store of their own.
 class ISettingStore {
  public:
   virtual ~ISettingStore() = default;
@@ -22,6 +27,10 @@ class ISettingStore {
   // --- look sensitivity: the slider's position, 0 to 1
   virtual float Sensitive() const = 0;
   virtual void SetSensitive(float value) = 0;
+
+  // The world's saved settings; none, with an error naming `reader`, in a world the game did not
+  // boot (there is nothing to read or store the settings in, so they are neither).
+  static ISettingStore* Of(eng::World& world, const char* reader);
 };
 
 }  // namespace Database

@@ -33,7 +33,7 @@ class SettingManager : public qJ::SingletonScript<SettingManager> {
   static float SensitiveFactor(float slider);
 
  private:
-  ISettingStore& Settings() const;
+  ISettingStore* Settings() const;
   void Report(const char* control) const;
 };
 

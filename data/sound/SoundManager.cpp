@@ -6,14 +6,12 @@
 
 #include "data/model/ISettingStore.h"
 #include "data/sound/ISoundAnchor.h"
-#include "data/sound/MemorySettingStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/cache/AutoDestroyInTime.h"
-#include "framework/singleton/WorldServices.h"
 
 namespace Database {
 
@@ -24,8 +22,10 @@ void SoundManager::OnFirstFrame() {
   for (const auto& [field, source] : required)
     if (!*source) eng::Log::Error("SoundManager on '", Owner().Name(), "': no audio source '", field, "'");
   FollowAnchor();
-  SettingBgm(Settings().ToggleMusic());
-  SettingSfx(Settings().ToggleSfx());
+  if (ISettingStore* saved = ISettingStore::Of(GetWorld(), "SoundManager")) {
+    SettingBgm(saved->ToggleMusic());
+    SettingSfx(saved->ToggleSfx());
+  }
 }
 
 void SoundManager::OnFrame() {
@@ -198,10 +198,6 @@ std::shared_ptr<const eng::AudioClip> SoundManager::GetAudio(std::string_view na
     audioClips_.emplace(std::string(name), clip);
   }
   return clip;
-}
-
-ISettingStore& SoundManager::Settings() const {
-  return qJ::WorldServices::Get<ISettingStore, MemorySettingStore>(GetWorld());
 }
 
 }  // namespace Database

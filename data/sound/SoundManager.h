@@ -126,7 +126,6 @@ class SoundManager : public qJ::SingletonBehaviour<SoundManager> {
   // A new running-steps clip once the last one has ended.
   void RefreshRunStep();
   static void Turn(eng::AudioSource* source, bool flag);
-  ISettingStore& Settings() const;
 
   std::map<std::string, std::shared_ptr<const eng::AudioClip>, std::less<>> audioClips_;  // per service
   std::vector<Request> waitToPlay_;                         // this frame's queue, first request of a name

@@ -7,7 +7,7 @@
 #include "framework/cache/AutoDestroyInTime.h"
 #include "framework/cache/TempContainer.h"
 #include "framework/cache/TemplateManager.h"
-#include "framework/helpers/IButtonKit.h"
+#include "framework/helpers/WidgetButtonKit.h"
 #include "framework/helpers/ISoundPlayer.h"
 
 namespace qJ {
@@ -109,12 +109,7 @@ std::function<void()> SceneObjectHelper::ClickHandler(std::function<void()> call
 
 eng::Component* SceneObjectHelper::AddButtonScript(eng::SceneObject& object, std::function<void()> callback,
                                                    BtnType type) {
-  auto* kit = object.GetWorld().GetService<IButtonKit>();
-  if (!kit) {
-    eng::Log::Error("button on '", object.Name(), "': no widget kit to make buttons with");
-    return nullptr;
-  }
-  return kit->SetUpButton(object, ClickHandler(std::move(callback), type));
+  return WidgetButtonKit::SetUpButton(object, ClickHandler(std::move(callback), type));
 }
 
 eng::Component* SceneObjectHelper::AddButtonScriptInChild(eng::SceneObject& object, std::string_view path,

@@ -44,7 +44,7 @@ class SceneObjectHelper {
   static std::string_view GetSoundURI(BtnType type);
   // What a click does: the kind's sound once (none for None), then the callback.
   static std::function<void()> ClickHandler(std::function<void()> callback, BtnType type);
-  // Makes the object a button with that one click handler; nothing (logged) without a button kit.
+  // Makes the object a button of the widget kit with that one click handler (WidgetButtonKit).
   static eng::Component* AddButtonScript(eng::SceneObject& object, std::function<void()> callback,
                                          BtnType type = BtnType::Normal);
   // The same, kind Normal, on the child at the path; nothing (logged) when there is no such child.

@@ -1,7 +1,5 @@
 #include "framework/helpers/WidgetButtonKit.h"
 
-#include <memory>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -21,10 +19,6 @@ eng::Component* WidgetButtonKit::SetUpButton(eng::SceneObject& object, std::func
   if (auto* image = object.GetComponent<eng::UIImageButton>()) object.GetWorld().Destroy(image);
   button.onClick.Set(std::move(onClick));
   return &button;
-}
-
-void WidgetButtonKit::Install(eng::World& world) {
-  world.SetService<IButtonKit>(std::make_shared<WidgetButtonKit>());
 }
 
 }  // namespace qJ

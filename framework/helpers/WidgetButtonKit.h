@@ -1,19 +1,20 @@
 #pragma once
-#include "framework/helpers/IButtonKit.h"
+#include <functional>
 
 namespace eng {
-class World;
-}
+class Component;
+class SceneObject;
+}  // namespace eng
 
 namespace qJ {
 
 // Button set-up on the engine's widget kit: the object gets a hit area that follows its widget,
 // the kit's button with one click handler, and loses its image button.
-class WidgetButtonKit : public IButtonKit {
+class WidgetButtonKit {
  public:
-  eng::Component* SetUpButton(eng::SceneObject& object, std::function<void()> onClick) override;
-  // Makes it the world's button kit.
-  static void Install(eng::World& world);
+  // Makes the object a button whose only click handler is `onClick`, replacing any earlier ones;
+  // returns the button.
+  static eng::Component* SetUpButton(eng::SceneObject& object, std::function<void()> onClick);
 };
 
 }  // namespace qJ

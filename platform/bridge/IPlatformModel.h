@@ -4,8 +4,10 @@
 namespace qJ {
 
 // What the host bridge needs of the saved model and its controller, and what it hands to them.
-// The controller installs itself as this world service; without one the bridge has no times to
-// flush, records no purchase requests and so grants nothing.
+// The controller (GXController) installs itself as this world service when the game builds it
+// at start-up, before the first host message; the bridge is built and tested without a saved
+// model, and in a world without one it has no times to flush, records no purchase requests and
+// so grants nothing.
 class IPlatformModel {
  public:
   // Seconds until each regenerator is full again, for the host's notifications.

@@ -106,7 +106,8 @@ void PlatformSession::DeliverMessages() {
       continue;
     }
     try {
-      if (vq::SDK::IHostMessageReceiver* receiver = route->second()) receiver->OnHostMessage(message.methodName, message.argument);
+      if (VantorHandler* receiver = route->second())
+        receiver->OnHostMessage(message.methodName, message.argument);
     } catch (const std::exception& e) {
       eng::Log::Error("host message ", Cut(message.objectName), ".", Cut(message.methodName),
                       " failed: ", e.what());

@@ -6,7 +6,6 @@
 
 #include "platform/bridge/SyncServerClock.h"
 #include "platform/host/IHostBridge.h"
-#include "platform/host/IHostMessageReceiver.h"
 
 namespace eng {
 class World;
@@ -15,14 +14,15 @@ class World;
 namespace qJ {
 
 class IPlatformModel;
+class VantorHandler;
 
 // One run's connection to the host app, kept as a world service: the installed host, the queue
 // that brings its messages to the main thread, the synchronised clock and the facade's pacing
 // state. A world without one gets the off-phone host on first use.
 class PlatformSession {
  public:
-  // Finds (or makes on demand) the receiver of the messages for one scene object.
-  using Resolver = std::function<vq::SDK::IHostMessageReceiver*()>;
+  // Finds (or makes on demand) the scene object's handler that takes its messages.
+  using Resolver = std::function<VantorHandler*()>;
 
   // --- interstitial pacing, for the whole run ---
   int showAdCount = 0;                 // interstitial requests the host took this run

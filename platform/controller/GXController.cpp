@@ -24,6 +24,7 @@
 #include "platform/bridge/PlatformSession.h"
 #include "platform/controller/CurrencyPacks.h"
 #include "platform/controller/PendingPurchases.h"
+#include "platform/controller/ScreenlessControllerScreens.h"
 #include "platform/messages/VantorHandler.h"
 
 namespace Database {
@@ -452,7 +453,9 @@ void GXController::PlaySound(std::string_view clip) {
 
 std::string GXController::UnlockedLevels() const { return std::to_string(model->UnlockLevelNum()); }
 
-ControllerScreens& GXController::Screens() { return qJ::WorldServices::Get<ControllerScreens>(GetWorld()); }
+ControllerScreens& GXController::Screens() {
+  return qJ::WorldServices::Get<ControllerScreens, ScreenlessControllerScreens>(GetWorld());
+}
 
 eng::PreferenceStore& GXController::Prefs() {
   eng::World& world = GetWorld();

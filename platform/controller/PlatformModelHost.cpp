@@ -9,7 +9,7 @@
 #include "platform/analytics/SkarrowLogger.h"
 #include "platform/bridge/BrumblePlatform.h"
 #include "framework/singleton/WorldServices.h"
-#include "platform/controller/ControllerScreens.h"
+#include "platform/controller/ScreenlessControllerScreens.h"
 
 namespace Database {
 
@@ -44,6 +44,8 @@ void PlatformModelHost::WatchVideoAD(const std::string& type, const std::string&
   SkarrowLogger::Instance().WatchVideoAD(type, count);
 }
 
-void PlatformModelHost::RefreshTopBar() { qJ::WorldServices::Get<ControllerScreens>(world_).RefreshTopBar(); }
+void PlatformModelHost::RefreshTopBar() {
+  qJ::WorldServices::Get<ControllerScreens, ScreenlessControllerScreens>(world_).RefreshTopBar();
+}
 
 }  // namespace Database

@@ -9,8 +9,8 @@
 namespace vq::SDK {
 
 // The way to the host app around the game: named methods called on its current activity, and
-// messages back. The phone's host app is one implementation; off the phone the fixed fallbacks
-// stand in, and tests script one.
+// messages back. The phone's host app is one implementation; off the phone OffAndroidHost stands
+// in with the fixed fallbacks, and tests script one.
 class IHostBridge {
  public:
   virtual ~IHostBridge() = default;

@@ -3,8 +3,9 @@
 
 namespace vq::SDK {
 
-// The host of a game off the phone (the desktop game, tests by default): there is no host app,
-// so nothing is called, nothing answers and every operation keeps its fixed fallback.
+// The host bridge's off-phone stand-in (the desktop game; tests unless they script a host):
+// there is no host app, so nothing is called, nothing answers and every operation keeps its
+// fixed fallback.
 class OffAndroidHost final : public IHostBridge {
  public:
   DeviceFacts facts;  // a desktop counts as a capable device

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "platform/host/IHostMessageReceiver.h"
 #include "platform/messages/OwnedCallbacks.h"
 
 namespace qJ {
@@ -17,7 +16,7 @@ class IPlatformModel;
 // time and purchase results. Screens register their callbacks here; every callback belongs to
 // an owner and is dropped when the owner goes. Messages arrive in a frame's input phase through
 // the platform's queue, never inside a host call.
-class VantorHandler : public eng::Component, public vq::SDK::IHostMessageReceiver {
+class VantorHandler : public eng::Component {
  public:
   // The lifecycle messages of "Handle", by their exact names.
   enum class Message { onCreate = 0, onStart = 1, onResume = 2, onPause = 3, onStop = 4, onDestroy = 5, onFullScreenClosed = 6 };
@@ -66,8 +65,10 @@ class VantorHandler : public eng::Component, public vq::SDK::IHostMessageReceive
   // model does not grant it again.
   bool TakeGrant(int id);
 
-  // --- IHostMessageReceiver ---
-  void OnHostMessage(std::string_view method, std::string_view argument) override;
+  // --- the host's messages ---
+  // Takes one message by its method name; runs on the main thread in a frame's input phase,
+  // never inside a host call.
+  void OnHostMessage(std::string_view method, std::string_view argument);
 
  protected:
   void OnCreate() override;

@@ -36,6 +36,7 @@ class RecordingHost : public ModelHost {
   void WatchVideoAD(const std::string& type, const std::string& count) override {
     calls.push_back("WatchVideoAD " + type + " " + count);
   }
+  void RefreshTopBar() override {}  // the model's tests have no screens
   int Count(const std::string& call) const;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/ui/UIImageButton.h"
 #include "framework/helpers/ISoundPlayer.h"
 #include "framework/helpers/SceneObjectHelper.h"
-#include "framework/helpers/WidgetButtonKit.h"
 #include "tests/ui/UiFixture.h"
 
 namespace eng::test {
@@ -16,7 +15,6 @@ class ButtonKit : public UiTest {
     void PlayOneShot(std::string_view clip) override { journal->push_back(std::string(clip)); }
   };
   ButtonKit() {
-    qJ::WidgetButtonKit::Install(world);
     auto sound = std::make_shared<Sound>();
     sound->journal = &journal;
     world.SetService<qJ::ISoundPlayer>(sound);

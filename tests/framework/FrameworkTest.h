@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UIButton.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/scene/ILoadingHooks.h"
 #include "framework/scene/ISwitchUi.h"
@@ -64,6 +65,10 @@ class FrameworkTest : public eng::test::EngineTest {
     world.RegisterSceneBuilder("Idle", [](eng::World&) {});
     world.RegisterSceneBuilder("Other", [](eng::World&) {});
     world.LoadScene("Idle");
+  }
+  // Runs the click handlers of the widget-kit button the game's button set-up put on the object.
+  static void Click(eng::SceneObject& object) {
+    object.GetComponent<eng::UIButton>()->onClick.Invoke();
   }
   // Installs the recording stand-ins for the screens and the later loading hooks.
   void RecordSwitches() {

@@ -250,20 +250,23 @@ TEST_F(PageManager, InitButtonRewiresAChildAndAnswersNoneForAMissingOne) {
                              qJ::SceneObjectHelper::BtnType::None),
             nullptr);
   EXPECT_EQ(child->GetComponent<eng::UIImageButton>(), nullptr);
-  buttons->clicks.back()();
+  Click(*child);
   EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PageManager, TheTopBarsBackButtonGoesBackWhilePressesAreAllowed) {
   auto bar = pages.GetOrNewPage<PageTopBar>();
-  ASSERT_EQ(buttons->buttons, std::vector<std::string>{"prefightstadium_topbar_backbutton"});
+  eng::SceneObject* back = bar->SceneObject()->FindChild(PageTopBar::kBackButtonPath);
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(bar->SceneObject()->GetComponentsInChildren<eng::UIButton>(true),
+            std::vector<eng::UIButton*>{back->GetComponent<eng::UIButton>()});
   auto first = pages.Show<LocalPage>();
   pages.Show<GlobalPage>();
   bar->canPress = false;
-  buttons->clicks.front()();
+  Click(*back);
   EXPECT_NE(pages.currentPage, first);
   bar->canPress = true;
-  buttons->clicks.front()();
+  Click(*back);
   EXPECT_EQ(pages.currentPage, first);
   EXPECT_TRUE(errors.empty());
 }

@@ -1,6 +1,4 @@
-#include <map>
-
-#include "framework/helpers/IButtonKit.h"
+#include "engine/ui/UIButton.h"
 #include "framework/helpers/ISoundPlayer.h"
 #include "framework/helpers/SceneObjectExtensions.h"
 #include "framework/helpers/SceneObjectHelper.h"
@@ -19,30 +17,16 @@ class RecordingSound : public ISoundPlayer {
   void PlayOneShot(std::string_view clip) override { journal->push_back("sound " + std::string(clip)); }
 };
 
-// Stands in for the widget kit: one click handler per object, replaced on each set-up.
-class FakeButtonKit : public IButtonKit {
- public:
-  class Button : public eng::Component {};
-  std::map<const eng::SceneObject*, std::function<void()>> handlers;
-  eng::Component* SetUpButton(eng::SceneObject& object, std::function<void()> onClick) override {
-    handlers[&object] = std::move(onClick);
-    return &object.GetOrAddComponent<Button>();
-  }
-  void Click(const eng::SceneObject& object) { handlers.at(&object)(); }
-};
-
 class SceneObjects : public FrameworkTest {
  protected:
   SceneObjects() {
     sound->journal = &journal;
     world.SetService<ISoundPlayer>(sound);
-    world.SetService<IButtonKit>(kit);
     player.SetParent(&root);
     gun.SetParent(&player);
   }
   std::vector<std::string> journal;
   std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-  std::shared_ptr<FakeButtonKit> kit = std::make_shared<FakeButtonKit>();
   eng::SceneObject& root = world.CreateObject("Root");
   eng::SceneObject& player = world.CreateObject("Player");
   eng::SceneObject& gun = world.CreateObject("Gun");
@@ -58,24 +42,23 @@ TEST_F(SceneObjects, ButtonsSoundTheirKindBeforeCallingBack) {
   for (const auto& [kind, clip] : cases) {
     journal.clear();
     ASSERT_NE(Helper::AddButtonScript(gun, [&] { journal.push_back("clicked"); }, kind), nullptr);
-    kit->Click(gun);
+    Click(gun);
     std::vector<std::string> expected{"clicked"};
     if (clip) expected.insert(expected.begin(), std::string("sound ") + clip);
     EXPECT_EQ(journal, expected) << static_cast<int>(kind);
   }
-  EXPECT_EQ(kit->handlers.size(), 1u);  // set up seven times, still one handler
+  // Set up seven times, still one handler.
+  EXPECT_EQ(gun.GetComponent<eng::UIButton>()->onClick.Size(), 1u);
   EXPECT_EQ(Helper::GetSoundURI(static_cast<Kind>(9)), "fx_btn_normal");
 }
 
-TEST_F(SceneObjects, ButtonsInChildrenAndWithoutAKit) {
+TEST_F(SceneObjects, ButtonsInChildren) {
   journal.clear();
   ASSERT_NE(Helper::AddButtonScriptInChild(root, "Player/Gun", [&] { journal.push_back("fire"); }), nullptr);
-  kit->Click(gun);
+  Click(gun);
   EXPECT_EQ(journal, (std::vector<std::string>{"sound fx_btn_normal", "fire"}));
   EXPECT_EQ(Helper::AddButtonScriptInChild(root, "Player/Knife", [] {}), nullptr);
   EXPECT_TRUE(LoggedError("Knife"));
-  world.SetService<IButtonKit>(nullptr);
-  EXPECT_EQ(Helper::AddButtonScript(gun, [] {}), nullptr);
 }
 
 TEST_F(SceneObjects, PathsFromTheRootAndBack) {

@@ -9,7 +9,6 @@
 
 #include "data/model/GXModel.h"
 #include "data/sound/ISettingAnalytics.h"
-#include "data/sound/MemorySettingStore.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -21,6 +20,7 @@
 #include "platform/controller/GXController.h"
 #include "platform/messages/VantorHandler.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/MemorySettingStore.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/AbsPanelState.h"

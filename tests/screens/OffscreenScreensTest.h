@@ -9,10 +9,10 @@
 #include "engine/particles/ParticleRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/helpers/WidgetButtonKit.h"
 #include "level/LevelComponents.h"
 #include "player/PlayerComponents.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MemorySettingStore.h"
 #include "tests/support/ReferenceImage.h"
 #include "ui/GameUiComponents.h"
 #include "ui/LoadingManager.h"
@@ -44,8 +44,8 @@ class OffscreenScreensTest : public eng::test::EngineTest {
     qJ::RegisterLevelComponents(world.Registry());
     // The HUD's buttons carry the player's input parts.
     qJ::RegisterPlayerComponents(world.Registry());
-    qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
+    world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
   }
   void Instantiate(const std::string& path) {
     auto object = world.GetResources().Load<eng::TemplateAsset>(path);

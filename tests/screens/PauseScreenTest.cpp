@@ -10,7 +10,6 @@
 #include "data/model/GXModel.h"
 #include "data/sound/IJoystickMode.h"
 #include "data/sound/ISettingAnalytics.h"
-#include "data/sound/MemorySettingStore.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/UISlider.h"
@@ -20,6 +19,7 @@
 #include "level/PlayingUIManager.h"
 #include "platform/controller/GXController.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/MemorySettingStore.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/UIPauseState.h"
 

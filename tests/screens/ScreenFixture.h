@@ -11,12 +11,12 @@
 #include "engine/ui/UISprite.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/ISoundPlayer.h"
-#include "framework/helpers/WidgetButtonKit.h"
 #include "framework/ui/IPlayingTutorial.h"
 #include "framework/ui/IScreenTutorials.h"
 #include "framework/ui/ITopBar.h"
 #include "level/LevelComponents.h"
 #include "player/PlayerComponents.h"
+#include "tests/support/MemorySettingStore.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/GameUiComponents.h"
 
@@ -68,8 +68,8 @@ class ScreenTest : public eng::test::UiTest {
     qJ::RegisterLevelComponents(world.Registry());
     // The HUD's buttons carry the player's input parts.
     qJ::RegisterPlayerComponents(world.Registry());
-    qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
+    world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
     topBar->journal = &journal;
     sound->journal = &journal;
     world.SetService<qJ::ISoundPlayer>(sound);

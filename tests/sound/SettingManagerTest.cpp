@@ -78,6 +78,21 @@ TEST_F(Settings, WithoutASoundServiceOrJoystickTheValuesAreStillStored) {
   EXPECT_EQ(analytics->actions, (std::vector<std::string>{"Music", "Sfx", "Joystick"}));
 }
 
+// A world the game did not boot has no saved settings: the service and the handlers say so,
+// changes still apply and are reported, and nothing pretends to store them.
+TEST_F(Settings, WithoutSavedSettingsChangesApplyAndTheMissingStoreIsLogged) {
+  world.SetService<ISettingStore>(nullptr);
+  MakeService();
+  Step();
+  EXPECT_TRUE(LoggedError("SoundManager: no saved settings"));
+  EXPECT_TRUE(sound->bgmToggle && sound->sfxToggle);
+  SettingManager& settings = SettingManager::Instance();
+  settings.OnMusicChange(false);
+  EXPECT_FALSE(sound->bgmToggle);
+  EXPECT_TRUE(LoggedError("SettingManager: no saved settings"));
+  EXPECT_EQ(analytics->actions, std::vector<std::string>{"Music"});
+}
+
 // The look factor follows the tuning values' sensitivity curve (content: 0.3, 1 and 2 at the
 // slider's ends and middle), also for the stored position on the first frame.
 TEST_F(Settings, TheLookFactorFollowsTheSensitivityCurve) {

@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/singleton/WorldServices.h"
 
 namespace Database::test {
 
@@ -18,6 +17,7 @@ SoundFixture::SoundFixture() {
   qJ::RegisterFrameworkComponents(world.Registry());
   RegisterDataComponents(world.Registry());
   InstallSound(world);
+  world.SetService<ISettingStore>(settings);
 }
 
 SoundManager& SoundFixture::MakeService(bool withOptional) {
@@ -49,10 +49,6 @@ SoundManager& SoundFixture::MakeService(bool withOptional) {
     sound->*spec.field = &source;
   }
   return *sound;
-}
-
-MemorySettingStore& SoundFixture::StoredSettings() {
-  return static_cast<MemorySettingStore&>(qJ::WorldServices::Get<ISettingStore, MemorySettingStore>(world));
 }
 
 eng::SceneObject& SoundFixture::Spot(const eng::Vector3& position) {

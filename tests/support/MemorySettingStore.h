@@ -3,8 +3,8 @@
 
 namespace Database {
 
-// Settings kept in memory only, starting at the first-run values: the stand-in while a world
-// has no saved model.
+// A test double of the saved settings: kept in memory only, starting at the first-run values,
+// for worlds the tests build without a saved model.
 class MemorySettingStore final : public ISettingStore {
  public:
   bool sfx = true;             // sound effects on
