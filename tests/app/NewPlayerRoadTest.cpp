@@ -28,6 +28,8 @@
 #include "menu/UIMainPageState.h"
 #include "menu/UISpinRewardState.h"
 #include "menu/UISpinState.h"
+#include "menu/UIUnlockWeaponState.h"
+#include "menu/UIWeaponState.h"
 #include "platform/bridge/PlatformSession.h"
 #include "platform/controller/CurrencyPacks.h"
 #include "platform/messages/VantorHandler.h"
@@ -49,6 +51,7 @@ using mv::ui::UIWinLoseState;
 // 2024-03-10 12:00:00 UTC: the clock of both starts, a few minutes apart.
 constexpr std::int64_t kNow = 1'710'072'000;
 constexpr std::int64_t kRestart = kNow + 300;
+constexpr const char* kRifle = "Weapon_2";  // unlocked at the sixth level, or for gold
 
 std::filesystem::path Folder() {
   return std::filesystem::temp_directory_path() / ("new-player-road-" + std::to_string(::getpid()));
@@ -76,7 +79,7 @@ struct Saved {
   std::string rifle;
   int rifleDamage = 0;
   float joystickX = 0.0f;
-  bool music = true, firstGiftClaimed = false;
+  bool music = true, sfx = true, firstGiftClaimed = false;
   int loginDays = 0;
   bool operator==(const Saved&) const = default;
 
@@ -91,6 +94,7 @@ struct Saved {
     s.rifleDamage = m.Weapon().CurrentLevel(s.rifle, Database::PMConfig::GunComponentType::Damage);
     s.joystickX = m.GxHudPosition().JoyStick().x;
     s.music = m.Setting().ToggleMusic();
+    s.sfx = m.Setting().ToggleSfx();
     s.firstGiftClaimed = m.DailyBonus().IsClaimed(1);
     s.loginDays = m.DailyBonus().NumConsecutiveLoginDay();
     return s;
@@ -103,7 +107,8 @@ std::ostream& operator<<(std::ostream& out, const Saved& s) {
   return out << ", cash " << s.cash << ", gold " << s.gold << ", energy " << s.energy
              << ", tutorial step " << s.tutorialStep << ", " << s.rifle << " damage "
              << s.rifleDamage << ", joystick x " << s.joystickX << ", music " << s.music
-             << ", first gift " << s.firstGiftClaimed << ", login days " << s.loginDays;
+             << ", effects " << s.sfx << ", first gift " << s.firstGiftClaimed << ", login days "
+             << s.loginDays;
 }
 
 class NewPlayerRoad : public MenuTutorialRoad {
@@ -145,15 +150,19 @@ class NewPlayerRoad : public MenuTutorialRoad {
     ASSERT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
     ASSERT_TRUE(OnTheHud());
   }
-  // The HUD's pause button, then the pause screen's Exit: back in the menus.
-  void PauseAndExit() {
+  // The HUD's pause button: the pause screen up and the game stopped.
+  void Pause() {
     ASSERT_NE(pointer.Tap(HudThumb::Hud(), mv::ui::UIPlayingState::kPauseButton), nullptr);
     ASSERT_TRUE(StepUntil([&] {
       return PlayScreens().CurrentStateKey() == PlayingUIManager::UI_PAUSE &&
              PlayScreens().CurrentState()->IsAvailable();
-    }));
+    })) << PlayScreens().CurrentStateKey();
     Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
     EXPECT_EQ(world.GetTime().TimeScale(), 0.0f) << "paused";
+  }
+  // The pause screen's Exit: back in the menus.
+  void PauseAndExit() {
+    ASSERT_NO_FATAL_FAILURE(Pause());
     ASSERT_NE(pointer.Tap(PlayPage(PlayingUIManager::UI_PAUSE), mv::ui::UIPauseState::kExitButton),
               nullptr);
     ASSERT_TRUE(ReachMenus());
@@ -197,7 +206,7 @@ TEST_F(NewPlayerRoad, AFirstStartPlaysThroughEveryScreenAndARestartFindsItAllSav
     EXPECT_GE(m.GetStarOfLevel(0), 1);
   }
   {
-    SCOPED_TRACE("the daily event's level, left by the pause screen");
+    SCOPED_TRACE("the daily event's level, paused, resumed and left by the pause screen");
     ASSERT_NO_FATAL_FAILURE(
         Tap(MainUIManager::UI_MAIN_PAGE, mv::ui::UIMainPageState::strDailyEvent));
     ASSERT_TRUE(ReachScreen(MainUIManager::UI_DAILY_EVENT));
@@ -206,6 +215,21 @@ TEST_F(NewPlayerRoad, AFirstStartPlaysThroughEveryScreenAndARestartFindsItAllSav
     ASSERT_NO_FATAL_FAILURE(IntoTheLevel());
     EXPECT_EQ(Level().LevelBean()->LevelID, mv::MenuEntry::kDailyEventLevel);
     EXPECT_EQ(m.Energy(), energy) << "the daily event is free";
+    // The effects turned off on the pause screen, then Resume: the level runs on.
+    ASSERT_NO_FATAL_FAILURE(Pause());
+    ASSERT_TRUE(m.Setting().ToggleSfx());
+    ASSERT_NE(pointer.Tap(PlayPage(PlayingUIManager::UI_PAUSE), mv::ui::UIPauseState::kSfxToggle),
+              nullptr);
+    EXPECT_FALSE(m.Setting().ToggleSfx());
+    ASSERT_NE(
+        pointer.Tap(PlayPage(PlayingUIManager::UI_PAUSE), mv::ui::UIPauseState::kResumeButton),
+        nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+      return PlayScreens().CurrentStateKey() == PlayingUIManager::UI_PLAYING &&
+             PlayScreens().CurrentState()->IsAvailable();
+    }));
+    EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+    Step(30, 1.0f / 60.0f, 1.0f / 60.0f);  // past the double-tap window
     ASSERT_NO_FATAL_FAILURE(PauseAndExit());
     ASSERT_NO_FATAL_FAILURE(BackTo(MainUIManager::UI_MAIN_PAGE));
   }
@@ -240,12 +264,12 @@ TEST_F(NewPlayerRoad, AFirstStartPlaysThroughEveryScreenAndARestartFindsItAllSav
     ASSERT_NO_FATAL_FAILURE(TapBar(mv::ui::WinTopBar::strBtnGold));
     ASSERT_TRUE(ReachScreen(MainUIManager::UI_CURRENCY));
     const int gold = m.Gold();
-    host->ReplyWith("purchase", {VantorHandler::kObjectName, "PurchaseSuccess", "0"});
+    host->ReplyWith("purchase", {VantorHandler::kObjectName, "PurchaseSuccess", "1"});
     ASSERT_NO_FATAL_FAILURE(
-        Tap(MainUIManager::UI_CURRENCY, mv::ui::UICurrencyState::GoldPackButton(1)));
+        Tap(MainUIManager::UI_CURRENCY, mv::ui::UICurrencyState::GoldPackButton(2)));
     Settle();
     EXPECT_EQ(host->CountOf("purchase"), 1u);
-    EXPECT_EQ(m.Gold(), gold + Database::CurrencyPacks::goldNum[0]) << "granted once";
+    EXPECT_EQ(m.Gold(), gold + Database::CurrencyPacks::goldNum[1]) << "granted once";
     ASSERT_NO_FATAL_FAILURE(BackTo(MainUIManager::UI_MAIN_PAGE));
   }
   {
@@ -287,6 +311,26 @@ TEST_F(NewPlayerRoad, AFirstStartPlaysThroughEveryScreenAndARestartFindsItAllSav
         Tap(mv::ui::UISpinRewardState::kKey, mv::ui::UISpinRewardState::kClaim));
     ASSERT_TRUE(ReachScreen(mv::ui::UISpinState::kKey));
     EXPECT_EQ(m.OneShot().SpinTotNum(), spins + 1);
+    ASSERT_NO_FATAL_FAILURE(BackTo(MainUIManager::UI_MAIN_PAGE));
+  }
+  {
+    SCOPED_TRACE("the weapon screen: a rifle beyond the player's level unlocked for gold");
+    using mv::ui::UIWeaponState;
+    ASSERT_NO_FATAL_FAILURE(Tap(MainUIManager::UI_MAIN_PAGE, mv::ui::UIMainPageState::strWeapon));
+    ASSERT_TRUE(ReachScreen(UIWeaponState::kKey));
+    ASSERT_TRUE(CentreWeaponCard(pointer, kRifle));
+    const auto& rifle = *Menus().GetState<UIWeaponState>(UIWeaponState::kKey)->chooseBean;
+    ASSERT_LT(m.UnlockLevelNum(), rifle.UnlockLevel) << "the rifle is still beyond reach";
+    const int gold = m.Gold();
+    ASSERT_NO_FATAL_FAILURE(Tap(UIWeaponState::kKey, "weapon_lock/weapon_lock_di"));
+    ASSERT_TRUE(ReachScreen(mv::ui::UIUnlockWeaponState::kKey));
+    ASSERT_NO_FATAL_FAILURE(
+        Tap(mv::ui::UIUnlockWeaponState::kKey, mv::ui::UIUnlockWeaponState::kAction));
+    Tap(mv::ui::UIUnlockWeaponState::kKey, mv::ui::UIUnlockWeaponState::kAction);  // once more
+    ASSERT_TRUE(ReachScreen(UIWeaponState::kKey));
+    EXPECT_EQ(m.Gold(), gold - rifle.UnlockGold) << "paid once";
+    EXPECT_TRUE(m.Weapon().IsBought(kRifle));
+    EXPECT_EQ(m.Weapon().MachineGunEuip(), kRifle);
     ASSERT_NO_FATAL_FAILURE(BackTo(MainUIManager::UI_MAIN_PAGE));
   }
   {

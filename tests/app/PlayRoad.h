@@ -25,6 +25,7 @@
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/TestLevelEntry.h"
+#include "menu/UIWeaponState.h"
 #include "platform/controller/GXController.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
@@ -34,6 +35,7 @@
 #include "tests/app/HudThumb.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UITestPointer.h"
+#include "ui/MainUIManager.h"
 #include "ui/UIPlayingState.h"
 #include "ui/UIWinLoseState.h"
 
@@ -188,6 +190,21 @@ class PlayRoad : public eng::test::EngineTest {
     if (!OnTheHud() || !pointer.Tap(HudThumb::Hud(), mv::ui::UIPlayingState::kShootButton))
       return false;
     return StepUntil([&] { return Mission().IsFail(); }, 4000, 1.0f / 10.0f);
+  }
+  // On the weapon screen: the carousel dragged one card at a time until the weapon's card is
+  // in the middle.
+  bool CentreWeaponCard(eng::UITestPointer& pointer, const std::string& weaponId) {
+    mv::ui::UIWeaponState& weapons =
+        *MainUIManager::Instance().GetState<mv::ui::UIWeaponState>(mv::ui::UIWeaponState::kKey);
+    const float card =
+        weapons.uiGrid->cellWidth * static_cast<float>(world.Screen().height) / 720.0f;
+    for (int drags = 0; drags < 10 && weapons.chooseBean->StringID != weaponId; ++drags) {
+      if (!pointer.PressAt(*pointer.ScreenPosition(*weapons.CenteredCard()))) return false;
+      for (int move = 0; move < 8; ++move) pointer.MoveBy({-card / 8, 0});
+      pointer.Release();
+      Step(60);
+    }
+    return weapons.chooseBean->StringID == weaponId;
   }
   LevelLoader& Level() { return LevelLoader::Instance(); }
   LevelMissionManager& Mission() { return *LevelMissionManager::Instance(); }
