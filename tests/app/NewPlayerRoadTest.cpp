@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UILabel.h"
 #include "menu/UIBonus199State.h"
 #include "menu/UIDailyEventState.h"
 #include "menu/UIDailyGiftState.h"
@@ -51,7 +51,8 @@ using mv::ui::UIWinLoseState;
 // 2024-03-10 12:00:00 UTC: the clock of both starts, a few minutes apart.
 constexpr std::int64_t kNow = 1'710'072'000;
 constexpr std::int64_t kRestart = kNow + 300;
-constexpr const char* kRifle = "Weapon_2";  // unlocked at the sixth level, or for gold
+constexpr const char* kRifle = "Weapon_2";       // unlocked at the sixth level, or for gold
+constexpr const char* kFirstRifle = "Weapon_4";  // the new player's, upgraded in the tutorial
 
 std::filesystem::path Folder() {
   return std::filesystem::temp_directory_path() / ("new-player-road-" + std::to_string(::getpid()));
@@ -76,8 +77,9 @@ std::shared_ptr<vq::SDK::TestHost> PhoneHost(std::int64_t now) {
 struct Saved {
   std::vector<int> stars;  // of the first levels
   int cash = 0, gold = 0, energy = 0, tutorialStep = 0;
-  std::string rifle;
-  int rifleDamage = 0;
+  std::string rifle;  // in the player's hands
+  bool bought = false;
+  int firstRifleDamage = 0;  // the level of the upgrade the tutorial bought
   float joystickX = 0.0f;
   bool music = true, sfx = true, firstGiftClaimed = false;
   int loginDays = 0;
@@ -91,7 +93,9 @@ struct Saved {
     s.energy = m.Energy();
     s.tutorialStep = m.TutorialStep();
     s.rifle = m.Weapon().MachineGunEuip();
-    s.rifleDamage = m.Weapon().CurrentLevel(s.rifle, Database::PMConfig::GunComponentType::Damage);
+    s.bought = m.Weapon().IsBought(kRifle);
+    s.firstRifleDamage =
+        m.Weapon().CurrentLevel(kFirstRifle, Database::PMConfig::GunComponentType::Damage);
     s.joystickX = m.GxHudPosition().JoyStick().x;
     s.music = m.Setting().ToggleMusic();
     s.sfx = m.Setting().ToggleSfx();
@@ -105,10 +109,10 @@ std::ostream& operator<<(std::ostream& out, const Saved& s) {
   out << "stars";
   for (int star : s.stars) out << " " << star;
   return out << ", cash " << s.cash << ", gold " << s.gold << ", energy " << s.energy
-             << ", tutorial step " << s.tutorialStep << ", " << s.rifle << " damage "
-             << s.rifleDamage << ", joystick x " << s.joystickX << ", music " << s.music
-             << ", effects " << s.sfx << ", first gift " << s.firstGiftClaimed << ", login days "
-             << s.loginDays;
+             << ", tutorial step " << s.tutorialStep << ", " << s.rifle << " in hand, bought "
+             << s.bought << ", first rifle's damage " << s.firstRifleDamage << ", joystick x "
+             << s.joystickX << ", music " << s.music << ", effects " << s.sfx << ", first gift "
+             << s.firstGiftClaimed << ", login days " << s.loginDays;
 }
 
 class NewPlayerRoad : public MenuTutorialRoad {
@@ -117,6 +121,7 @@ class NewPlayerRoad : public MenuTutorialRoad {
     eng::WallClock::SetTimeZone("UTC");
     world.Clock().SetFixedUtc(static_cast<double>(kNow));
     PlatformSession::Install(world, host);
+    world.SetService<mv::ILoadingHooks>(std::make_shared<GameLoadingHooks>());  // the game's own
   }
   ~NewPlayerRoad() override { std::filesystem::remove_all(Folder()); }
 
@@ -145,7 +150,7 @@ class NewPlayerRoad : public MenuTutorialRoad {
   eng::SceneObject& PlayPage(const char* key) { return *PlayScreens().Owner().FindChild(key); }
   // In the level that the last tap started, until its HUD is up.
   void IntoTheLevel() {
-    ASSERT_TRUE(Reach("Loading")) << world.SceneName() << " " << Menus().CurrentStateKey();
+    ASSERT_TRUE(Reach("Loading")) << world.SceneName();
     ASSERT_TRUE(StepUntil([] { return mv::PlayLoadingHelper::Instance().IsLoadingFinished(); }));
     ASSERT_FALSE(Level().IsBuildFailed()) << Level().BuildFailure();
     ASSERT_TRUE(OnTheHud());
@@ -400,6 +405,7 @@ TEST_F(NewPlayerRoad, AFirstStartPlaysThroughEveryScreenAndARestartFindsItAllSav
     EXPECT_TRUE(world.QuitRequested());
   }
   EXPECT_EQ(left.tutorialStep, Database::PMConfig::PMConfigReader::Instance().tutorial.Count());
+  EXPECT_EQ(left.firstRifleDamage, 2);
   EXPECT_TRUE(errors.empty()) << errors.front();
 
   SCOPED_TRACE("a restart on the same data folder");
