@@ -1,10 +1,11 @@
 // The whole game as a new player plays it, by taps on the real widgets of a booted game from an
-// empty data folder: the menu tutorial into the first level and its HUD tutorial, the levels it
-// leads to, the store, the weapon and upgrade screens and the offer; then the daily event and the
-// pause screen, a loss on the result screen, the currency shop (answered by the phone's host),
-// levels left until the energy runs out and the energy dialog's refill, the spin wheel, the
-// seven-day gift, invites, the settings dialog with the HUD layout editor, and the quit dialog.
-// A restart on the same data folder then finds everything the first start saved.
+// empty data folder, the phone's host answering as a test scripts it: the menu tutorial into the
+// first level and its HUD tutorial, the levels it leads to, the store, the weapon and upgrade
+// screens and the offer; then the daily event's level with the pause screen, the daily gold
+// plan, a loss on the result screen, the currency shop, levels left until the energy runs out and
+// the energy dialog's refill, the spin wheel, a rifle unlocked for gold, a friend's invite code,
+// the seven-day gift, the settings dialog with the HUD layout editor, and the quit dialog. A
+// restart on the same data folder then finds everything the first start saved.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +35,7 @@
 #include "platform/controller/CurrencyPacks.h"
 #include "platform/messages/VantorHandler.h"
 #include "tests/app/MenuTutorialRoad.h"
+#include "tests/support/FriendCode.h"
 #include "tests/support/TestHost.h"
 #include "ui/UICurrencyState.h"
 #include "ui/UICustomizeHudState.h"
@@ -82,7 +84,7 @@ struct Saved {
   int firstRifleDamage = 0;  // the level of the upgrade the tutorial bought
   float joystickX = 0.0f;
   bool music = true, sfx = true, firstGiftClaimed = false;
-  int loginDays = 0;
+  int loginDays = 0, friendsRedeemed = 0;
   bool operator==(const Saved&) const = default;
 
   static Saved Of(GXModel& m) {
@@ -101,6 +103,7 @@ struct Saved {
     s.sfx = m.Setting().ToggleSfx();
     s.firstGiftClaimed = m.DailyBonus().IsClaimed(1);
     s.loginDays = m.DailyBonus().NumConsecutiveLoginDay();
+    s.friendsRedeemed = m.Invite().RedeemedNum();
     return s;
   }
 };
@@ -112,7 +115,8 @@ std::ostream& operator<<(std::ostream& out, const Saved& s) {
              << ", tutorial step " << s.tutorialStep << ", " << s.rifle << " in hand, bought "
              << s.bought << ", first rifle's damage " << s.firstRifleDamage << ", joystick x "
              << s.joystickX << ", music " << s.music << ", effects " << s.sfx << ", first gift "
-             << s.firstGiftClaimed << ", login days " << s.loginDays;
+             << s.firstGiftClaimed << ", login days " << s.loginDays << ", friends' codes "
+             << s.friendsRedeemed;
 }
 
 class NewPlayerRoad : public MenuTutorialRoad {
@@ -339,12 +343,21 @@ TEST_F(NewPlayerRoad, AFirstStartPlaysThroughEveryScreenAndARestartFindsItAllSav
     ASSERT_NO_FATAL_FAILURE(BackTo(MainUIManager::UI_MAIN_PAGE));
   }
   {
-    SCOPED_TRACE("invites");
+    SCOPED_TRACE("invites: a friend's code typed and redeemed");
+    using mv::ui::UIInviteState;
     ASSERT_NO_FATAL_FAILURE(Tap(MainUIManager::UI_MAIN_PAGE, mv::ui::UIMainPageState::strInvite));
-    ASSERT_TRUE(ReachScreen(mv::ui::UIInviteState::kKey));
-    EXPECT_FALSE(m.Invite().InviteCode().empty());
-    ASSERT_NO_FATAL_FAILURE(Tap(mv::ui::UIInviteState::kKey, mv::ui::UIInviteState::kClose));
+    ASSERT_TRUE(ReachScreen(UIInviteState::kKey));
+    const int gold = m.Gold();
+    // The phone's keyboard types into the field; the taps are the player's.
+    Menus()
+        .GetState<UIInviteState>(UIInviteState::kKey)
+        ->input->SetValue(eng::test::FriendCode(m.Invite(), 1));
+    ASSERT_NO_FATAL_FAILURE(Tap(UIInviteState::kKey, UIInviteState::kRedeem));
+    Tap(UIInviteState::kKey, UIInviteState::kRedeem);  // once more while it closes
     ASSERT_TRUE(ReachScreen(MainUIManager::UI_MAIN_PAGE));
+    EXPECT_EQ(m.Gold(),
+              gold + Database::PMConfig::PMConfigReader::Instance().exGlobal.InviteFriendGold());
+    EXPECT_EQ(m.Invite().RedeemedNum(), 1);
   }
   {
     SCOPED_TRACE("the seven-day gift, which pops on the return to the start panel");
