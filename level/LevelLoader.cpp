@@ -34,6 +34,7 @@
 #include "level/PlaceholderActor.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
+#include "level/anim/CharacterAnimationController.h"
 #include "level/file/GxEvent.h"
 #include "level/vehicle/CarAI.h"
 #include "level/vehicle/VehicleEngine.h"
@@ -55,8 +56,6 @@ namespace qJ {
 namespace {
 
 using Database::PMConfig::Level;
-
-constexpr int kRiflemanLooks = 4;  // "Character/Enemy0" to "Enemy3"
 
 // Spawn-point sets and map objects by the row's map.
 struct MapNames {
@@ -117,7 +116,7 @@ void LevelLoader::OnCreate() {
 
 std::string LevelLoader::EntityPath(EntityType type) const {
   if (type == EntityType::EnemySoldier) {
-    std::string path = std::string(kTemplateFolder) + "Character/Enemy" +
+    std::string path = std::string(kTemplateFolder) + kRifleman +
                        std::to_string(eng::Random::Range(0, kRiflemanLooks));
     if (!BrumblePlatform::IsGoodPhone()) path += "_Y";
     return path;
@@ -297,11 +296,11 @@ eng::SceneObject* LevelLoader::LoadLevelEntity(const std::shared_ptr<JsonLevelEn
       break;
     case EntityType::EnemyHelicopter:
     case EntityType::EnemyCar:
+      object = GenVehicle(entity);
+      break;
     case EntityType::PlayerCar:
     case EntityType::PlayerHelicopter:
-      object = GenVehicle(entity);
-      if (object && (type == EntityType::PlayerCar || type == EntityType::PlayerHelicopter))
-        playerVehicle = eng::Handle<eng::SceneObject>(object);
+      object = LoadPlayerVehicle(entity);
       break;
     case EntityType::Barrel:
     case EntityType::ProtectZone:
@@ -363,6 +362,17 @@ eng::SceneObject* LevelLoader::GenVehicle(const std::shared_ptr<JsonLevelEntity>
   if (auto* car = object->GetComponent<CarAI>())
     car->maxSpeed *= entity->speedFactor > 0.0 ? static_cast<float>(entity->speedFactor) : 1.0f;
   SetUpActor(*object, entity);
+  return object;
+}
+
+eng::SceneObject* LevelLoader::LoadPlayerVehicle(const std::shared_ptr<JsonLevelEntity>& entity) {
+  eng::SceneObject* object = GenVehicle(entity);
+  if (!object) return nullptr;
+  // The helicopter's door gunner kneels to aim for the whole ride.
+  if (entity->type == EntityType::PlayerHelicopter)
+    if (auto* crew = object->GetComponentInChildren<CharacterAnimationController>())
+      crew->CrouchAim();
+  playerVehicle = eng::Handle<eng::SceneObject>(object);
   return object;
 }
 
