@@ -192,15 +192,58 @@ class NewPlayerRoad : public MenuTutorialRoad {
               0);
     ASSERT_NO_FATAL_FAILURE(Tap(MainUIManager::UI_CHOOSE_LEVEL, UILevelModeState::strStart));
   }
-  // The first level is won by the player's thumbs on the HUD, each soldier under the crosshair
-  // and the fire button; the later ones as the tutorial's own road wins them.
+  // The third level's tutorial by taps on its copies of the pause button and of the pause
+  // screen's layout button; the editor left by CANCEL and the pause screen by Resume.
+  void PlayThirdLevelsTutorial() {
+    using mv::ui::PlayingTutorialManager;
+    PlayingTutorialManager& tutorial = *PlayingTutorialManager::Instance();
+    ASSERT_EQ(tutorial.step, 0);
+    ASSERT_TRUE(OnTheHud());
+    ASSERT_TRUE(StepUntil([&] {
+      const eng::SceneObject* copy =
+          tutorial.panel->FindChild(PlayingTutorialManager::kPauseCopyButton);
+      return copy && copy->ActiveInHierarchy();
+    })) << "the pause button's copy shows";
+    Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
+    ASSERT_TRUE(pointer.Tap(*tutorial.panel, PlayingTutorialManager::kPauseCopyButton));
+    ASSERT_TRUE(StepUntil([&] {
+      return PlayScreens().CurrentStateKey() == PlayingUIManager::UI_PAUSE &&
+             PlayScreens().CurrentState()->IsAvailable();
+    }));
+    Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
+    ASSERT_TRUE(pointer.Tap(*tutorial.panel, PlayingTutorialManager::kCustomizeCopyButton));
+    ASSERT_TRUE(StepUntil([&] { return tutorial.step == 3; }, 600))
+        << tutorial.step << " " << PlayScreens().CurrentStateKey() << " "
+        << world.GetTime().TimeScale();
+    ASSERT_NE(pointer.Tap(PlayPage(PlayingUIManager::UI_CUSTOMIZE_HUD),
+                          mv::ui::UICustomizeHudState::kCancelButton),
+              nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+      return PlayScreens().CurrentStateKey() == PlayingUIManager::UI_PAUSE &&
+             PlayScreens().CurrentState()->IsAvailable();
+    })) << PlayScreens().CurrentStateKey();
+    Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
+    ASSERT_NE(
+        pointer.Tap(PlayPage(PlayingUIManager::UI_PAUSE), mv::ui::UIPauseState::kResumeButton),
+        nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !tutorial.isTutoring; }, 600)) << tutorial.step;
+    ASSERT_TRUE(OnTheHud());
+  }
+  // A scripted level is won by the player's thumbs on the HUD, each soldier under the crosshair
+  // and the fire button; a level of wave bots and the training range as the tutorial's own road
+  // wins them.
   void Fight() override {
-    if (lastLevelId != 0) return MenuTutorialRoad::Fight();
+    if (lastLevelId == 2) {  // the third level teaches the pause screen and the layout editor
+      ASSERT_NO_FATAL_FAILURE(PlayThirdLevelsTutorial());
+    }
+    const bool bots = Level().LevelBean()->MissionType.rfind("Bot_", 0) == 0;  // no level file
+    if (bots || Level().IsTrain()) return MenuTutorialRoad::Fight();
     eng::Random::InitState(7);  // the same recoil and spread every run
     const std::vector<eng::SceneObject*> soldiers = Soldiers();
     HudThumb::LineUpAhead(soldiers);
-    for (eng::SceneObject* soldier : soldiers) ASSERT_TRUE(thumb.AimAndFireAt(*soldier));
-    ASSERT_TRUE(StepUntil([&] { return Mission().isSuccess; }));
+    for (eng::SceneObject* soldier : soldiers)
+      ASSERT_TRUE(thumb.AimAndFireAt(*soldier)) << "level " << lastLevelId;
+    ASSERT_TRUE(StepUntil([&] { return Mission().isSuccess; })) << "level " << lastLevelId;
   }
 
   std::shared_ptr<vq::SDK::TestHost> host = PhoneHost(kNow);
