@@ -130,7 +130,8 @@ void PlayingTutorialManager::OnCreate() {
   // came, with the game stopped.
   qJ::SceneObjectHelper::AddButtonScriptInChild(*root, kCustomizeCopyButton, [this] {
     auto* screens = qJ::PlayingUIManager::Existing();
-    auto* pause = screens ? screens->GetState<UIPauseState>(qJ::PlayingUIManager::UI_PAUSE) : nullptr;
+    auto* pause =
+        screens ? screens->GetState<UIPauseState>(qJ::PlayingUIManager::UI_PAUSE) : nullptr;
     if (pause && pause->BtnCustomizeHud()) Signal("btn_customize_hud");
   });
 }
