@@ -139,8 +139,13 @@ std::string MainUIManager::BackTarget() const {
       return entered;
     case Back::Always:
       return row->back;
-    case Back::WhenNotEntered:
-      return entered.empty() ? row->back : entered;
+    case Back::WhenNotEntered: {
+      // Reached back from a screen whose way back always leads here (the level list the menus
+      // open after a level): going back to it would send the player to and fro for ever.
+      const Screen* from = Row(entered);
+      const bool child = from && from->route == Back::Always && current->Key() == from->back;
+      return entered.empty() || child ? row->back : entered;
+    }
     case Back::WithLoadingManager:
       return mv::ui::LoadingManager::Instance() ? row->back : entered;
   }

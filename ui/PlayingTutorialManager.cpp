@@ -125,11 +125,14 @@ void PlayingTutorialManager::OnCreate() {
     if (UIPlayingState* hud = PlayingState()) hud->BtnPause();
     Signal("btn_pause");
   });
+  // The layout step moves on only once the editor opens: a tap that the screens refuse (the
+  // pause screen still coming in) would leave the next step waiting in the editor that never
+  // came, with the game stopped.
   qJ::SceneObjectHelper::AddButtonScriptInChild(*root, kCustomizeCopyButton, [this] {
-    if (auto* screens = qJ::PlayingUIManager::Existing())
-      if (auto* pause = screens->GetState<UIPauseState>(qJ::PlayingUIManager::UI_PAUSE))
-        pause->BtnCustomizeHud();
-    Signal("btn_customize_hud");
+    auto* screens = qJ::PlayingUIManager::Existing();
+    auto* pause =
+        screens ? screens->GetState<UIPauseState>(qJ::PlayingUIManager::UI_PAUSE) : nullptr;
+    if (pause && pause->BtnCustomizeHud()) Signal("btn_customize_hud");
   });
 }
 

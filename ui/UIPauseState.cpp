@@ -93,8 +93,8 @@ void UIPauseState::BtnExit() {
   lockExit = qJ::GameLoop::Instance().Exit();
 }
 
-void UIPauseState::BtnCustomizeHud() {
-  qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_CUSTOMIZE_HUD);
+bool UIPauseState::BtnCustomizeHud() {
+  return qJ::PlayingUIManager::Instance().Next(qJ::PlayingUIManager::UI_CUSTOMIZE_HUD);
 }
 
 }  // namespace mv::ui

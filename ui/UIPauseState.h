@@ -53,7 +53,7 @@ class UIPauseState : public AbsPanelState {
   void BtnResume();
   // Once per opening: fades to the menus (a refused exit does not count).
   void BtnExit();
-  void BtnCustomizeHud();
+  bool BtnCustomizeHud();  // false when the screens refuse the move
 
  protected:
   void Reset(qJ::IUIState* previous, const qJ::UIMessages& messages) override;

@@ -19,6 +19,7 @@
 #include "level/PlayingUIManager.h"
 #include "level/TestLevelEntry.h"
 #include "player/input/JoyStick.h"
+#include "tests/app/PlayRoad.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/MainUIManager.h"
@@ -34,25 +35,6 @@ using mv::ui::UICustomizeHudState;
 
 constexpr eng::Vector2 kDrag{320.0f, 0.0f};  // a quarter of the 1280-pixel screen to the right
 constexpr float kMovedX = 0.17f + 0.25f;     // the joystick's first-run x and the drag
-
-// One start of the game on a data folder's preference file, stepped as the game steps.
-struct GameStart {
-  eng::World world;
-  explicit GameStart(const std::filesystem::path& prefs) {
-    world.SetService<eng::PreferenceStore>(eng::PreferenceStore::Open(prefs));
-    EXPECT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
-  }
-  void Step() { world.RunFrame({1.0f / 60.0f, 1.0f / 60.0f}); }
-  template <class Pred>
-  bool StepUntil(Pred done, int maxFrames = 900) {
-    for (int i = 0; i < maxFrames && !done(); ++i) Step();
-    return done();
-  }
-  bool Reach(const char* scene) {
-    return StepUntil(
-        [&] { return world.SceneName() == scene && !mv::SceneSwitcher::Instance().IsSwitching(); });
-  }
-};
 
 class HudEditorRoad : public eng::test::EngineTest {
  protected:

@@ -112,19 +112,7 @@ class MainRoad : public PlayRoad {
     if (!StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE; }) ||
         !screen || !StepUntil([&] { return screen->isRevealed; }, 900))
       return false;
-    if (screen->isGoRate) {
-      if (!StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_RATE; }))
-        return false;
-      Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
-      if (!pointer.Tap(*manager.Owner().FindChild(PlayingUIManager::UI_RATE),
-                       "rate_closepanel/rate_closebutton"))
-        return false;
-    }
-    return StepUntil([&] {
-             return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE &&
-                    manager.CurrentState()->IsAvailable();
-           }) &&
-           Settle();
+    return PassRateDialog(pointer) && Settle();
   }
   bool InPlay() {
     return Reach("Loading") &&
@@ -144,21 +132,6 @@ class MainRoad : public PlayRoad {
     const Database::PMConfig::LevelBean& first = Row(0);
     ASSERT_GE(power, first.PowerGreen)
         << "the new player's weapons no longer reach the first level";
-  }
-
-  // Until the HUD is up and the weapon in hand.
-  bool OnTheHud() {
-    return StepUntil([] {
-      return PlayingUIManager::Instance().CurrentStateKey() == PlayingUIManager::UI_PLAYING &&
-             PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching();
-    });
-  }
-  // One shot by a tap on the fire button wakes the soldiers; the player then stands still and
-  // their fire shoots him down.
-  bool LoseByStandingStill() {
-    if (!OnTheHud() || !pointer.Tap(HudThumb::Hud(), mv::ui::UIPlayingState::kShootButton))
-      return false;
-    return StepUntil([&] { return Mission().IsFail(); }, 4000, 1.0f / 10.0f);
   }
 
   std::shared_ptr<RecordingControllerScreens> controllerScreens =
@@ -217,14 +190,14 @@ TEST_F(MainRoad, ALostLevelIsRetriedAndLeftForTheLevelList) {
   const int energy = Model().Energy();
   ASSERT_NE(TapStart(), nullptr);
   ASSERT_TRUE(InPlay());
-  ASSERT_TRUE(LoseByStandingStill());
+  ASSERT_TRUE(LoseByStandingStill(pointer));
   ASSERT_TRUE(ReachResult());
   EXPECT_TRUE(Shown(Result(), "winlose_lose_title"));
   ASSERT_NE(Tap(Result(), UIWinLoseState::kRestartButton), nullptr);
   ASSERT_TRUE(StepUntil([&] { return Switching(); }));
   ASSERT_TRUE(InPlay());
   EXPECT_TRUE(Mission().IsBegin());
-  ASSERT_TRUE(LoseByStandingStill());
+  ASSERT_TRUE(LoseByStandingStill(pointer));
   ASSERT_TRUE(ReachResult());
   ASSERT_NE(Tap(Result(), UIWinLoseState::kContinueButton), nullptr);
   ASSERT_TRUE(ReachMenus());

@@ -1,11 +1,14 @@
 #pragma once
 #include <any>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameBoot.h"
 #include "data/tables/PMConfigReader.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "flow/GameLoadingHooks.h"
 #include "flow/IMenuScreens.h"
 #include "flow/IPlayScreens.h"
@@ -22,12 +25,19 @@
 #include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/TestLevelEntry.h"
+#include "menu/UIWeaponState.h"
 #include "platform/controller/GXController.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelLoader.h"
+#include "player/weapon/PlayerDecor.h"
+#include "tests/app/HudThumb.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/UITestPointer.h"
+#include "ui/MainUIManager.h"
+#include "ui/UIPlayingState.h"
+#include "ui/UIWinLoseState.h"
 
 namespace qJ::test {
 
@@ -112,7 +122,9 @@ class PlayRoad : public eng::test::EngineTest {
  protected:
   static constexpr int kSwitchFrames = 900;  // enough frames for any one switch
 
-  PlayRoad() {
+  // On a data folder's preference store when one is given, else on one the game makes itself.
+  explicit PlayRoad(std::shared_ptr<eng::PreferenceStore> prefs = nullptr) {
+    if (prefs) world.SetService<eng::PreferenceStore>(std::move(prefs));
     EXPECT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
     world.SetService<IMenuScreens>(menu);
     world.SetService<IPlayScreens>(play);
@@ -146,6 +158,54 @@ class PlayRoad : public eng::test::EngineTest {
     mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
     return Reach("Loading") && mv::PlayLoadingHelper::Instance().IsLoadingFinished();
   }
+  // On the revealed result screen: the rating dialog that the game opens over it after a first
+  // win is closed by its close button, until the result screen takes taps again.
+  bool PassRateDialog(eng::UITestPointer& pointer) {
+    PlayingUIManager& manager = PlayingUIManager::Instance();
+    const auto* screen = manager.GetState<mv::ui::UIWinLoseState>(PlayingUIManager::UI_WIN_LOSE);
+    if (!screen || !screen->isRevealed) return false;
+    if (screen->isGoRate) {
+      if (!StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_RATE; }))
+        return false;
+      Step(20, 1.0f / 60.0f, 1.0f / 60.0f);  // past the dialog's pop
+      if (!pointer.Tap(*manager.Owner().FindChild(PlayingUIManager::UI_RATE),
+                       "rate_closepanel/rate_closebutton"))
+        return false;
+    }
+    return StepUntil([&] {
+      return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE &&
+             manager.CurrentState()->IsAvailable();
+    });
+  }
+  // Until the HUD is up and the weapon in hand.
+  bool OnTheHud() {
+    return StepUntil([] {
+      return PlayingUIManager::Instance().CurrentStateKey() == PlayingUIManager::UI_PLAYING &&
+             PlayerDecor::Instance() && !PlayerDecor::Instance()->IsSwitching();
+    });
+  }
+  // One shot by a tap on the fire button wakes the soldiers; the player then stands still and
+  // their fire shoots him down.
+  bool LoseByStandingStill(eng::UITestPointer& pointer) {
+    if (!OnTheHud() || !pointer.Tap(HudThumb::Hud(), mv::ui::UIPlayingState::kShootButton))
+      return false;
+    return StepUntil([&] { return Mission().IsFail(); }, 4000, 1.0f / 10.0f);
+  }
+  // On the weapon screen: the carousel dragged one card at a time until the weapon's card is
+  // in the middle.
+  bool CentreWeaponCard(eng::UITestPointer& pointer, const std::string& weaponId) {
+    mv::ui::UIWeaponState& weapons =
+        *MainUIManager::Instance().GetState<mv::ui::UIWeaponState>(mv::ui::UIWeaponState::kKey);
+    const float card =
+        weapons.uiGrid->cellWidth * static_cast<float>(world.Screen().height) / 720.0f;
+    for (int drags = 0; drags < 10 && weapons.chooseBean->StringID != weaponId; ++drags) {
+      if (!pointer.PressAt(*pointer.ScreenPosition(*weapons.CenteredCard()))) return false;
+      for (int move = 0; move < 8; ++move) pointer.MoveBy({-card / 8, 0});
+      pointer.Release();
+      Step(60);
+    }
+    return weapons.chooseBean->StringID == weaponId;
+  }
   LevelLoader& Level() { return LevelLoader::Instance(); }
   LevelMissionManager& Mission() { return *LevelMissionManager::Instance(); }
   // The level's must-kill riflemen, as the builder registered them.
@@ -165,6 +225,26 @@ class PlayRoad : public eng::test::EngineTest {
   std::shared_ptr<RecordingPlayScreens> play = std::make_shared<RecordingPlayScreens>();
   std::shared_ptr<RecordingUIHelper> uiHelper = std::make_shared<RecordingUIHelper>();
   std::shared_ptr<DeviceLoadingHooks> hooks = std::make_shared<DeviceLoadingHooks>();
+};
+
+// One start of the game on a data folder's preference file, stepped as the game steps: a restart
+// on the same folder finds what the last start saved.
+struct GameStart {
+  eng::World world;
+  explicit GameStart(const std::filesystem::path& prefs) {
+    world.SetService<eng::PreferenceStore>(eng::PreferenceStore::Open(prefs));
+    EXPECT_FALSE(game::BootGame(world, GAME_CONTENT_DIR).has_value());
+  }
+  void Step() { world.RunFrame({1.0f / 60.0f, 1.0f / 60.0f}); }
+  template <class Pred>
+  bool StepUntil(Pred done, int maxFrames = 900) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Step();
+    return done();
+  }
+  bool Reach(const char* scene) {
+    return StepUntil(
+        [&] { return world.SceneName() == scene && !mv::SceneSwitcher::Instance().IsSwitching(); });
+  }
 };
 
 }  // namespace qJ::test

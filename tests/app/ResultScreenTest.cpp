@@ -65,16 +65,8 @@ TEST_F(ResultRoad, AWinStoresItsStarsAndContinueReturnsToTheLevelChoice) {
   EXPECT_TRUE(UIWinLoseState::isFirstWin);
 
   // The first level's first win asks for a rating after the reveal; the player closes it.
-  auto& manager = PlayingUIManager::Instance();
-  ASSERT_TRUE(StepUntil([&] { return manager.CurrentStateKey() == PlayingUIManager::UI_RATE; }));
-  Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
-  ASSERT_NE(pointer.Tap(*manager.Owner().FindChild(PlayingUIManager::UI_RATE),
-                        "rate_closepanel/rate_closebutton"),
-            nullptr);
-  ASSERT_TRUE(StepUntil([&] {
-    return manager.CurrentStateKey() == PlayingUIManager::UI_WIN_LOSE &&
-           manager.CurrentState()->IsAvailable();
-  }));
+  EXPECT_TRUE(screen->isGoRate);
+  ASSERT_TRUE(PassRateDialog(pointer));
   Step(2, 1.0f / 60.0f, 1.0f / 60.0f);
   EXPECT_TRUE(Result().FindChild(UIWinLoseState::kContinueButton)->ActiveInHierarchy());
 

@@ -281,5 +281,20 @@ TEST_F(TutorialRoad, TheThirdLevelsTutorialLeadsToTheLayoutEditorByTheCopiesTaps
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A tap on the layout copy at once, while the pause screen is still coming in, is refused by the
+// screens: the step stays, and the next tap opens the editor and moves it on.
+TEST_F(TutorialRoad, ARefusedTapOnTheLayoutCopyLeavesTheStepForTheNextTap) {
+  Enter(2);
+  ASSERT_TRUE(pointer.Tap(Panel(), PlayingTutorialManager::kPauseCopyButton));
+  ASSERT_TRUE(pointer.Tap(Panel(), PlayingTutorialManager::kCustomizeCopyButton));
+  ASSERT_EQ(CurrentKey(), PlayingUIManager::UI_PAUSE) << "refused while the pause screen comes in";
+  EXPECT_EQ(Tutorial().step, 1);
+  Step(20);
+  ASSERT_TRUE(pointer.Tap(Panel(), PlayingTutorialManager::kCustomizeCopyButton));
+  Step(3);
+  EXPECT_EQ(CurrentKey(), PlayingUIManager::UI_CUSTOMIZE_HUD);
+  EXPECT_EQ(Tutorial().step, 2);
+}
+
 }  // namespace
 }  // namespace qJ::test

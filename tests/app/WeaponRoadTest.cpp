@@ -45,17 +45,9 @@ TEST_F(WeaponRoad, ARifleBoughtAndUpgradedByTapsIsTheOneCarriedIntoTheLevel) {
       MainUIManager::UI_MAIN_PAGE);
   Tap(Page(MainUIManager::UI_MAIN_PAGE), mv::ui::UIMainPageState::strWeapon, UIWeaponState::kKey);
 
-  // Drag the carousel one card at a time until the rifle is in the middle.
   UIWeaponState& weapons = *Menu().GetState<UIWeaponState>(UIWeaponState::kKey);
   eng::UITestPointer pointer(world, [this] { Step(); });
-  const float card = weapons.uiGrid->cellWidth * static_cast<float>(world.Screen().height) / 720.0f;
-  for (int drags = 0; drags < 10 && weapons.chooseBean->StringID != "Weapon_2"; ++drags) {
-    ASSERT_NE(pointer.PressAt(*pointer.ScreenPosition(*weapons.CenteredCard())), nullptr);
-    for (int move = 0; move < 8; ++move) pointer.MoveBy({-card / 8, 0});
-    pointer.Release();
-    for (int i = 0; i < 60; ++i) Step();
-  }
-  ASSERT_EQ(weapons.chooseBean->StringID, "Weapon_2");
+  ASSERT_TRUE(CentreWeaponCard(pointer, "Weapon_2"));
   const int price = weapons.chooseBean->NumCash;
   Tap(Page(UIWeaponState::kKey), "weapon_buttons/weapon_bucksgems_buy/weapon_buy_back",
       UIWeaponState::kKey);

@@ -3,25 +3,23 @@
 // staying open with the text typed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/model/GXInvite.h"
-#include "data/model/InviteCodeSet.h"
 #include "data/tables/PMConfigReader.h"
 #include "framework/scene/MainLoadingHelper.h"
 #include "menu/UIInviteState.h"
 #include "menu/UILoadingState.h"
 #include "menu/UIMainPageState.h"
 #include "tests/menu/MenuScreensFixture.h"
+#include "tests/support/FriendCode.h"
 #include "tests/support/UITestPointer.h"
 
 namespace mv::ui::test {
 namespace {
 
 using Database::GXInvite;
-using Database::InviteCodeSet;
 using qJ::MainUIManager;
 
 class InviteTest : public MenuScreensTest {
@@ -50,13 +48,7 @@ class InviteTest : public MenuScreensTest {
     Frames(3);
   }
   // A valid code of another install.
-  std::string FriendCode(int offset) {
-    const auto& codes = InviteCodeSet::Shared().Codes();
-    const int own = *GXInvite::CodeToHash(*GXInvite::OrderDecode(Model().Invite().InviteCode()));
-    const auto at = std::find(codes.begin(), codes.end(), own) - codes.begin();
-    const int number = codes[static_cast<std::size_t>((at + offset) % codes.size())];
-    return GXInvite::OrderEncode(GXInvite::HashToCode(number), number % 4, 3);
-  }
+  std::string FriendCode(int offset) { return eng::test::FriendCode(Model().Invite(), offset); }
   int Gift() { return Database::PMConfig::PMConfigReader::Instance().exGlobal.InviteFriendGold(); }
 };
 

@@ -120,6 +120,17 @@ TEST_F(BackKey, LeadsAlongEachScreensRoute) {
   }
 }
 
+// After a level the menus open on the level list, whose way back is the main page: the main page
+// then goes back to the start panel, not to the list again.
+TEST_F(BackKey, TheMainPageReachedBackFromTheListAfterALevelLeadsToTheStartPanel) {
+  Go(MainUIManager::UI_CHOOSE_LEVEL);
+  PressBack();
+  ASSERT_EQ(manager->CurrentStateKey(), MainUIManager::UI_MAIN_PAGE);
+  EXPECT_EQ(manager->BackTarget(), MainUIManager::UI_LOADING);
+  PressBack();
+  EXPECT_EQ(manager->CurrentStateKey(), MainUIManager::UI_LOADING);
+}
+
 // At the root the back key opens the quit dialog, and on the dialog it goes back to the start
 // panel. Without the scene's LoadingManager the start panel goes back the usual way.
 TEST_F(BackKey, OnTheStartPanelOpensTheQuitDialog) {
