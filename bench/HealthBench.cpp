@@ -15,20 +15,15 @@
 #include "player/health/EnemyHealth.h"
 #include "player/receivers/EnemyColliderReceiver.h"
 #include "player/seams/IDeviceClass.h"
-#include "player/seams/ILevelMissionManager.h"
+#include "tests/support/QuietMission.h"
 
 namespace {
 
 constexpr int kSoldiers = 30;
 
 // A level with more must-kill enemies than the crowd, so the prediction walks every part.
-struct Mission : qJ::ILevelMissionManager {
-  bool IsSucceed() override { return false; }
-  void KillOneEnemy() override {}
-  void AddOneShotKill() override {}
-  int DeadEnemyNum() const override { return 0; }
+struct Mission : qJ::QuietMission {
   int TotalEnemyNum() const override { return 1000; }
-  int LevelType() const override { return 0; }
 };
 // Blood sprays come from a pool that refills over frames; the per-hit cost leaves them out.
 struct WeakPhone : qJ::IDeviceClass {

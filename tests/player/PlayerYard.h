@@ -19,12 +19,10 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
-#include "tests/support/UITestPointer.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/PlayLoadingHelper.h"
 #include "player/PlayerComponents.h"
-#include "framework/ui/IPlayingTutorial.h"
 #include "player/hooks/IWeaponHooks.h"
 #include "player/hooks/MemoryPlayerSettings.h"
 #include "player/input/DragCamera.h"
@@ -33,6 +31,8 @@
 #include "player/motor/PlayerMovementEffect.h"
 #include "player/seams/ISoundManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/QuietPlayingTutorial.h"
+#include "tests/support/UITestPointer.h"
 
 namespace eng {
 inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
@@ -56,7 +56,7 @@ struct RecordingSounds : ISoundManager {
   }
 };
 
-struct RecordingTutorial : IPlayingTutorial {
+struct RecordingTutorial : QuietPlayingTutorial {
   std::vector<std::string> signals;
   void Signal(std::string_view name) override { signals.emplace_back(name); }
 };

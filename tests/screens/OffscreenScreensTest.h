@@ -11,6 +11,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/helpers/WidgetButtonKit.h"
 #include "level/LevelComponents.h"
+#include "level/LevelLoaderAccess.h"
 #include "player/PlayerComponents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReferenceImage.h"
@@ -46,6 +47,8 @@ class OffscreenScreensTest : public eng::test::EngineTest {
     qJ::RegisterPlayerComponents(world.Registry());
     qJ::WidgetButtonKit::Install(world);
     InstallGameUi(world);
+    // The level's way to the row being played, as the game installs it (no level is built).
+    world.SetService<qJ::ILevelLoader>(std::make_shared<qJ::LevelLoaderAccess>());
   }
   void Instantiate(const std::string& path) {
     auto object = world.GetResources().Load<eng::TemplateAsset>(path);
