@@ -35,6 +35,8 @@ struct RecordingTopBar : qJ::ITopBar {
   Journal* journal = nullptr;
   void Show() override { journal->Note("topbar show"); }
   void Close() override { journal->Note("topbar close"); }
+  void SetCanPress(bool) override {}
+  void PrepareChangeLabels() override {}
 };
 
 struct RecordingSound : qJ::ISoundPlayer {
