@@ -76,8 +76,10 @@ void GameLoop::Retry() {
   const ILevelLoader* loader = GetWorld().GetService<ILevelLoader>();
   if (const Database::PMConfig::LevelBean* level = loader ? loader->LevelBean() : nullptr) {
     auto& controller = Database::GXController::Instance();
-    const float discount = Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount();
-    const int price = RetryCost(*level, controller.model->GetStarOfLevel(level->Order - 1), discount);
+    const float discount =
+        Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount();
+    const int price =
+        RetryCost(*level, controller.model->GetStarOfLevel(level->Order - 1), discount);
     if (price > 0 && !controller.ChangeEnergy(-price, false)) return;
     // The same level again: what this entry charged is what a failed build hands back.
     if (auto param =

@@ -11,9 +11,9 @@ namespace qJ {
 // there is logged as an error.
 class IPlayScreens {
  public:
-  static constexpr const char* UI_PLAYING = "gameplaypanel";   // the HUD
+  static constexpr const char* UI_PLAYING = "gameplaypanel";  // the HUD
   static constexpr const char* UI_PAUSE = "pausepanel";
-  static constexpr const char* UI_WIN_LOSE = "winlosepanel";   // first message: bool won
+  static constexpr const char* UI_WIN_LOSE = "winlosepanel";  // first message: bool won
 
   virtual ~IPlayScreens() = default;
 

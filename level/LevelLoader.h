@@ -178,7 +178,7 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   bool rowRead_ = false;
   std::optional<Database::PMConfig::LevelBean> row_;  // the row of this play, fixed on first read
   std::string placedTemplate_;  // the template path of the entity placed last (rifle looks vary)
-  std::string failure_;  // why the last build failed; empty when it did not
+  std::string failure_;         // why the last build failed; empty when it did not
 };
 
 }  // namespace qJ
