@@ -13,26 +13,20 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "bench/BareMeshLoops.h"
 #include "bench/BiggestLevel.h"
+#include "bench/PlayingGame.h"
 #include "bench/RendererVsBare.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraMath.h"
-#include "engine/render/GlBaselineLoop.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderMesh.h"
 #include "engine/render/Window.h"
 #include "framework/debug/DebugConfig.h"
 #include "framework/debug/GlobalReference.h"
-#include "framework/scene/MySceneParm.h"
-#include "framework/scene/PlayLoadingHelper.h"
-#include "framework/scene/SceneManager.h"
-#include "framework/scene/SceneName.h"
-#include "framework/scene/SceneSwitcher.h"
 #include "level/LevelLoader.h"
 #include "level/LevelMissionManager.h"
 #include "level/actor/SoldierAI.h"
@@ -41,32 +35,8 @@
 
 namespace {
 
-constexpr eng::FrameStep kFrame{1.0f / 60.0f, 1.0f / 60.0f};
-
-// The game booted and playing the biggest level, headless.
-struct PlayingGame {
-  eng::World world;
-  bench::BiggestLevel level;
-  bool playing = false;
-
-  PlayingGame() {
-    eng::Log::SetStderrLevel(eng::LogLevel::Silent);
-    if (game::BootGame(world, GAME_CONTENT_DIR)) return;
-    level = bench::BiggestLevel::Find();
-    if (level.id < 0) return;
-    for (int i = 0; i < 900 && world.SceneName() != "Main"; ++i) world.RunFrame(kFrame);
-    for (int i = 0; i < 300 && mv::SceneSwitcher::Instance().IsSwitching(); ++i)
-      world.RunFrame(kFrame);
-    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play,
-                                               std::make_shared<mv::MySceneParm>(level.id, false));
-    mv::SceneSwitcher::Instance().EnterScene(mv::SceneName::Play);
-    for (int i = 0; i < 900 && !playing; ++i) {
-      world.RunFrame(kFrame);
-      const auto* helper = mv::PlayLoadingHelper::Existing();
-      playing = world.SceneName() == mv::SceneName::Play && helper && helper->IsLoadingFinished();
-    }
-  }
-};
+constexpr eng::FrameStep kFrame = bench::PlayingGame::kFrame;
+using bench::PlayingGame;
 
 PlayingGame& Game() {
   static PlayingGame game;
@@ -151,47 +121,25 @@ void BM_DrawBiggestLevel(benchmark::State& state) {
       window ? eng::GlRenderer::Create(*window, error) : nullptr;
   if (!renderer) return state.SkipWithError(error.c_str());
 
-  struct Batch {
-    eng::MeshHandle handle;
-    std::unique_ptr<eng::GlBaselineLoop> bare;
-    std::vector<eng::Matrix4> worlds;
-    std::vector<eng::Color> colors;
-  };
-  std::map<std::string, Batch> batches;  // by mesh name
   eng::DrawList frame;
   frame.cameras.push_back(camera->View());
   frame.light = eng::DirectionalLight{};
-  for (const eng::MeshRenderer* m : game.world.FindComponents<eng::MeshRenderer>()) {
-    if (!m->IsActiveAndEnabled()) continue;
-    auto [it, added] = batches.try_emplace(m->mesh);
-    Batch& batch = it->second;
-    if (added) {
-      const auto data = eng::RenderMesh::Load(game.world.GetResources(), m->mesh);
-      if (!data) continue;
-      batch.handle = renderer->CreateMesh(*data);
-      batch.bare = eng::GlBaselineLoop::Create(*window, *data, error);
-      if (!batch.bare) return state.SkipWithError(error.c_str());
-    }
-    if (!batch.bare) continue;
-    eng::MeshDraw draw{batch.handle, m->Owner().LocalToWorld(), {}, m->Owner().Layer()};
-    draw.material.color = m->color;
-    draw.material.lit = m->lit;
-    frame.meshes.push_back(draw);
-    batch.worlds.push_back(draw.world);
-    batch.colors.push_back(m->color);
-  }
+  std::map<std::string, eng::MeshHandle> handles;  // by mesh name
+  bench::BareMeshLoops bare;
+  const bool collected = bare.Collect(
+      game.world, *window, error, [&](const eng::MeshRenderer& m, const eng::MeshData& data) {
+        auto [it, added] = handles.try_emplace(m.mesh);
+        if (added) it->second = renderer->CreateMesh(data);
+        eng::MeshDraw draw{it->second, m.Owner().LocalToWorld(), {}, m.Owner().Layer()};
+        draw.material.color = m.color;
+        draw.material.lit = m.lit;
+        frame.meshes.push_back(draw);
+      });
+  if (!collected) return state.SkipWithError(error.c_str());
   if (frame.meshes.empty()) return state.SkipWithError("the level draws nothing");
   const eng::Matrix4 viewProjection =
       eng::CameraMath::Projection(frame.cameras.front(), window->Size()) *
       eng::CameraMath::View(frame.cameras.front());
-  const auto drawBare = [&] {
-    bool first = true;
-    for (auto& [name, batch] : batches)
-      if (batch.bare && !batch.worlds.empty()) {
-        batch.bare->Draw(viewProjection, batch.worlds, batch.colors, first);
-        first = false;
-      }
-  };
 
   bench::TimeRendererAgainstBare(
       state,
@@ -200,8 +148,8 @@ void BM_DrawBiggestLevel(benchmark::State& state) {
         renderer->WaitIdle();
       },
       [&] {
-        drawBare();
-        batches.begin()->second.bare->WaitIdle();
+        bare.Draw(viewProjection);
+        bare.WaitIdle();
       });
   state.counters["meshes"] = static_cast<double>(frame.meshes.size());
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavBakeFile.h"
 #include "engine/nav/NavBaseline.h"
 #include "engine/nav/NavBaselineCrowd.h"
 #include "engine/nav/NavGeometry.h"
@@ -82,24 +83,37 @@ void BM_NavMeshBuild_Town(benchmark::State& state) {
 }
 BENCHMARK(BM_NavMeshBuild_Town)->Unit(benchmark::kMillisecond);
 
-// The game's maps, as the level build meets them: the map template instantiated, its colliders
-// gathered, the mesh built (the gathering is outside the timing).
-void BM_NavMeshBuild_Map(benchmark::State& state) {
-  static const char* const kMaps[] = {"Scene_city", "Scene_sand", "Scene_war"};
-  const char* map = kMaps[state.range(0)];
-  state.SetLabel(map);
-  eng::World world;
-  eng::RegisterPhysicsComponents(world.Registry());
-  eng::RegisterRenderComponents(world.Registry());  // the maps are drawn too
-  world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
-  auto asset = world.GetResources().Load<eng::TemplateAsset>(map);
-  if (!asset) {
-    state.SkipWithError("the map's template is not in the content yet");
-    return;
+// One of the game's maps (by the benchmark's argument) placed in a world of its own.
+struct PlacedMap {
+  explicit PlacedMap(benchmark::State& state) {
+    static const char* const kMaps[] = {"Scene_city", "Scene_sand", "Scene_war"};
+    name = kMaps[state.range(0)];
+    state.SetLabel(name);
+    eng::RegisterPhysicsComponents(world.Registry());
+    eng::RegisterRenderComponents(world.Registry());  // the maps are drawn too
+    world.GetResources().SetContentRoot(GAME_CONTENT_DIR);
+    auto asset = world.GetResources().Load<eng::TemplateAsset>(name);
+    if (!asset) {
+      state.SkipWithError("the map's template is not in the content yet");
+      return;
+    }
+    placed = &world.Instantiate(asset->Root());
   }
-  const eng::SceneObject& placed = world.Instantiate(asset->Root());
-  const eng::NavGeometry geometry =
-      eng::NavGeometry::FromColliders(placed, 1u << eng::Layers::kDefault);
+  eng::NavGeometry Geometry() const {
+    return eng::NavGeometry::FromColliders(*placed, 1u << eng::Layers::kDefault);
+  }
+
+  eng::World world;
+  const char* name = nullptr;
+  const eng::SceneObject* placed = nullptr;
+};
+
+// The game's maps, as the level build meets them when a map has no bake: the map template
+// instantiated, its colliders gathered, the mesh built (the gathering is outside the timing).
+void BM_NavMeshBuild_Map(benchmark::State& state) {
+  PlacedMap map(state);
+  if (!map.placed) return;
+  const eng::NavGeometry geometry = map.Geometry();
   for (auto _ : state) {
     std::string error;
     auto mesh = eng::NavMesh::Build(geometry, {}, error);
@@ -109,6 +123,22 @@ void BM_NavMeshBuild_Map(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(geometry.TriangleCount());
 }
 BENCHMARK(BM_NavMeshBuild_Map)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The same maps with their bakes, as the level build meets them: the colliders gathered and
+// checked against the bake, the bake read, unpacked and checked, the mesh loaded.
+void BM_NavMeshBaked_Map(benchmark::State& state) {
+  PlacedMap map(state);
+  if (!map.placed) return;
+  for (auto _ : state) {
+    const eng::NavGeometry geometry = map.Geometry();
+    std::string error;
+    auto mesh = eng::NavBakeFile::Load(map.world.GetResources(), map.name,
+                                       {{}, eng::NavBakeFile::GeometryCrc(geometry)}, error);
+    if (!mesh) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(mesh);
+  }
+}
+BENCHMARK(BM_NavMeshBaked_Map)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void ReportPaths(benchmark::State& state, int corners) {
   state.SetItemsProcessed(state.iterations() * kPairs);

@@ -47,6 +47,7 @@
 #include "level/vehicle/VehicleEngine.h"
 #include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
+#include "level/wave/EnemyPool.h"
 #include "level/wave/FreeAI.h"
 #include "level/wave/FreeAIManager.h"
 #include "level/wave/HidePoints.h"
@@ -80,6 +81,7 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<FreeAI>();
   registry.Register<FreeAIManager>();
   registry.Register<HidePoints>();
+  registry.Register<EnemyPool>();
   registry.Register<MapSystem>();
   registry.Register<MapPlayer>();
   registry.Register<VehicleEngine>();

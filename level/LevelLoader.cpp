@@ -10,12 +10,10 @@
 #include "data/tables/LevelBean.h"
 #include "data/tables/NumberCast.h"
 #include "data/tables/PMConfigReader.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavModule.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,8 +29,10 @@
 #include "framework/scene/SceneName.h"
 #include "framework/scene/WeightedStep.h"
 #include "level/LevelMissionManager.h"
+#include "level/MapNavMesh.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
+#include "level/anim/CharacterAnimationController.h"
 #include "level/file/GxEvent.h"
 #include "level/vehicle/CarAI.h"
 #include "level/vehicle/VehicleEngine.h"
@@ -54,8 +54,6 @@ namespace qJ {
 namespace {
 
 using Database::PMConfig::Level;
-
-constexpr int kRiflemanLooks = 4;  // "Character/Enemy0" to "Enemy3"
 
 // Spawn-point sets and map objects by the row's map.
 struct MapNames {
@@ -116,7 +114,7 @@ void LevelLoader::OnCreate() {
 
 std::string LevelLoader::EntityPath(EntityType type) const {
   if (type == EntityType::EnemySoldier) {
-    std::string path = std::string(kTemplateFolder) + "Character/Enemy" +
+    std::string path = std::string(kTemplateFolder) + kRifleman +
                        std::to_string(eng::Random::Range(0, kRiflemanLooks));
     if (!BrumblePlatform::IsGoodPhone()) path += "_Y";
     return path;
@@ -299,11 +297,11 @@ eng::SceneObject* LevelLoader::LoadLevelEntity(const std::shared_ptr<JsonLevelEn
       break;
     case EntityType::EnemyHelicopter:
     case EntityType::EnemyCar:
+      object = GenVehicle(entity);
+      break;
     case EntityType::PlayerCar:
     case EntityType::PlayerHelicopter:
-      object = GenVehicle(entity);
-      if (object && (type == EntityType::PlayerCar || type == EntityType::PlayerHelicopter))
-        playerVehicle = eng::Handle<eng::SceneObject>(object);
+      object = LoadPlayerVehicle(entity);
       break;
     case EntityType::Barrel:
     case EntityType::ProtectZone:
@@ -366,6 +364,17 @@ eng::SceneObject* LevelLoader::GenVehicle(const std::shared_ptr<JsonLevelEntity>
   if (auto* car = object->GetComponent<CarAI>())
     car->maxSpeed *= entity->speedFactor > 0.0 ? static_cast<float>(entity->speedFactor) : 1.0f;
   if (!SetUpActor(*object, entity)) return LeaveOut(*object);
+  return object;
+}
+
+eng::SceneObject* LevelLoader::LoadPlayerVehicle(const std::shared_ptr<JsonLevelEntity>& entity) {
+  eng::SceneObject* object = GenVehicle(entity);
+  if (!object) return nullptr;
+  // The helicopter's door gunner kneels to aim for the whole ride.
+  if (entity->type == EntityType::PlayerHelicopter)
+    if (auto* crew = object->GetComponentInChildren<CharacterAnimationController>())
+      crew->CrouchAim();
+  playerVehicle = eng::Handle<eng::SceneObject>(object);
   return object;
 }
 
@@ -489,10 +498,11 @@ std::shared_ptr<mv::IProcess> LevelLoader::LoadSceneMap() {
       [self, name](std::shared_ptr<eng::TemplateAsset> loaded, const eng::Vector3&) {
         if (loaded) {
           eng::World& world = *eng::World::Current();
-          // The map's own floors and walls, kept per map: a retry walks the mesh built before.
-          // The level's crates and soldiers exist already, so the mesh is built from the map alone.
+          // The map's own floors and walls, baked beside the map and kept per map: a retry walks
+          // the mesh loaded before. The level's crates and soldiers exist already, so the mesh
+          // comes from the map alone.
           const eng::SceneObject& map = world.Instantiate(loaded->Root());
-          eng::BuildOrReuseNavMesh(world, name, eng::Layers::Mask({GameLayers::kDefault}), &map);
+          MapNavMesh::Use(world, name, map);
         } else if (self) {
           self->Fail("its map '" + name + "' cannot be loaded");
         }

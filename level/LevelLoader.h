@@ -33,6 +33,9 @@ namespace qJ {
 class LevelLoader : public SingletonScript<LevelLoader> {
  public:
   static constexpr const char* kTemplateFolder = "Prefabs/";
+  // A rifleman's template: kRifleman followed by one of the looks 0 to kRiflemanLooks - 1.
+  static constexpr const char* kRifleman = "Character/Enemy";
+  static constexpr int kRiflemanLooks = 4;
   static constexpr const char* kLightMapFolder = "Scene/LightingMap/";
   static constexpr const char* kPlayerTemplate = "Prefabs/Player";  // when the scene has no player
   static constexpr const char* kSceneCameraContainer = "SceneCameraContainer";
@@ -151,6 +154,9 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   eng::SceneObject* LoadPlayer(JsonLevelEntity& entity);
   eng::SceneObject* Place(EntityType type, const JsonLevelEntity& entity);
   eng::SceneObject* GenVehicle(const std::shared_ptr<JsonLevelEntity>& entity);
+  // A vehicle the player rides: it becomes the player's vehicle, and a helicopter's crewman
+  // kneels to aim.
+  eng::SceneObject* LoadPlayerVehicle(const std::shared_ptr<JsonLevelEntity>& entity);
   // Hands the entity's record to the scripted actor its template carries. A template without
   // one (range targets excepted) is a content fault: logged with the template, and false.
   bool SetUpActor(eng::SceneObject& object, const std::shared_ptr<JsonLevelEntity>& entity);

@@ -1,10 +1,15 @@
 #include "engine/nav/NavMesh.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/detail/DetourMesh.h"
+#include "engine/nav/detail/DetourTile.h"
 #include "engine/nav/detail/RecastBuild.h"
 
 namespace eng {
@@ -32,6 +37,32 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry,
   if (!detour) return nullptr;
   return std::shared_ptr<NavMesh>(new NavMesh(settings, std::move(detour), polygons));
 }
+
+std::shared_ptr<NavMesh> NavMesh::FromTile(const std::byte* data, std::size_t size,
+                                           const NavBuildSettings& settings, std::string& error) {
+  if (size > static_cast<std::size_t>(INT32_MAX)) {
+    error = "the tile is larger than the navmesh library takes";
+    return nullptr;
+  }
+  // The library reads the tile in place, so it gets a copy of its own, aligned for its records.
+  auto* copy = static_cast<unsigned char*>(dtAlloc(std::max<std::size_t>(size, 1), DT_ALLOC_PERM));
+  if (!copy) {
+    error = "no memory for the tile";
+    return nullptr;
+  }
+  if (size) std::memcpy(copy, data, size);
+  if (error = detail::TileProblem(copy, size); !error.empty()) {
+    dtFree(copy);
+    return nullptr;
+  }
+  int polygons = 0;
+  std::unique_ptr<detail::DetourMesh> detour =
+      detail::LoadDetourTile(copy, static_cast<int>(size), settings, polygons, error);
+  if (!detour) return nullptr;
+  return std::shared_ptr<NavMesh>(new NavMesh(settings, std::move(detour), polygons));
+}
+
+std::vector<std::byte> NavMesh::TileData() const { return detail::TileBytes(*detour_); }
 
 bool NavMesh::Snap(const Vector3& point, Vector3& onMesh) const {
   if (!Finite(point)) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +24,19 @@ class NavMesh {
   // no walkable floor, is larger than settings.maxGridCells, or the settings are unusable.
   static std::shared_ptr<NavMesh> Build(const NavGeometry& geometry,
                                         const NavBuildSettings& settings, std::string& error);
+  // Takes back a tile that a build made (TileData), as a baked mesh stores it. None, with
+  // `error` saying what is wrong, when the bytes are not such a tile: they are checked before the
+  // navmesh library sees them, so corrupt bytes are refused, never followed.
+  static std::shared_ptr<NavMesh> FromTile(const std::byte* data, std::size_t size,
+                                           const NavBuildSettings& settings, std::string& error);
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
   const NavBuildSettings& Settings() const { return settings_; }
   int PolygonCount() const { return polygons_; }
+  // The mesh's one tile as the navmesh library keeps it.
+  std::vector<std::byte> TileData() const;
 
   // --- queries
   // The nearest point of the mesh within the snap box around `point`; false when there is none.

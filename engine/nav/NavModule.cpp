@@ -21,8 +21,8 @@ NavScene& InstallNavigation(World& world) {
 }
 
 bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask,
-                         const SceneObject* map) {
-  return InstallNavigation(world).BuildOrReuse(mapKey, layerMask, map);
+                         const SceneObject* map, std::string_view baked) {
+  return InstallNavigation(world).BuildOrReuse(mapKey, layerMask, map, baked);
 }
 
 void RegisterNavComponents(ComponentRegistry& registry) { registry.Register<NavAgent>(); }

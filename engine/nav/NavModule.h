@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -22,8 +23,9 @@ NavScene& InstallNavigation(World& world);
 // is kept for every level on that map, so give it the map alone: its root, or call it before the
 // level's own things (crates, soldiers, spawn-point markers) are placed. See
 // NavScene::BuildOrReuse.
+// With `baked`, the mesh baked at that resource path is used when it still fits the map.
 bool BuildOrReuseNavMesh(World& world, const std::string& mapKey, uint32_t layerMask,
-                         const SceneObject* map = nullptr);
+                         const SceneObject* map = nullptr, std::string_view baked = {});
 
 // Names the navigation component for templates and scenes: NavAgent.
 void RegisterNavComponents(ComponentRegistry& registry);

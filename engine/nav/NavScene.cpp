@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavBakeFile.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/detail/CrowdParams.h"
@@ -59,7 +61,8 @@ NavScene::~NavScene() {
 
 // ---------------------------------------------------------------- the navmesh
 
-bool NavScene::BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const SceneObject* map) {
+bool NavScene::BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const SceneObject* map,
+                            std::string_view baked) {
   if (auto it = meshes_.find(mapKey); it != meshes_.end()) {
     Use(it->second);
     return true;
@@ -67,7 +70,17 @@ bool NavScene::BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const
   const NavGeometry geometry = map ? NavGeometry::FromColliders(*map, layerMask)
                                    : NavGeometry::FromColliders(world_, layerMask);
   std::string error;
-  std::shared_ptr<NavMesh> mesh = NavMesh::Build(geometry, settings_, error);
+  std::shared_ptr<NavMesh> mesh;
+  if (!baked.empty()) {
+    const NavBakeFile::Expected expected{settings_, NavBakeFile::GeometryCrc(geometry)};
+    mesh = NavBakeFile::Load(world_.GetResources(), baked, expected, error);
+    if (mesh)
+      ++baked_;
+    else
+      Log::Warning("navmesh of map '", mapKey, "': the baked mesh is not used (", error,
+                   "); building it now");
+  }
+  if (!mesh) mesh = NavMesh::Build(geometry, settings_, error);
   if (!mesh) {
     if (!failed_[mapKey])
       Log::Error("navmesh of map '", mapKey, "': ", error, "; its agents will stand still");

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -49,14 +50,19 @@ class NavScene {
   // NavGeometry::FromColliders) of the objects at and below `map`, or of every active object
   // when `map` is null, and kept. Enabled agents join it. False when nothing walkable can be
   // built: the reason is logged once, naming the map, and the scene is left without a mesh (its
-  // agents stand still).
-  bool BuildOrReuse(const std::string& mapKey, uint32_t layerMask,
-                    const SceneObject* map = nullptr);
+  // agents stand still). With `baked` (a resource path, see NavBakeFile), the mesh baked there
+  // is used instead of a build when it was made from the same settings and geometry; a baked
+  // mesh that is missing, stale or damaged is logged, naming the file and the field, and the
+  // mesh is built live.
+  bool BuildOrReuse(const std::string& mapKey, uint32_t layerMask, const SceneObject* map = nullptr,
+                    std::string_view baked = {});
   // Walks on a mesh built elsewhere (tests, tools); null leaves the scene without one.
   void Use(std::shared_ptr<NavMesh> mesh);
   NavMesh* Mesh() const { return mesh_.get(); }
-  // How many meshes BuildOrReuse has built (not reused) so far.
+  // How many meshes BuildOrReuse has made (built or loaded baked, not reused) so far, and how
+  // many of those came from a baked file.
   int BuildCount() const { return builds_; }
+  int BakedCount() const { return baked_; }
 
   // --- the crowd
   // Moves every enabled agent by dt game seconds and writes their objects' poses.
@@ -91,6 +97,7 @@ class NavScene {
   std::unique_ptr<detail::CrowdState> crowd_;
   std::vector<Handle<NavAgent>> agents_;  // enabled agents, in the order they were enabled
   int builds_ = 0;
+  int baked_ = 0;
   int systemId_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
 namespace eng {
@@ -57,8 +58,15 @@ void UIAnchor::Apply() {
   const bool middleY = side == Side::Left || side == Side::Center || side == Side::Right;
   Vector3 v{right ? rect.Right() : middleX ? rect.Center().x : rect.x,
             top ? rect.Top() : middleY ? rect.Center().y : rect.y, 0.0f};
-  v.x += pixelOffset.x + relativeOffset.x * rect.width;
-  v.y += pixelOffset.y + relativeOffset.y * rect.height;
+  // On the screen the offset is in the page's own units, so that it grows with the art the UI
+  // root scales: a page laid out for a 720-unit screen keeps its gaps on a 1080-pixel phone.
+  Vector2 offset = pixelOffset;
+  if (screenSpace) {
+    if (const UIRoot* root = UIGeometry::RootOf(Owner()))
+      offset = offset / root->PixelSizeAdjustment();
+  }
+  v.x += offset.x + relativeOffset.x * rect.width;
+  v.y += offset.y + relativeOffset.y * rect.height;
 
   SceneObject& me = Owner();
   if (screenSpace) {

@@ -10,8 +10,9 @@ class SceneObject;
 class UICamera;
 
 // Places its object at a side of the screen (or of a container) plus an offset in fractions of
-// that rectangle's size and in pixels. It re-applies every frame, or once when `runOnlyOnce`
-// (then it switches itself off, and is re-applied when the screen size changes or on Apply).
+// that rectangle's size and in units (on the screen the UI root's, so the offset scales with the
+// page). It re-applies every frame, or once when `runOnlyOnce` (then it switches itself off, and
+// is re-applied when the screen size changes or on Apply).
 // The container may be a widget (its rect), a panel (its clip region, or the whole view), or
 // any object (the box around its widgets); without one, the UI camera's screen.
 class UIAnchor : public Component {
@@ -23,7 +24,7 @@ class UIAnchor : public Component {
   Side side = Side::Center;
   bool runOnlyOnce = true;
   Vector2 relativeOffset;            // fractions of the rectangle's width and height
-  Vector2 pixelOffset;               // screen pixels (container units with a container)
+  Vector2 pixelOffset;               // UI units of the root (container units with a container)
 
   template <class S>
   static void Describe(S& s) {

@@ -107,7 +107,7 @@ TEST_P(HudScreenshot, TheFirstLevelsTutorialStepMatchesReference) {
 
 // 16:9, and a phone's 19.5:9 at the same height.
 INSTANTIATE_TEST_SUITE_P(Screens, HudScreenshot,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{1560, 720}),
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1560, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" +
                                   std::to_string(info.param.second);

@@ -1,16 +1,19 @@
 // The builder's rules for each entity, on a level of the game: strength scaled by the level's
-// row, crates with mesh colliders and their score, material swaps, and a broken entity left out.
+// row, crates with mesh colliders and their score, material swaps, the player seated in his
+// vehicle, and a broken entity left out.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "data/tables/NumberCast.h"
+#include "engine/anim/Animation.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/cache/TemplateManager.h"
 #include "framework/helpers/MaterialHelper.h"
 #include "level/actor/CharactorEventAI.h"
+#include "level/anim/CharacterAnimationController.h"
 #include "level/file/LevelReader.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
@@ -111,6 +114,22 @@ TEST_F(LevelBuild, TheDarkSoldierIsDarkAtOnceAndTheFriendBlueWhenPlayStarts) {
   EXPECT_NE(friendPart->color, original("Prefabs/Character/Friend"));
   EXPECT_EQ(friendPart->texture, texture);  // the swap keeps the renderer's own texture
   EXPECT_TRUE(MaterialHelper::Queue().empty());
+}
+
+TEST_F(LevelBuild, ThePlayerRidesInHisHelicopterBesideACrewmanKneelingToAim) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterFree(kLevel));
+  Build(R"([{"type": 4}, {"type": 6, "spawnPosition": {"x": 0, "y": 3000, "z": 0}}])");
+  eng::SceneObject* helicopter = Only(EntityType::PlayerHelicopter);
+  ASSERT_NE(helicopter, nullptr);
+  EXPECT_EQ(PlayerHealth::Instance()->Owner().Parent(), helicopter);
+  auto* crewman = helicopter->GetComponentInChildren<CharacterAnimationController>();
+  ASSERT_NE(crewman, nullptr) << "the helicopter carries a figure with a soldier's body";
+  Step(10);  // the machine takes a request over two frames
+  EXPECT_EQ(crewman->CurrentStateEnum(), CharacterAnimationController::EnemyStateEnum::Crouch);
+  const auto* body = crewman->GetComponentInChildren<eng::Animation>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->IsPlaying("Enemy_M_assaulthide_crouch_01")) << "the kneeling clip";
 }
 
 TEST_F(LevelBuild, AnEntityThatCannotBeMadeIsLeftOutAndTheRestStands) {

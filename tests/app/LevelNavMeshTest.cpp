@@ -1,5 +1,5 @@
-// Every level walks a navmesh of its map: built when the map is placed, kept for the map, so
-// another level or a retry on the same map reuses it rather than building again.
+// Every level walks a navmesh of its map: loaded from the map's bake when the map is placed, kept
+// for the map, so another level or a retry on the same map reuses it rather than loading again.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,6 +38,8 @@ TEST_F(LevelNavMesh, EachMapBuildsOneMeshThatItsLevelsAndRetriesShare) {
   EXPECT_GT(levelsOnMesh, 3);
   EXPECT_EQ(meshOfMap.size(), 3u);
   EXPECT_EQ(Nav().BuildCount(), 3);
+  // Each map's mesh is its baked one: none is built on the way into a level.
+  EXPECT_EQ(Nav().BakedCount(), 3);
 
   // A retry of the last level plays on the mesh already built.
   const auto& last = Database::PMConfig::PMConfigReader::Instance().level.ListBean().back();

@@ -1,6 +1,7 @@
-// The screen tour: every screen and dialog of the menu scene and of the play scene, drawn
-// offscreen at 640 x 360 from the game's own pages and compared with the references kept in
-// reference/tour/ (and in tests/screens/reference/ for the play screens drawn there already).
+// The screen tour: every screen and dialog of the menu scene and of the play scene, and a step of
+// each scene's tutorial over them, drawn offscreen at 640 x 360 from the game's own pages and
+// compared with the references kept in reference/tour/ (and in tests/screens/reference/ for the
+// play screens drawn there already).
 // Each stop is reached the way a player gets there where that is one tap away (START, SETTINGS,
 // PLAY, WEAPONS, STORE, the spin wheel), otherwise by the screen manager's own open call, as the
 // road tests already walk those routes by taps.
@@ -21,6 +22,10 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsModule.h"
 #include "framework/scene/MainLoadingHelper.h"
+#include "framework/scene/MySceneParm.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/SceneName.h"
+#include "level/LevelLoader.h"
 #include "level/PlayingUIManager.h"
 #include "menu/MenuComponents.h"
 #include "menu/UIBonus199State.h"
@@ -43,6 +48,8 @@
 #include "tests/screens/OffscreenScreensTest.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/MainUIManager.h"
+#include "ui/MainUITutorialManager.h"
+#include "ui/PlayingTutorialManager.h"
 #include "ui/WinTopBar.h"
 
 namespace mv::ui::test {
@@ -53,6 +60,8 @@ using qJ::MainUIManager;
 using qJ::PlayingUIManager;
 
 constexpr double kNow = 1'710'072'000.0;  // 2024-03-10 12:00:00 UTC
+constexpr int kStoreTutorialStep = 8;     // the menu tutorial's step on the main page's store
+constexpr int kPauseTutorialLevel = 2;    // the level whose tutorial teaches the pause screen
 
 enum class Scene { Menu, Play };
 
@@ -69,6 +78,11 @@ struct Stop {
 
 class ScreenTour : public OffscreenScreensTest, public ::testing::WithParamInterface<Stop> {
  public:
+  // The scene parameters outlive the world: the next stop starts without a level chosen.
+  void TearDown() override {
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, nullptr);
+    OffscreenScreensTest::TearDown();
+  }
   void SetUp() override {
     Open(640, 360);
     if (IsSkipped()) return;
@@ -84,6 +98,7 @@ class ScreenTour : public OffscreenScreensTest, public ::testing::WithParamInter
   MainUIManager& Menus() { return MainUIManager::Instance(); }
   PlayingUIManager& PlayScreens() { return PlayingUIManager::Instance(); }
   void Wait(int frames) { Frames(frames); }
+  using OffscreenScreensTest::Instantiate;
 
   // A finger on the widget at `path` below the menu manager, through the real hit test; the
   // screen it opens must be `opens`.
@@ -107,6 +122,20 @@ class ScreenTour : public OffscreenScreensTest, public ::testing::WithParamInter
   void TapOnMainPage(const char* button, const char* opens) {
     StartToMainPage();
     Tap(std::string(MainUIManager::UI_MAIN_PAGE) + "/" + button, opens);
+  }
+  // The play scene's screens again, now as the scene of a level being played (its row read by
+  // the level builder), so that the level's own tutorial steps show.
+  void PlayLevel(int levelId) {
+    auto param = std::make_shared<mv::MySceneParm>();
+    param->levelId = levelId;
+    mv::SceneManager::Instance().SetSceneParam(mv::SceneName::Play, param);
+    world.RegisterSceneBuilder(mv::SceneName::Play, [](eng::World& scene) {
+      auto screens = scene.GetResources().Load<eng::TemplateAsset>("Prefabs/PlayScreens");
+      if (screens) scene.Instantiate(screens->Root());
+    });
+    ASSERT_TRUE(world.LoadScene(mv::SceneName::Play));
+    ASSERT_NE(qJ::LevelLoader::Instance().LevelBean(), nullptr);
+    Frames(1);  // the manager builds and hides its screens
   }
   static const Database::PMConfig::WeaponBean& Weapon(const char* id) {
     return *PMConfigReader::Instance().weapon.GetWeapon(id);
@@ -315,15 +344,31 @@ const Stop kStops[] = {
        t.OpenMenu(UIDailyEventState::kKey);
        t.Wait(30);
      }},
-    // The menu tutorial's steps (copies of the real buttons over the screens above) have no stops
-    // yet: theirs go here.
+    // The menu tutorial's step that sends the player to the store: the overlay with its guide and
+    // line, and a copy of the main page's store button over the real one.
+    {"menu_tutorial", Scene::Menu,
+     [](ScreenTour& t) {
+       t.Instantiate("Prefabs/MenuTutorial");
+       t.Model().SetTutorialStep(kStoreTutorialStep);
+       t.StartToMainPage();
+       t.Wait(90);  // as the main page's own stop
+       ASSERT_TRUE(mv::ui::MainUITutorialManager::IsTutoring());
+     }},
 
     {"hud", Scene::Play,
      [](ScreenTour& t) {
        t.OpenPlay(PlayingUIManager::UI_PLAYING);
        t.Wait(3);
      }},
-    // The in-level tutorial's steps draw over the HUD; their stops go here once it is in the game.
+    // The third level's first tutorial step: the HUD shaded, a copy of the pause button and the
+    // line that asks for it.
+    {"play_tutorial", Scene::Play,
+     [](ScreenTour& t) {
+       t.PlayLevel(kPauseTutorialLevel);
+       t.OpenPlay(PlayingUIManager::UI_PLAYING);
+       t.Wait(3);
+       ASSERT_TRUE(mv::ui::PlayingTutorialManager::Instance()->IsTutoring());
+     }},
     {"pause_640x360", Scene::Play,
      [](ScreenTour& t) {
        t.OpenPlay(PlayingUIManager::UI_PAUSE);

@@ -5,16 +5,22 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
+#include "level/LevelLoader.h"
+#include "level/wave/EnemyPool.h"
 #include "level/wave/FreeAI.h"
 #include "level/wave/FreeAIManager.h"
 #include "level/wave/HidePoints.h"
 #include "player/health/EnemyHealth.h"
 #include "player/motor/PlayerMotor.h"
 #include "tests/level/ActorFixture.h"
+#include "tests/level/StoredTemplate.h"
 
 namespace qJ::test {
 namespace {
@@ -225,6 +231,44 @@ TEST_F(WaveBots, TheManagerReadiesAWaveOnceAndPicksTheFirstLivingBot) {
   bots.AddAI(third);
   bots.ReadyAttack();
   EXPECT_TRUE(third.isReadyAttack) << "after Clear it acts again";
+}
+
+TEST_F(WaveBots, ThePoolHandsBackFreedSoldiersOldestFirstAndBuildsOnlyWhenEmpty) {
+  std::vector<std::unique_ptr<StoredTemplate>> looks;
+  for (int look = 0; look < LevelLoader::kRiflemanLooks; ++look)
+    looks.push_back(std::make_unique<StoredTemplate>(
+        world,
+        std::string(LevelLoader::kTemplateFolder) + LevelLoader::kRifleman + std::to_string(look),
+        [](eng::SceneObject&) {}));
+  EnemyPool& pool = world.CreateObject("EnemyPool").AddComponent<EnemyPool>();
+  ASSERT_EQ(EnemyPool::Instance(), &pool);
+  const eng::Quaternion turned = eng::Quaternion::Euler({0.0f, 90.0f, 0.0f});
+  std::set<std::string> built;
+  for (int i = 0; i < 40; ++i) {
+    eng::SceneObject* soldier = pool.Obtain({1.0f, 2.0f, 3.0f}, turned);
+    ASSERT_TRUE(soldier) << "an empty pool builds one";
+    built.insert(soldier->Name());
+  }
+  EXPECT_EQ(built.size(), static_cast<std::size_t>(LevelLoader::kRiflemanLooks)) << "every look";
+
+  eng::SceneObject* first = pool.Obtain({}, eng::Quaternion());
+  eng::SceneObject* second = pool.Obtain({}, eng::Quaternion());
+  first->SetPosition({4.0f, 5.0f, 6.0f});
+  pool.Free(*first);
+  pool.Free(*second);
+  EXPECT_EQ(first->Position().x, EnemyPool::kParkedX);
+  EXPECT_EQ(first->Position().y, 5.0f) << "parked off the map at its own height";
+  EXPECT_EQ(first->Position().z, 6.0f);
+  EXPECT_EQ(pool.Obtain({7.0f, 0.0f, 0.0f}, turned), first) << "the oldest freed comes back";
+  EXPECT_EQ(first->Position().x, 7.0f);
+  EXPECT_LT(eng::Quaternion::Angle(first->Rotation(), turned), 0.01f);
+  const eng::Handle<eng::SceneObject> waiting(second);
+  world.Destroy(second);
+  Frames(1);
+  ASSERT_FALSE(waiting);
+  eng::SceneObject* fresh = pool.Obtain({}, eng::Quaternion());
+  EXPECT_TRUE(fresh && fresh != first) << "a soldier destroyed while it waited is skipped";
+  EXPECT_TRUE(pool.freeList.empty());
 }
 
 }  // namespace

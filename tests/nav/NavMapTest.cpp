@@ -8,15 +8,11 @@
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/nav/GameMaps.h"
 #include "tests/support/EngineTest.h"
 
 namespace eng::test {
 namespace {
-
-struct GameMap {
-  const char* map;          // the map's template
-  const char* spawnPoints;  // its spawn-point set
-};
 
 class NavOnGameMaps : public EngineTest, public ::testing::WithParamInterface<GameMap> {
  protected:
@@ -54,10 +50,7 @@ TEST_P(NavOnGameMaps, EverySoldierSpawnPointWalksToThePlayer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, NavOnGameMaps,
-                         ::testing::Values(GameMap{"Scene_city", "Scene/ovrelLevel_0_City"},
-                                           GameMap{"Scene_sand", "Scene/ovrelLevel_1_Dust"},
-                                           GameMap{"Scene_war", "Scene/ovrelLevel_2_Battlefield"}),
+INSTANTIATE_TEST_SUITE_P(Maps, NavOnGameMaps, ::testing::ValuesIn(kGameMaps),
                          [](const auto& info) { return std::string(info.param.map); });
 
 }  // namespace

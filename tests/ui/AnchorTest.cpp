@@ -40,8 +40,8 @@ TEST_F(AnchorTest, RelativeOffsetsFollowTheScreenAcrossSizeChanges) {
     const float unitsWide = 720.0f * s.w / s.h;
     EXPECT_EQ(At(corner), (Vector2{std::round(0.4f * unitsWide), 288}));
     EXPECT_EQ(At(low), (Vector2{std::round(-0.25f * unitsWide), -324}));
-    const float px = 720.0f / s.h;  // units per pixel
-    EXPECT_EQ(At(middle), (Vector2{std::round(20 * px), std::round(-10 * px)}));
+    // The offset is in the root's units: it keeps its place on the page on any screen.
+    EXPECT_EQ(At(middle), (Vector2{20, -10}));
   }
 }
 

@@ -22,6 +22,7 @@ import levels_city  # noqa: E402
 import levels_dust  # noqa: E402
 import levels_war  # noqa: E402
 import maps  # noqa: E402
+import navmeshes  # noqa: E402
 import scenery  # noqa: E402
 import textures  # noqa: E402
 import vehicles  # noqa: E402
@@ -74,6 +75,7 @@ def main():
     level_pages.write_atlas(CONTENT)
     level_pages.write_pages(CONTENT)
     print(f"{len(templates)} templates, {len(levels)} level files, the level list's pages")
+    navmeshes.bake()
 
 
 if __name__ == "__main__":

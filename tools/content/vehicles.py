@@ -60,6 +60,12 @@ def seated_friend(name, x, y, z, yaw, look="Friend"):
         {"use": MODEL_PATH, "name": "enemy", "overrides": look_overrides(LOOKS[look], role_paths())}]}
 
 
+def crouching_crewman(name, x, y, z, yaw, look="Friend"):
+    """A friendly figure kneeling to aim: the soldier model with its animation machine, which the
+    level builder puts into its crouch-aim pose when the vehicle is placed."""
+    return {**seated_friend(name, x, y, z, yaw, look), "components": [{"type": "CharacterAnimationController"}]}
+
+
 def vehicle_effect():
     """The smoke and blast of the player's vehicle, at its "SmogPosition" and "ExplosionPosition"."""
     return {"type": "PlayerVehicleEffect", "smogPosition": "SmogPosition", "explosionPosition": "ExplosionPosition"}
@@ -118,6 +124,8 @@ def player_helicopter():
                 {"name": "Rotor", "children": rotor},
                 point("PlayerPosition", 1.1, -0.6, 0.2, 90),  # kneeling in the open right-hand door
                 seated_friend("Friend", -0.5, -1.2, 2.2, 0),
+                # a door gunner behind the player's shoulder; he rides along for the whole level
+                crouching_crewman("Crewman", 0.7, -1.2, -1.3, 90),
                 point("SmogPosition", 0, 1.4, -1.0), point("ExplosionPosition", 0, 0, 0),
             ]}
 

@@ -9,6 +9,7 @@
 
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/detail/DetourMesh.h"
+#include "engine/nav/detail/DetourTile.h"
 
 namespace eng::detail {
 namespace {
@@ -186,24 +187,7 @@ std::unique_ptr<DetourMesh> BuildDetourMesh(const NavGeometry& geometry,
     error = "the navmesh library could not pack the mesh";
     return nullptr;
   }
-  auto detour = std::make_unique<DetourMesh>();
-  detour->mesh = dtAllocNavMesh();
-  if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-    if (!detour->mesh) dtFree(data);
-    error = "the navmesh library could not load the mesh";
-    return nullptr;
-  }
-  detour->query = dtAllocNavMeshQuery();
-  if (!detour->query || dtStatusFailed(detour->query->init(detour->mesh, 4096))) {
-    error = "the navmesh library could not make a query";
-    return nullptr;
-  }
-  detour->filter.setIncludeFlags(kWalkableFlag);
-  detour->filter.setExcludeFlags(0);
-  detour->halfExtents[0] = detour->halfExtents[2] = settings.snapHorizontal;
-  detour->halfExtents[1] = settings.snapVertical;
-  polygons = r.polys->npolys;
-  return detour;
+  return LoadDetourTile(data, dataSize, settings, polygons, error);
 }
 
 }  // namespace eng::detail
