@@ -16,19 +16,15 @@
 #include "player/receivers/EnemyColliderReceiver.h"
 #include "player/seams/ILevelMissionManager.h"
 #include "tests/support/PhoneClass.h"
+#include "tests/support/QuietMission.h"
 
 namespace {
 
 constexpr int kSoldiers = 30;
 
 // A level with more must-kill enemies than the crowd, so the prediction walks every part.
-struct Mission : qJ::ILevelMissionManager {
-  bool IsSucceed() override { return false; }
-  void KillOneEnemy() override {}
-  void AddOneShotKill() override {}
-  int DeadEnemyNum() const override { return 0; }
+struct Mission : qJ::QuietMission {
   int TotalEnemyNum() const override { return 1000; }
-  int LevelType() const override { return 0; }
 };
 
 struct Yard {
@@ -48,8 +44,8 @@ struct Yard {
     for (int i = 0; i < kSoldiers; ++i) {
       const float a = 6.2831853f * static_cast<float>(i) / kSoldiers;
       const float r = 2.0f + static_cast<float>(i % 5) * 2.0f;
-      eng::SceneObject& s = world.Instantiate(soldier->Root(), {r * std::cos(a), 0, r * std::sin(a)},
-                                              eng::Quaternion::Identity());
+      eng::SceneObject& s = world.Instantiate(
+          soldier->Root(), {r * std::cos(a), 0, r * std::sin(a)}, eng::Quaternion::Identity());
       s.GetComponent<qJ::EnemyHealth>()->SetTotalHealth(2000000000);
     }
     auto barrelTemplate = world.GetResources().Load<eng::TemplateAsset>("Prefabs/Scene/barrel01");

@@ -10,8 +10,8 @@
 #include "data/sound/SoundURI.h"
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
+#include "engine/core/Log.h"
 #include "engine/math/Vector3.h"
-#include "player/seams/ILevelLoader.h"
 #include "flow/IMenuScreens.h"
 #include "flow/IPlayScreens.h"
 #include "framework/scene/LoadingHelperBase.h"
@@ -24,6 +24,7 @@
 #include "player/effects/GunFireEffectManager.h"
 #include "player/hands/HandAnimationController.h"
 #include "player/motor/PlayerMotor.h"
+#include "player/seams/ILevelLoader.h"
 #include "player/shot/BallisticController.h"
 #include "player/zoom/GunCameraSwich.h"
 
@@ -66,10 +67,13 @@ void GameLoadingHooks::AddMenuSteps(mv::LoadingHelperBase& helper, bool goodPhon
 void GameLoadingHooks::FinishMenu(const mv::MenuEntry& entry) {
   BrumblePlatform::FlushMainPageAdTime();
   if (auto* sound = Database::SoundManager::Instance()) sound->TurnBgMusic(true);
-  IMenuScreens& screens = IMenuScreens::Of(CurrentWorld());
-  screens.ClearLevelListLock();
-  screens.RefreshTopBar();
-  screens.Open(entry);
+  IMenuScreens* screens = CurrentWorld().GetService<IMenuScreens>();
+  if (!screens) {
+    eng::Log::Error("no menu screens are installed: screen '", entry.screen, "' cannot open");
+    return;
+  }
+  screens->RefreshTopBar();
+  screens->Open(entry);
 }
 
 // --- play scene ---
@@ -86,11 +90,14 @@ void GameLoadingHooks::AddPlaySteps(mv::LoadingHelperBase& helper, bool goodPhon
     BallisticController::Instance();
     GunCameraSwich::Instance();
   });
-  ILevelLoader& loader = ILevelLoader::Of(world);
-  helper.AddProcess(loader.LoadLevelInfo());
-  // Both made now, before the level build has run: their paths come from the builder's scene.
-  helper.AddProcess(loader.LoadSceneMap());
-  helper.AddProcess(loader.LoadLightMap());
+  if (ILevelLoader* loader = world.GetService<ILevelLoader>()) {
+    helper.AddProcess(loader->LoadLevelInfo());
+    // Both made now, before the level build has run: their paths come from the builder's scene.
+    helper.AddProcess(loader->LoadSceneMap());
+    helper.AddProcess(loader->LoadLightMap());
+  } else {
+    eng::Log::Error("no level builder is installed: the play scene loads without a level");
+  }
   if (goodPhone) helper.AddProcess([] { WarmClip(SoundURI::fx_bullet_shell); });
   for (std::string_view clip : kGunSounds) helper.AddProcess([clip] { WarmClip(clip); });
 }
@@ -105,13 +112,17 @@ void GameLoadingHooks::PlayerReady() {
 
 void GameLoadingHooks::FinishPlay() {
   eng::World& world = CurrentWorld();
-  IPlayScreens& screens = IPlayScreens::Of(world);
-  screens.ClearResultLock();
-  screens.Next(IPlayScreens::UI_PLAYING);
-  ILevelLoader& loader = ILevelLoader::Of(world);
-  loader.StartPlay();
-  if (loader.IsBuildFailed()) return;  // never played: its saved star value stays as it was
-  const Database::PMConfig::LevelBean* level = loader.LevelBean();
+  if (IPlayScreens* screens = world.GetService<IPlayScreens>()) {
+    screens->ClearResultLock();
+    screens->Next(IPlayScreens::UI_PLAYING);
+  } else {
+    eng::Log::Error("no play-scene screens are installed: the HUD cannot open");
+  }
+  ILevelLoader* loader = world.GetService<ILevelLoader>();
+  if (!loader) return;  // no level to start (logged with the loading steps)
+  loader->StartPlay();
+  if (loader->IsBuildFailed()) return;  // never played: its saved star value stays as it was
+  const Database::PMConfig::LevelBean* level = loader->LevelBean();
   auto& controller = Database::GXController::Instance();
   if (level && controller.model) MarkFirstPlay(*controller.model, level->Order);
 }

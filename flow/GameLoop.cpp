@@ -1,9 +1,11 @@
 #include "flow/GameLoop.h"
 
 #include <memory>
+#include <string_view>
 
 #include "data/tables/LevelBean.h"
 #include "data/tables/PMConfigReader.h"
+#include "engine/core/Log.h"
 #include "flow/IPlayScreens.h"
 #include "flow/LevelStart.h"
 #include "flow/TransitionManager.h"
@@ -19,24 +21,42 @@
 
 namespace qJ {
 
-void GameLoop::Win() { IPlayScreens::Of(GetWorld()).Next(IPlayScreens::UI_WIN_LOSE, {true}); }
+namespace {
+
+// The play screens, which the screens install at start-up: a world without them is a wiring
+// fault, so the screen asked for is logged rather than silently dropped.
+IPlayScreens* Screens(eng::World& world, std::string_view key) {
+  IPlayScreens* screens = world.GetService<IPlayScreens>();
+  if (!screens)
+    eng::Log::Error("no play-scene screens are installed: screen '", key, "' not opened");
+  return screens;
+}
+
+}  // namespace
+
+void GameLoop::Win() {
+  if (IPlayScreens* screens = Screens(GetWorld(), IPlayScreens::UI_WIN_LOSE))
+    screens->Next(IPlayScreens::UI_WIN_LOSE, {true});
+}
 
 void GameLoop::Lose() {
-  IPlayScreens& screens = IPlayScreens::Of(GetWorld());
-  screens.Next(IPlayScreens::UI_PLAYING);
-  screens.Next(IPlayScreens::UI_WIN_LOSE, {false});
+  if (IPlayScreens* screens = Screens(GetWorld(), IPlayScreens::UI_WIN_LOSE)) {
+    screens->Next(IPlayScreens::UI_PLAYING);
+    screens->Next(IPlayScreens::UI_WIN_LOSE, {false});
+  }
   if (auto* ui = GetWorld().GetService<IInLevelUIHelper>()) ui->SetTouchable(true);
 }
 
 void GameLoop::Pause() {
   GetWorld().GetTime().SetTimeScale(0.0f);
   if (FireButtonListener* fire = FireButtonListener::Instance()) fire->isPressed = false;
-  IPlayScreens::Of(GetWorld()).Next(IPlayScreens::UI_PAUSE);
+  if (IPlayScreens* screens = Screens(GetWorld(), IPlayScreens::UI_PAUSE))
+    screens->Next(IPlayScreens::UI_PAUSE);
 }
 
 void GameLoop::Resume() {
   GetWorld().GetTime().SetTimeScale(1.0f);
-  IPlayScreens::Of(GetWorld()).Last();
+  if (IPlayScreens* screens = Screens(GetWorld(), "the screen below")) screens->Last();
 }
 
 int GameLoop::RetryCost(const Database::PMConfig::LevelBean& level, int savedStar, float discount) {
@@ -53,10 +73,13 @@ bool GameLoop::Busy() {
 
 void GameLoop::Retry() {
   if (Busy()) return;
-  if (const Database::PMConfig::LevelBean* level = ILevelLoader::Of(GetWorld()).LevelBean()) {
+  const ILevelLoader* loader = GetWorld().GetService<ILevelLoader>();
+  if (const Database::PMConfig::LevelBean* level = loader ? loader->LevelBean() : nullptr) {
     auto& controller = Database::GXController::Instance();
-    const float discount = Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount();
-    const int price = RetryCost(*level, controller.model->GetStarOfLevel(level->Order - 1), discount);
+    const float discount =
+        Database::PMConfig::PMConfigReader::Instance().exGlobal.FailedReplayEnergyDiscount();
+    const int price =
+        RetryCost(*level, controller.model->GetStarOfLevel(level->Order - 1), discount);
     if (price > 0 && !controller.ChangeEnergy(-price, false)) return;
     // The same level again: what this entry charged is what a failed build hands back.
     if (auto param =
@@ -79,14 +102,16 @@ void GameLoop::FadeToPlay() {
 
 bool GameLoop::Exit() {
   if (Busy() || BulletWithCam::IsShotFlying()) return false;
-  ILevelLoader& loader = ILevelLoader::Of(GetWorld());
+  const ILevelLoader* loader = GetWorld().GetService<ILevelLoader>();
   std::shared_ptr<mv::MySceneParm> param;
-  if (loader.LevelType() == ILevelLoader::kTrainHP) {
+  if (loader && loader->LevelType() == ILevelLoader::kTrainHP) {
     param = std::make_shared<mv::MySceneParm>("train_hp");
   } else {
     param = std::make_shared<mv::MySceneParm>("back");
-    if (const Database::PMConfig::LevelBean* level = loader.LevelBean()) param->levelId = level->LevelID;
-    param->isFirstWin = IPlayScreens::Of(GetWorld()).IsFirstWin();
+    if (const Database::PMConfig::LevelBean* level = loader ? loader->LevelBean() : nullptr)
+      param->levelId = level->LevelID;
+    const IPlayScreens* screens = GetWorld().GetService<IPlayScreens>();
+    param->isFirstWin = screens && screens->IsFirstWin();
   }
   LevelStart::FadeThen(
       [param] {

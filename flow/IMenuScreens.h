@@ -1,8 +1,5 @@
 #pragma once
 
-namespace eng {
-class World;
-}
 namespace mv {
 struct MenuEntry;
 }
@@ -10,23 +7,18 @@ struct MenuEntry;
 namespace qJ {
 
 // The menu scene's screens as the menu's finishing work uses them: the menu's UI-state manager
-// (MainUIManager), the level list's start lock and the currency top bar. The menu screens
-// install it as a world service; without one, this class's own answers run: opening a screen
-// is logged as an error.
+// (MainUIManager) and the currency top bar. The menu screens install it as a world service; a
+// world without them has none, and the menu's finish then logs that no screen can open.
 class IMenuScreens {
  public:
   virtual ~IMenuScreens() = default;
 
-  // The world's menu screens; this class's own answers when none is installed.
-  static IMenuScreens& Of(eng::World& world);
-
   // Opens the first menu screen: Next(entry.screen) with (levelId, isFirstWin) for the level
-  // choice, then the start panel's welcome / daily-gift pop-up when the entry asks for it.
-  virtual void Open(const mv::MenuEntry& entry);
-  // The level list's start button works again (UILevelModeState::lockStart = false).
-  virtual void ClearLevelListLock() {}
+  // choice, then the start panel's welcome / daily-gift pop-up when the entry asks for it. Where
+  // the menu has its level list, the list's start button works again (UILevelModeState::lockStart).
+  virtual void Open(const mv::MenuEntry& entry) = 0;
   // The currency top bar shows the saved cash, gold and energy.
-  virtual void RefreshTopBar() {}
+  virtual void RefreshTopBar() = 0;
 };
 
 }  // namespace qJ

@@ -20,8 +20,8 @@
 #include "fuzz/FuzzGameUi.h"
 #include "fuzz/FuzzWorld.h"
 #include "platform/controller/GXController.h"
+#include "tests/support/QuietScreenState.h"
 #include "ui/AbsPanelState.h"
-#include "ui/BareScreenState.h"
 #include "ui/MainUIManager.h"
 #include "ui/MainUITutorialManager.h"
 
@@ -45,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto page = world.GetResources().Load<eng::TemplateAsset>("UIPage/tutorialpanel");
   if (!page) return 0;
 
-  // The menus with a bare screen for every key a step names, and the overlay as its prefab
+  // The menus with a quiet screen for every key a step names, and the overlay as its prefab
   // lays it out.
   qJ::MainUIManager& menus = qJ::MainUIManager::Instance();
   const auto& steps = Database::PMConfig::PMConfigReader::Instance().tutorial;
   for (const auto& row : steps.ListBean())
     if (!menus.GetState(row.Panel))
       menus.AddState(
-          std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(row.Panel, false));
+          std::make_shared<mv::ui::QuietScreenState<mv::ui::AbsPanelState>>(row.Panel, false));
   eng::SceneObject& root = world.CreateObject("MainUITutorialManager");
   root.AddComponent<eng::UIRoot>();
   eng::SceneObject& camera = world.CreateObject("Camera", &root);

@@ -8,8 +8,6 @@
 #include "level/LevelLoader.h"
 #include "level/LevelLoaderAccess.h"
 #include "level/LevelMissionManager.h"
-#include "level/PlaceholderActor.h"
-#include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
@@ -59,7 +57,6 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
   registry.Register<LevelLoader>();
   registry.Register<LevelMissionManager>();
   registry.Register<ScoreManager>();
-  registry.Register<PlaceholderActor>();
   registry.Register<PlayingUIManager>();
   registry.Register<CharacterAnimationController>();
   registry.Register<RPGAnimationController>();
@@ -106,7 +103,6 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
 
 void InstallLevel(eng::World& world) {
   world.SetService<ILevelLoader>(std::make_shared<LevelLoaderAccess>());
-  PlayingScreens::Install(world);
   Database::PMConfig::Level::SetDailyEventFactory(
       [] { return DailyEventLevelFactory::Instance().Create(); });
 }

@@ -30,7 +30,6 @@
 #include "framework/scene/WeightedStep.h"
 #include "level/LevelMissionManager.h"
 #include "level/MapNavMesh.h"
-#include "level/PlaceholderActor.h"
 #include "level/SceneLoader.h"
 #include "level/ScoreManager.h"
 #include "level/anim/CharacterAnimationController.h"
@@ -129,15 +128,18 @@ std::string LevelLoader::EntityPath(EntityType type) const {
 const Database::PMConfig::LevelBean* LevelLoader::LevelBean() {
   if (rowRead_) return row_ ? &*row_ : nullptr;
   rowRead_ = true;
+  // A copy: the play keeps its row whatever happens to the table.
+  if (const auto* row = RowOfPlayParam()) row_ = *row;
+  return row_ ? &*row_ : nullptr;
+}
+
+const Database::PMConfig::LevelBean* LevelLoader::RowOfPlayParam() {
   const Level& table = Database::PMConfig::PMConfigReader::Instance().level;
   const auto param =
       mv::SceneManager::Instance().GetSceneParam<mv::MySceneParm>(mv::SceneName::Play);
   const int levelId = param ? param->levelId : Level::kTutorialLevelID;
-  // A copy: the play keeps its row whatever happens to the table.
-  if (const auto* row = levelId == Level::DailyEventLevelID ? table.CreateDailyEventBean()
-                                                            : table.GetLevel(levelId))
-    row_ = *row;
-  return row_ ? &*row_ : nullptr;
+  return levelId == Level::DailyEventLevelID ? table.CreateDailyEventBean()
+                                             : table.GetLevel(levelId);
 }
 
 bool LevelLoader::IsTrain() {
@@ -330,7 +332,7 @@ eng::SceneObject* LevelLoader::LoadLevelEntity(const std::shared_ptr<JsonLevelEn
         return nullptr;
       }
       object = Place(type, *entity);
-      if (object) SetUpActor(*object, entity);
+      if (object && !SetUpActor(*object, entity)) return LeaveOut(*object);
       break;
   }
   if (!object) return nullptr;
@@ -342,6 +344,7 @@ eng::SceneObject* LevelLoader::LoadLevelEntity(const std::shared_ptr<JsonLevelEn
 
 eng::SceneObject* LevelLoader::Place(EntityType type, const JsonLevelEntity& entity) {
   const std::string path = EntityPath(type);
+  placedTemplate_ = path;
   auto asset = TemplateManager::Instance().Get(path);
   if (!asset) {
     eng::Log::Error("level entity of type ", static_cast<int>(type), ": no object template '", path,
@@ -360,7 +363,7 @@ eng::SceneObject* LevelLoader::GenVehicle(const std::shared_ptr<JsonLevelEntity>
     engine->SetSpeedFactor(entity->speedFactor);
   if (auto* car = object->GetComponent<CarAI>())
     car->maxSpeed *= entity->speedFactor > 0.0 ? static_cast<float>(entity->speedFactor) : 1.0f;
-  SetUpActor(*object, entity);
+  if (!SetUpActor(*object, entity)) return LeaveOut(*object);
   return object;
 }
 
@@ -375,19 +378,27 @@ eng::SceneObject* LevelLoader::LoadPlayerVehicle(const std::shared_ptr<JsonLevel
   return object;
 }
 
-void LevelLoader::SetUpActor(eng::SceneObject& object,
+eng::SceneObject* LevelLoader::LeaveOut(eng::SceneObject& object) {
+  GetWorld().Destroy(&object);
+  return nullptr;
+}
+
+bool LevelLoader::SetUpActor(eng::SceneObject& object,
                              const std::shared_ptr<JsonLevelEntity>& entity) {
   ICharactorEventAI* actor = object.GetComponent<ICharactorEventAI>();
-  // Until the scripted actors exist, a stand-in keeps their death bookkeeping (range targets
-  // count their own falls).
-  if (!actor && entity->type != EntityType::Target)
-    actor = &object.AddComponent<PlaceholderActor>();
-  if (!actor) return;
+  if (!actor) {
+    if (entity->type == EntityType::Target) return true;  // range targets count their own falls
+    // Without its actor the entity could never die for the mission: it is left out instead.
+    eng::Log::Error("level entity of type ", static_cast<int>(entity->type), ": template '",
+                    placedTemplate_, "' carries no scripted actor; left out");
+    return false;
+  }
   try {
     actor->SetLevelEntity(entity, GxEvent::DefaultSignalBoss());
   } catch (const std::exception& e) {
     eng::Log::Error("level actor '", object.Name(), "' set-up failed: ", e.what());
   }
+  return true;
 }
 
 eng::SceneObject* LevelLoader::LoadPlayer(JsonLevelEntity& entity) {

@@ -79,6 +79,9 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   // The row of the "Loading" parameter's level id (level 0 without a parameter), fixed on
   // first read; none when the table has no such row.
   const Database::PMConfig::LevelBean* LevelBean();
+  // The table's row that the "Loading" parameter asks for now (level 0 without a parameter; the
+  // daily event's generated row), before a loader has fixed its own copy.
+  static const Database::PMConfig::LevelBean* RowOfPlayParam();
   // The row is a hit-point training row ("Bot_FreeTraining", untrimmed).
   bool IsTrain();
   bool IsEasyMode() const { return isEasyMode_; }
@@ -154,7 +157,11 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   // A vehicle the player rides: it becomes the player's vehicle, and a helicopter's crewman
   // kneels to aim.
   eng::SceneObject* LoadPlayerVehicle(const std::shared_ptr<JsonLevelEntity>& entity);
-  void SetUpActor(eng::SceneObject& object, const std::shared_ptr<JsonLevelEntity>& entity);
+  // Hands the entity's record to the scripted actor its template carries. A template without
+  // one (range targets excepted) is a content fault: logged with the template, and false.
+  bool SetUpActor(eng::SceneObject& object, const std::shared_ptr<JsonLevelEntity>& entity);
+  // Takes a placed entity out of the level again (nullptr, for the caller to return).
+  eng::SceneObject* LeaveOut(eng::SceneObject& object);
   void AddScoreObject(eng::SceneObject& object, const JsonLevelEntity& entity);
   void SwapMaterials(eng::SceneObject& object, EntityType type);
   void ScaleStrength(eng::SceneObject& object, JsonLevelEntity& entity);
@@ -176,7 +183,8 @@ class LevelLoader : public SingletonScript<LevelLoader> {
   bool isEasyMode_ = false;
   bool rowRead_ = false;
   std::optional<Database::PMConfig::LevelBean> row_;  // the row of this play, fixed on first read
-  std::string failure_;  // why the last build failed; empty when it did not
+  std::string placedTemplate_;  // the template path of the entity placed last (rifle looks vary)
+  std::string failure_;         // why the last build failed; empty when it did not
 };
 
 }  // namespace qJ

@@ -16,12 +16,14 @@ void LevelLoaderAccess::Signal(std::string_view name) {
 
 const Database::PMConfig::LevelBean* LevelLoaderAccess::LevelBean() const {
   LevelLoader* loader = LevelLoader::Existing();
-  return loader ? loader->LevelBean() : ILevelLoader::LevelBean();
+  return loader ? loader->LevelBean() : LevelLoader::RowOfPlayParam();
 }
 
 int LevelLoaderAccess::LevelType() const {
-  const LevelLoader* loader = LevelLoader::Existing();
-  return loader ? static_cast<int>(loader->GetCurrentLevelInfo().type) : ILevelLoader::LevelType();
+  if (const LevelLoader* loader = LevelLoader::Existing())
+    return static_cast<int>(loader->GetCurrentLevelInfo().type);
+  const Database::PMConfig::LevelBean* row = LevelLoader::RowOfPlayParam();
+  return row && IsTrainRow(*row) ? kTrainHP : 0;
 }
 
 eng::Routine LevelLoaderAccess::LoadLevelInfo() { return LevelLoader::Instance().LoadLevelInfo(); }

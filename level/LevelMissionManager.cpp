@@ -147,7 +147,8 @@ void LevelMissionManager::UpdateLeveTime(float delta) {
   IInLevelUIHelper* ui = GetWorld().GetService<IInLevelUIHelper>();
   if (limit < 0.0f && ui) ui->UpdateRemainTime(0.0f, false);
   if (!isBegin || limit <= 0.0f || isSuccess || isFail) return;
-  if (IPlayScreens::Of(GetWorld()).IsPausing()) {
+  if (const IPlayScreens* screens = GetWorld().GetService<IPlayScreens>();
+      screens && screens->IsPausing()) {
     GetWorld().GetTime().SetTimeScale(0.0f);
     return;
   }

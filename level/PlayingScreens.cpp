@@ -1,8 +1,5 @@
 #include "level/PlayingScreens.h"
 
-#include <memory>
-
-#include "engine/core/World.h"
 #include "level/PlayingUIManager.h"
 
 namespace qJ {
@@ -12,10 +9,6 @@ bool PlayingScreens::Next(const std::string& key, const UIMessages& messages) {
 }
 
 void PlayingScreens::Last() { PlayingUIManager::Instance().Last(); }
-
-void PlayingScreens::Install(eng::World& world) {
-  world.SetService<IPlayScreens>(std::make_shared<PlayingScreens>());
-}
 
 bool PlayingScreens::IsPausing() const {
   const PlayingUIManager* manager = PlayingUIManager::Existing();

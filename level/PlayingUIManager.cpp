@@ -65,7 +65,7 @@ void PlayingUIManager::Prepare() {
     bar->Close();
     bar->PrepareChangeLabels();
   }
-  IPlayingTutorial::Of(GetWorld()).Hide();
+  if (auto* tutorial = GetWorld().GetService<IPlayingTutorial>()) tutorial->Hide();
 }
 
 }  // namespace qJ

@@ -7,7 +7,10 @@
 
 namespace mv::ui {
 
-void LevelListMenuScreens::ClearLevelListLock() { UILevelModeState::lockStart = false; }
+void LevelListMenuScreens::Open(const mv::MenuEntry& entry) {
+  UILevelModeState::lockStart = false;
+  MenuScreens::Open(entry);
+}
 
 void LevelListMenuScreens::Install(eng::World& world) {
   world.SetService<qJ::IMenuScreens>(std::make_shared<LevelListMenuScreens>());

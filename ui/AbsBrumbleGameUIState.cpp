@@ -81,7 +81,8 @@ bool AbsBrumbleGameUIState::TriggerMainUITutorial() {
 }
 
 bool AbsBrumbleGameUIState::TriggerPlayingTutorial() {
-  return qJ::IPlayingTutorial::Of(*eng::World::Current()).TriggerTutor();
+  auto* tutorial = eng::World::Current()->GetService<qJ::IPlayingTutorial>();
+  return tutorial && tutorial->TriggerTutor();
 }
 
 eng::Routine AbsBrumbleGameUIState::EnterC(qJ::IUIState* previous, qJ::UIMessages messages,

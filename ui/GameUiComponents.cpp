@@ -10,7 +10,6 @@
 #include "ui/AbsPanelState.h"
 #include "ui/ActiveSelf.h"
 #include "ui/AngleChange.h"
-#include "ui/BareScreenState.h"
 #include "ui/BloodBar.h"
 #include "ui/ButtonTweenStretchRelative.h"
 #include "ui/HitWarnManager.h"
@@ -146,18 +145,6 @@ void InstallGameUi(eng::World& world) {
   PlaySceneUi::Install(world);
   TutorialServices::Install(world);
   qJ::PlayScreenFactories& factories = qJ::PlayScreenFactories::Of(world);
-  for (const qJ::PlayingUIManager::Screen& screen : qJ::PlayingUIManager::Screens()) {
-    if (screen.isDialog) {
-      factories.Set(screen.key, [](const std::string& key, bool hasTopBar) {
-        return std::make_shared<BareScreenState<AbsDialogState>>(key, hasTopBar);
-      });
-    } else {
-      factories.Set(screen.key, [](const std::string& key, bool hasTopBar) {
-        return std::make_shared<BareScreenState<AbsPanelState>>(key, hasTopBar);
-      });
-    }
-  }
-  // The screens built so far take the place of their plain stand-ins.
   factories.Set(qJ::PlayingUIManager::UI_PLAYING, [](const std::string& key, bool hasTopBar) {
     return std::make_shared<UIPlayingState>(key, hasTopBar);
   });

@@ -10,6 +10,7 @@
 #include "ui/PlayingTutorialManager.h"
 #include "ui/UIDangerWarn.h"
 #include "ui/UIManager.h"
+#include "ui/UIPlayingState.h"
 #include "ui/WorldObjectUIManager.h"
 
 namespace mv::ui {
@@ -71,6 +72,13 @@ void PlaySceneUi::StopLabelScan() {
 
 void PlaySceneUi::UpdateLableScan(const eng::SceneObject&, float, bool) {
   if (UIManager* ui = UIManager::Instance()) ui->UpdateLableScan();
+}
+
+void PlaySceneUi::NextWave(int wave) {
+  qJ::PlayingUIManager* screens = qJ::PlayingUIManager::Existing();
+  if (auto* hud =
+          screens ? screens->GetState<UIPlayingState>(qJ::PlayingUIManager::UI_PLAYING) : nullptr)
+    hud->NextWave(wave);
 }
 
 void PlaySceneUi::Next(std::string_view key, const Database::PMConfig::PropBean& item) {

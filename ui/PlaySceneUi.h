@@ -29,6 +29,7 @@ class PlaySceneUi : public qJ::IInLevelUIHelper,
   void SetTouchable(bool on) override;
   void UpdateRemainTime(float seconds, bool show) override;
   void SetDangerWarn(bool on) override;
+  void NextWave(int wave) override;
   void SetAimCrossFollowCamera(bool follow) override;
   void HideAimCrossAndCircle() override;
   void ShowNormalAimCross() override;

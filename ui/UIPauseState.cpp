@@ -63,8 +63,8 @@ void UIPauseState::StopPause() {
 
 bool UIPauseState::IsTutorialUnfinished() {
   eng::World* world = eng::World::Current();
-  const Database::PMConfig::LevelBean* level =
-      world ? qJ::ILevelLoader::Of(*world).LevelBean() : nullptr;
+  const qJ::ILevelLoader* loader = world ? world->GetService<qJ::ILevelLoader>() : nullptr;
+  const Database::PMConfig::LevelBean* level = loader ? loader->LevelBean() : nullptr;
   if (!level || level->Order > kTutorialOrders) return false;
   return model().GetStarOfLevel(level->Order - 1) <= 0 && qJ::BrumblePlatform::isOpenPlayingTutor();
 }

@@ -80,9 +80,15 @@ T* ComponentAt(eng::SceneObject* object) {
   return object ? object->GetComponent<T>() : nullptr;
 }
 
-const Database::PMConfig::LevelBean* LevelOf() {
+// The level builder of the world now running; none outside the play scene's world.
+qJ::ILevelLoader* Loader() {
   eng::World* world = eng::World::Current();
-  return world ? qJ::ILevelLoader::Of(*world).LevelBean() : nullptr;
+  return world ? world->GetService<qJ::ILevelLoader>() : nullptr;
+}
+
+const Database::PMConfig::LevelBean* LevelOf() {
+  const qJ::ILevelLoader* loader = Loader();
+  return loader ? loader->LevelBean() : nullptr;
 }
 
 }  // namespace
@@ -156,14 +162,15 @@ bool UIWinLoseState::IsDailyEvent() const {
 }
 
 bool UIWinLoseState::IsTraining() const {
-  eng::World* world = eng::World::Current();
-  return world && qJ::ILevelLoader::Of(*world).LevelType() == qJ::ILevelLoader::kTrainHP;
+  const qJ::ILevelLoader* loader = Loader();
+  return loader && loader->LevelType() == qJ::ILevelLoader::kTrainHP;
 }
 
 void UIWinLoseState::QuietTheLevel() const {
   if (auto* motor = qJ::PlayerMotor::Instance()) motor->ResetMove();
   if (auto* stick = qJ::JoyStick::Instance()) stick->Hide();
-  if (eng::World* world = eng::World::Current()) qJ::IPlayingTutorial::Of(*world).Hide();
+  if (eng::World* world = eng::World::Current())
+    if (auto* tutorial = world->GetService<qJ::IPlayingTutorial>()) tutorial->Hide();
   if (auto* steps = qJ::PlayerMovementEffect::Instance()) steps->StopMoving();
   if (auto* sound = Database::SoundManager::Instance()) sound->TurnPlayerDanger(false);
 }
@@ -299,8 +306,7 @@ void UIWinLoseState::ShowLevel(const Database::PMConfig::LevelBean& level) {
 
 void UIWinLoseState::ClaimDailyEventReward() {
   if (!isClaimedReward && isWin) {
-    if (eng::World* world = eng::World::Current())
-      qJ::ILevelLoader::Of(*world).ClearDailyEventLevel();
+    if (qJ::ILevelLoader* loader = Loader()) loader->ClearDailyEventLevel();
     Database::GXDailyEvent& daily = model().DailyEvent();
     const int num = daily.CurrentRewardNum();
     // Through the controller, so the change labels float over the counters.

@@ -1,5 +1,6 @@
 #include "framework/scene/MainLoadingHelper.h"
 
+#include "engine/core/Log.h"
 #include "framework/debug/DebugConfig.h"
 #include "framework/scene/ILoadingHooks.h"
 #include "framework/scene/ISwitchUi.h"
@@ -11,10 +12,10 @@
 namespace mv {
 
 eng::Routine MainLoadingHelper::PreLoad() {
-  ILoadingHooks& hooks = qJ::WorldServices::Get<ILoadingHooks>(GetWorld());
-  hooks.BeforeMenuSteps();
+  ILoadingHooks* hooks = GetWorld().GetService<ILoadingHooks>();
+  if (hooks) hooks->BeforeMenuSteps();
   AddProcess([] { qJ::DebugConfig::Instance(); });
-  hooks.AddMenuSteps(*this, hooks.IsGoodPhone());
+  if (hooks) hooks->AddMenuSteps(*this, hooks->IsGoodPhone());
   for (int i = 0; i < kClosingWaits; ++i) AddProcess(Wait(kClosingWait));
   return ProcessC();
 }
@@ -22,7 +23,11 @@ eng::Routine MainLoadingHelper::PreLoad() {
 void MainLoadingHelper::OnFinished() {
   BaseLoadingHelper::OnFinished();
   qJ::WorldServices::Get<ISwitchUi, PrintedLoadingPage>(GetWorld()).CloseAllPages();
-  qJ::WorldServices::Get<ILoadingHooks>(GetWorld()).FinishMenu(MenuEntry::Choose(SceneManager::Instance()));
+  const MenuEntry entry = MenuEntry::Choose(SceneManager::Instance());
+  if (ILoadingHooks* hooks = GetWorld().GetService<ILoadingHooks>())
+    hooks->FinishMenu(entry);
+  else  // the game installs its hooks; a world without them has no menu screens to open
+    eng::Log::Error("no loading hooks are installed: menu screen '", entry.screen, "' cannot open");
 }
 
 }  // namespace mv

@@ -38,15 +38,16 @@ constexpr eng::Vector3 kOutOfSight{-1000.0f, -1000.0f, -1000.0f};
 }  // namespace
 
 eng::Routine PlayLoadingHelper::PreLoad() {
-  ILoadingHooks& hooks = qJ::WorldServices::Get<ILoadingHooks>(GetWorld());
+  // Without the game's hooks (a world of the framework alone) its own steps run by themselves.
+  ILoadingHooks* hooks = GetWorld().GetService<ILoadingHooks>();
   if (auto* pool = qJ::MvObjectPool::Existing()) pool->Clear();
   if (auto* assets = qJ::ResourceHelper::Existing()) assets->ClearOnLoad();
-  hooks.BeforePlaySteps();
-  const bool goodPhone = hooks.IsGoodPhone();
+  if (hooks) hooks->BeforePlaySteps();
+  const bool goodPhone = !hooks || hooks->IsGoodPhone();
   AddProcess([] { qJ::DebugConfig::Instance(); });
-  hooks.AddPlaySteps(*this, goodPhone);
+  if (hooks) hooks->AddPlaySteps(*this, goodPhone);
   AddPoolWarmUps(goodPhone);
-  AddProcess([&hooks] { hooks.PlayerReady(); });
+  if (hooks) AddProcess([hooks] { hooks->PlayerReady(); });
   for (int i = 0; i < kClosingWaits; ++i) AddProcess(Wait(kClosingWait));
   return ProcessC();
 }
@@ -73,7 +74,10 @@ void PlayLoadingHelper::OnFinished() {
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"closing the pages",
        [&] { qJ::WorldServices::Get<ISwitchUi, PrintedLoadingPage>(world).CloseAllPages(); }},
-      {"the play finish", [&] { qJ::WorldServices::Get<ILoadingHooks>(world).FinishPlay(); }},
+      {"the play finish",
+       [&] {
+         if (ILoadingHooks* hooks = world.GetService<ILoadingHooks>()) hooks->FinishPlay();
+       }},
   };
   for (const auto& [what, step] : steps) {
     try {

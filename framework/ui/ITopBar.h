@@ -10,9 +10,9 @@ class ITopBar {
   virtual void Show() = 0;
   virtual void Close() = 0;
   // Locks (false) or frees the bar's buttons and the menu's back key: a scene switch runs.
-  virtual void SetCanPress(bool /*canPress*/) {}
+  virtual void SetCanPress(bool canPress) = 0;
   // Readies the floating change labels over the bar's counters (hidden until a change).
-  virtual void PrepareChangeLabels() {}
+  virtual void PrepareChangeLabels() = 0;
 };
 
 }  // namespace qJ

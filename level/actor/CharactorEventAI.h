@@ -69,6 +69,8 @@ class CharactorEventAI : public eng::Component, public virtual ICharactorEventAI
 
   // Shows the marker of a Kill or Uncare actor over it, once.
   void SetRoleWarn() override;
+  // Only the rocket soldier fires on a timer that a hit restarts; the others' attack goes on.
+  void ResetAttack() override {}
 
   // --- actions; an event is the step being started, or none when a wave bot drives the actor ---
   // The closest living entity of the attack target's kind, the player's look point, or the

@@ -330,6 +330,8 @@ int PlayerMotor::WallClockSecond() const {
   return static_cast<int>(GetWorld().Clock().UtcSeconds() % 60);
 }
 
-void PlayerMotor::Signal(const char* name) { IPlayingTutorial::Of(GetWorld()).Signal(name); }
+void PlayerMotor::Signal(const char* name) {
+  if (auto* tutorial = GetWorld().GetService<IPlayingTutorial>()) tutorial->Signal(name);
+}
 
 }  // namespace qJ

@@ -30,20 +30,20 @@ class ICharactorEventAI {
   // Shows the actor's role marker once.
   virtual void SetRoleWarn() = 0;
   // The actor is walking or running now (the shot's target lock lets go of it).
-  virtual bool IsMoving() const { return false; }
+  virtual bool IsMoving() const = 0;
   // A hit that does not kill postpones the actor's attack: the rocket soldier fires on its own
   // timer from the last hit. Nothing for the other actors.
-  virtual void ResetAttack() {}
+  virtual void ResetAttack() = 0;
 
   // --- the level builder's part ---
   // Takes the actor's level record, which the builder keeps and may rescale afterwards, and
   // builds its script: `firstEvent` first (the wait for the start of play), then the record's
   // steps. Called once the actor's object exists, before its first frame.
-  virtual void SetLevelEntity(std::shared_ptr<JsonLevelEntity> /*entity*/,
-                              const GxEvent& /*firstEvent*/) {}
+  virtual void SetLevelEntity(std::shared_ptr<JsonLevelEntity> entity,
+                              const GxEvent& firstEvent) = 0;
   // A level signal ("BossLevel" at the start of play, "PlayerShoot" at each shot); the actor
   // keeps only the last one.
-  virtual void Signal(std::string_view /*signal*/) {}
+  virtual void Signal(std::string_view signal) = 0;
 };
 
 }  // namespace qJ

@@ -4,7 +4,7 @@
 namespace qJ {
 
 // The level's mission monitor as hit points use it. The level's mission manager installs it as
-// a world service; without one, kills go uncounted and the mission never succeeds.
+// a world service; a world without the level has none, and its kills then go uncounted.
 class ILevelMissionManager {
  public:
   static constexpr int kTargetScoreLevel = 7;  // the level type of target-score levels
@@ -25,20 +25,20 @@ class ILevelMissionManager {
   // The current level's type (a LevelType value).
   virtual int LevelType() const = 0;
   // True once the mission has failed.
-  virtual bool IsFail() const { return false; }
+  virtual bool IsFail() const = 0;
   // Stores the failure reason ("PlayerDead", "HostageBeenKilled", "EnemyArrivedBombsite",
   // "TimesUp") and, while mission failure is on and the mission has not succeeded, ends the
   // level as lost.
-  virtual void MissionFail(std::string_view /*reason*/) {}
+  virtual void MissionFail(std::string_view reason) = 0;
   // True once the mission has begun (after the level's start); the weapons mount silently before.
-  virtual bool IsBegin() const { return false; }
+  virtual bool IsBegin() const = 0;
   // The player's shot statistics. Each hit counter adds its score when it grows by one.
-  virtual void AddTotalShotNum() {}  // one more shot fired, hit or not
-  virtual void AddHeadHitNum() {}    // one more head hit (soldier or range target)
-  virtual void AddBodyHitNum() {}    // one more body hit on a range target
-  virtual void AddVitalHitNum() {}   // one more hit on a vehicle's vital spot
+  virtual void AddTotalShotNum() = 0;  // one more shot fired, hit or not
+  virtual void AddHeadHitNum() = 0;    // one more head hit (soldier or range target)
+  virtual void AddBodyHitNum() = 0;    // one more body hit on a range target
+  virtual void AddVitalHitNum() = 0;   // one more hit on a vehicle's vital spot
   // An enemy was damaged with a machine gun (the item in hand was no pistol or grenade).
-  virtual void SetDamgeWithMachineGun(bool /*isDamgeWithMachineGun*/) {}
+  virtual void SetDamgeWithMachineGun(bool isDamgeWithMachineGun) = 0;
 };
 
 }  // namespace qJ

@@ -114,7 +114,7 @@ void FireButtonHandler::Firing() {
   ++fireCnt;
   const PlayerDecor* decor = PlayerDecor::Instance();
   if (decor && decor->IsPistol() && listener) listener->isPressed = false;  // one shot per press
-  IPlayingTutorial::Of(world).Signal("btn_shoot");
+  if (auto* tutorial = world.GetService<IPlayingTutorial>()) tutorial->Signal("btn_shoot");
 }
 
 void FireButtonHandler::StopFire(bool idle) {
@@ -210,7 +210,8 @@ void FireButtonHandler::DoThrowGrenade() {
       if (!self) return;
       self->isGrenadePull = false;  // first, so that the hands' idle is not refused
       if (HandAnimationController* hands = self->handController()) hands->Idle();
-      IPlayingTutorial::Of(self->GetWorld()).Signal("grenade_bombed");
+      if (auto* tutorial = self->GetWorld().GetService<IPlayingTutorial>())
+        tutorial->Signal("grenade_bombed");
     });
   };
   if (HandAnimationController* hands = handController())

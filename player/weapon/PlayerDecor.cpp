@@ -237,7 +237,7 @@ eng::Routine PlayerDecor::SwichGunC(int idx) {
 
 void PlayerDecor::SwitchGrenade() {
   if (isSwitching) return;
-  IPlayingTutorial::Of(GetWorld()).Signal("use_grenade");
+  if (auto* tutorial = GetWorld().GetService<IPlayingTutorial>()) tutorial->Signal("use_grenade");
   if (!BeginSwitch(EquipGunType::Grenade)) return;
   if (auto* sounds = GetWorld().GetService<ISoundManager>()) sounds->Play("fx_grenade_switch");
   SetGrenade();

@@ -223,9 +223,10 @@ TEST_F(HudRoad, AMissionTipEndsWithoutUnpausingAGamePausedMeanwhile) {
   Step(4);
   const eng::UILabel& next =
       *Hud().FindChild(UIPlayingState::LevelHelper::kTipLabel)->GetComponent<eng::UILabel>();
-  hud->NextWave(1);
+  mv::ui::PlaySceneUi levelsWay;  // how the level's waves reach the HUD
+  levelsWay.NextWave(1);
   EXPECT_FALSE(tip.ActiveSelf()) << "no tip for the first target";
-  hud->NextWave(2);
+  levelsWay.NextWave(2);
   EXPECT_TRUE(tip.ActiveSelf());
   EXPECT_EQ(next.Text(), "FIND NEXT TARGET");
   Step(50);  // 50 of 60 frames to a game second

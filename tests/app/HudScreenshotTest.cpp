@@ -99,7 +99,7 @@ TEST_P(HudScreenshot, TheFirstLevelsHudMatchesReference) {
 // it, the look side shaded and the line that says what to do.
 TEST_P(HudScreenshot, TheFirstLevelsTutorialStepMatchesReference) {
   EnterFirstLevel(true);
-  IPlayingTutorial::Of(world).Signal("rotate");
+  world.GetService<IPlayingTutorial>()->Signal("rotate");
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(session->RunFrame(kStep));
   ASSERT_EQ(mv::ui::PlayingTutorialManager::Instance()->step, 1);
   MatchReference("tutorial");

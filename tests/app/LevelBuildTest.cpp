@@ -12,7 +12,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/cache/TemplateManager.h"
 #include "framework/helpers/MaterialHelper.h"
-#include "level/PlaceholderActor.h"
 #include "level/actor/CharactorEventAI.h"
 #include "level/anim/CharacterAnimationController.h"
 #include "level/file/LevelReader.h"
@@ -44,10 +43,8 @@ class LevelBuild : public PlayRoad {
   }
   const JsonLevelEntity* Record(EntityType type) {
     eng::SceneObject* object = Only(type);
-    if (const auto* actor = object ? object->GetComponent<CharactorEventAI>() : nullptr)
-      return actor->entityJson.get();
-    const auto* standIn = object ? object->GetComponent<PlaceholderActor>() : nullptr;
-    return standIn ? standIn->entityJson.get() : nullptr;
+    const auto* actor = object ? object->GetComponent<CharactorEventAI>() : nullptr;
+    return actor ? actor->entityJson.get() : nullptr;
   }
 
   int mustKillBefore = 0;
@@ -146,6 +143,34 @@ TEST_F(LevelBuild, AnEntityThatCannotBeMadeIsLeftOutAndTheRestStands) {
   EXPECT_EQ(Level().eventsAI.size(), 2u);
   EXPECT_EQ(AddedMustKills(), 2);
   EXPECT_TRUE(LoggedError("level entity of unknown type 42 left out"));
+}
+
+TEST_F(LevelBuild, EveryScriptedEntityTakesItsRecordFromTheActorItsTemplateCarries) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterFree(kLevel));
+  Build(R"([{"type": 0}, {"type": 1}, {"type": 2}, {"type": 3}, {"type": 7}, {"type": 8},
+            {"type": 15}])");
+  EXPECT_EQ(Level().eventsAI.size(), 7u);  // the build's own list: these seven alone
+  for (EntityType type : {EntityType::EnemySoldier, EntityType::EnemyRPG, EntityType::Hostage,
+                          EntityType::Friend, EntityType::EnemySoldier2})
+    EXPECT_NE(Record(type), nullptr) << static_cast<int>(type);
+  EXPECT_FALSE(LoggedError("carries no scripted actor"));
+}
+
+// A template that lost its actor could never die for the mission: the entity is left out and
+// the template named, and the level builds on.
+TEST_F(LevelBuild, AnEntityWhoseTemplateLostItsActorIsLeftOutAndNamed) {
+  ASSERT_TRUE(ReachMenus());
+  ASSERT_TRUE(EnterFree(kLevel));
+  TemplateManager& templates = TemplateManager::Instance();
+  templates.templates["Prefabs/Character/Enemy_RPG"] = templates.Get("Prefabs/Scene/barrel01");
+  Build(R"([{"type": 3}, {"type": 15}])");
+  EXPECT_TRUE(Level().GetEntities(EntityType::EnemyRPG).empty());
+  EXPECT_NE(Only(EntityType::EnemySoldier2), nullptr);
+  EXPECT_EQ(AddedMustKills(), 1);
+  EXPECT_TRUE(LoggedError(
+      "level entity of type 3: template 'Prefabs/Character/Enemy_RPG' carries no scripted actor; "
+      "left out"));
 }
 
 }  // namespace

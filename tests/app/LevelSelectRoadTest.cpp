@@ -26,9 +26,9 @@
 #include "player/weapon/PlayerDecor.h"
 #include "tests/app/HudThumb.h"
 #include "tests/app/PlayRoad.h"
+#include "tests/support/QuietScreenState.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/AbsPanelState.h"
-#include "ui/BareScreenState.h"
 #include "ui/MainUIManager.h"
 #include "ui/MenuControllerScreens.h"
 #include "ui/MenuScreenFactories.h"
@@ -150,7 +150,7 @@ TEST_F(MainRoad, ALevelIsPickedWonAndTheListShowsItsStarAndTheBarItsReward) {
   EXPECT_TRUE(UILevelModeState::lockStart);
   EXPECT_EQ(Model().Energy(), energy - Row(0).EnergyCost);
   ASSERT_TRUE(InPlay());
-  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, 0);
+  EXPECT_EQ(world.GetService<ILevelLoader>()->LevelBean()->LevelID, 0);
   ASSERT_FALSE(Soldiers().empty());
   EXPECT_EQ(Model().Energy(), energy - Row(0).EnergyCost);  // charged once
 
@@ -235,7 +235,8 @@ TEST_F(MainRoad, GoOnTheDailyEventPlaysTheDailyLevel) {
   ASSERT_NE(Tap(dialog, mv::ui::UIDailyEventState::kGo), nullptr);
   Tap(dialog, mv::ui::UIDailyEventState::kGo);
   ASSERT_TRUE(InPlay());
-  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, mv::MenuEntry::kDailyEventLevel);
+  EXPECT_EQ(world.GetService<ILevelLoader>()->LevelBean()->LevelID,
+            mv::MenuEntry::kDailyEventLevel);
   EXPECT_EQ(Model().Energy(), energy);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -249,7 +250,7 @@ class WarningRoad : public MainRoad {
   WarningRoad() {
     MenuScreenFactories::Of(world).Set(
         MainUIManager::UI_ENERGY, [](const std::string& key, bool bar) {
-          return std::make_shared<mv::ui::BareScreenState<mv::ui::AbsPanelState>>(key, bar);
+          return std::make_shared<mv::ui::QuietScreenState<mv::ui::AbsPanelState>>(key, bar);
         });
   }
   // The first level beyond the player's power whose yellow band the rifle's upgrades reach,
@@ -305,7 +306,7 @@ TEST_F(WarningRoad, AYellowLevelStartsFromTheWarningAndADoubleTapChargesOnce) {
   Tap(Warning(), UILevelWarnState::strStart);
   EXPECT_EQ(Model().Energy(), energy - level->EnergyCost);
   ASSERT_TRUE(InPlay());
-  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, level->LevelID);
+  EXPECT_EQ(world.GetService<ILevelLoader>()->LevelBean()->LevelID, level->LevelID);
   EXPECT_EQ(Model().Energy(), energy - level->EnergyCost);
 }
 

@@ -29,11 +29,11 @@
 #include "platform/controller/GXController.h"
 #include "player/health/Health.h"
 #include "player/health/PlayerHealth.h"
-#include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelLoader.h"
 #include "player/weapon/PlayerDecor.h"
 #include "tests/app/HudThumb.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/QuietUIHelper.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/MainUIManager.h"
 #include "ui/UIPlayingState.h"
@@ -80,11 +80,8 @@ struct RecordingPlayScreens : PlayingScreens {
 };
 
 // The play scene's UI helper, written down: its input switch.
-struct RecordingUIHelper : IInLevelUIHelper {
+struct RecordingUIHelper : QuietUIHelper {
   bool touchable = false;
-  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
-  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
-  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
   void SetTouchable(bool on) override { touchable = on; }
 };
 

@@ -211,7 +211,7 @@ TEST_F(PlayRoad, TheCommandLineLevelIsEnteredOnceAndNoKeyStartsALevel) {
   TestLevelEntry::Install(world, kFifthLevel);
   ASSERT_TRUE(Reach("Loading"));
   ASSERT_TRUE(StepUntil([] { return mv::PlayLoadingHelper::Instance().IsLoadingFinished(); }));
-  EXPECT_EQ(ILevelLoader::Of(world).LevelBean()->LevelID, kFifthLevel);
+  EXPECT_EQ(world.GetService<ILevelLoader>()->LevelBean()->LevelID, kFifthLevel);
   GameLoop::Instance().Exit();
   ASSERT_TRUE(ReachMenus());
   Step(120);

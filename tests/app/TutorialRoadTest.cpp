@@ -125,7 +125,7 @@ TEST_F(TutorialRoad, TheFirstLevelsStepsMoveOnByTheirSignalsAndTheirSeconds) {
       {"", 3.1f, 7, kFirstLevelControls},
   };
   for (const Row& row : rows) {
-    if (*row.signal) IPlayingTutorial::Of(world).Signal(row.signal);
+    if (*row.signal) world.GetService<IPlayingTutorial>()->Signal(row.signal);
     Seconds(row.seconds);
     EXPECT_EQ(Tutorial().step, row.step) << "after '" << row.signal << "'";
     EXPECT_EQ(Shown(), row.shown) << "at step " << row.step;
@@ -134,7 +134,7 @@ TEST_F(TutorialRoad, TheFirstLevelsStepsMoveOnByTheirSignalsAndTheirSeconds) {
   EXPECT_FALSE(BrumblePlatform::IsTutoring());
   EXPECT_TRUE(Panel().ActiveSelf()) << "with all its parts hidden";
   EXPECT_EQ(Dialogue(), "");
-  IPlayingTutorial::Of(world).Signal("rotate");
+  world.GetService<IPlayingTutorial>()->Signal("rotate");
   EXPECT_EQ(Tutorial().step, 7) << "a signal after the end is lost";
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -157,23 +157,23 @@ TEST_F(TutorialRoad, AStepsTimerMovesOnOnlyTheShowingThatArmedIt) {
   PlayingTutorialManager& tutorial = Tutorial();
   tutorial.steps = &steps;
   tutorial.step = 0;
-  IPlayingTutorial::Of(world).Hide();  // the level's own first step
-  ASSERT_TRUE(IPlayingTutorial::Of(world).TriggerTutor());
+  world.GetService<IPlayingTutorial>()->Hide();  // the level's own first step
+  ASSERT_TRUE(world.GetService<IPlayingTutorial>()->TriggerTutor());
   EXPECT_EQ(Shown(), Names{"SHOOT"});
   EXPECT_EQ(Dialogue(), "") << "\"0\" speaks no line";
 
   Seconds(1);
-  IPlayingTutorial::Of(world).Signal("rotate");  // the second awaited name, trimmed
+  world.GetService<IPlayingTutorial>()->Signal("rotate");  // the second awaited name, trimmed
   ASSERT_EQ(tutorial.step, 1);
   EXPECT_EQ(Dialogue(), "Next");
   Seconds(3);  // the first step's timer would have fired here
   EXPECT_EQ(tutorial.step, 1);
   EXPECT_EQ(Shown(), Names{"JOYSTICK"});
 
-  IPlayingTutorial::Of(world).Signal("btn_shoot");
+  world.GetService<IPlayingTutorial>()->Signal("btn_shoot");
   ASSERT_EQ(tutorial.step, 2);
   Seconds(1);
-  ASSERT_TRUE(IPlayingTutorial::Of(world).TriggerTutor()) << "the HUD entered again";
+  ASSERT_TRUE(world.GetService<IPlayingTutorial>()->TriggerTutor()) << "the HUD entered again";
   Seconds(1.5f);  // the first showing's two seconds are up, the second's not
   EXPECT_EQ(tutorial.step, 2);
   Seconds(0.6f);

@@ -37,6 +37,10 @@ class RecordingLoadingHooks : public mv::ILoadingHooks {
   std::function<void(mv::LoadingHelperBase&)> extraPlaySteps;  // what a test adds to the play list
   std::function<void()> onFinish;                                // runs inside either finishing hook
 
+  bool IsGoodPhone() override { return true; }
+  void BeforeMenuSteps() override {}
+  void AddMenuSteps(mv::LoadingHelperBase&, bool) override {}
+  void BeforePlaySteps() override {}
   void FinishMenu(const mv::MenuEntry& entry) override {
     menuEntries.push_back(entry);
     Finished("finish menu");

@@ -104,6 +104,24 @@ TEST_F(SceneSwitch, PlayAndBackToTheMenusWithTheSceneParameter) {
   EXPECT_EQ(back->battleMode, "");  // used once
 }
 
+// A world of the framework alone (no play flow to add its steps) still gets through both scenes
+// on the framework's own steps, and names the menu screen that nothing can open.
+TEST_F(SceneSwitch, WithoutTheGamesLoadingHooksBothScenesLoadOnTheirOwnSteps) {
+  world.SetService<mv::ILoadingHooks>(nullptr);
+  switcher.EnterScene("Loading");
+  ASSERT_TRUE(SwitchDone());
+  EXPECT_TRUE(mv::PlayLoadingHelper::Instance().IsLoadingFinished());
+  ASSERT_NE(MvObjectPool::Existing(), nullptr);  // the warm-ups ran as on a good phone
+  EXPECT_EQ(MvObjectPool::Existing()->GetPool("Texiao/FX_Bloodshot_04").FreeSize(), 4);
+  EXPECT_FALSE(LoggedError("loading hooks"));  // play needs nothing of them
+
+  switcher.EnterScene("Main");
+  ASSERT_TRUE(SwitchDone());
+  EXPECT_EQ(world.SceneName(), "Main");
+  EXPECT_TRUE(LoggedError("no loading hooks are installed: menu screen '"));
+  EXPECT_TRUE(hooks->calls.empty());
+}
+
 TEST_F(SceneSwitch, ASecondRequestIsRefusedUntilTheFinishingActionHasRun) {
   int refusedInside = 0;
   hooks->onFinish = [&] {

@@ -13,10 +13,10 @@
 #include "level/LevelLoader.h"
 #include "level/actor/CharactorEventAI.h"
 #include "level/file/LevelReader.h"
-#include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/IWorldObjectUIManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/QuietMission.h"
 
 namespace qJ::test {
 
@@ -61,15 +61,10 @@ class TracingActor : public CharactorEventAI {
 };
 
 // The level's services as the actors meet them, recording into the trace.
-struct TracingMission : ILevelMissionManager {
+struct TracingMission : QuietMission {
   Trace* trace = nullptr;
   bool begun = true;
-  bool IsSucceed() override { return false; }
   void KillOneEnemy() override { trace->push_back("kill"); }
-  void AddOneShotKill() override {}
-  int DeadEnemyNum() const override { return 0; }
-  int TotalEnemyNum() const override { return 0; }
-  int LevelType() const override { return 0; }
   bool IsBegin() const override { return begun; }
   void MissionFail(std::string_view reason) override {
     trace->push_back("fail " + std::string(reason));

@@ -14,8 +14,8 @@
 #include "framework/time/TimeCounter.h"
 #include "level/LevelMissionManager.h"
 #include "level/ScoreManager.h"
-#include "player/seams/IInLevelUIHelper.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/QuietUIHelper.h"
 
 namespace qJ {
 namespace {
@@ -32,13 +32,12 @@ struct ResultScreens : IPlayScreens {
   }
   void Last() override { paused = false; }
   bool IsPausing() const override { return paused; }
+  bool IsFirstWin() const override { return false; }
+  void ClearResultLock() override {}
 };
 
-struct RemainingTime : IInLevelUIHelper {
+struct RemainingTime : QuietUIHelper {
   std::vector<float> shown;
-  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
-  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
-  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
   void UpdateRemainTime(float seconds, bool show) override {
     if (show) shown.push_back(seconds);
   }

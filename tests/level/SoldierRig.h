@@ -19,33 +19,26 @@
 #include "level/actor/SoldierAI.h"
 #include "level/file/LevelReader.h"
 #include "player/health/PlayerHealth.h"
-#include "player/seams/IInLevelUIHelper.h"
-#include "player/seams/ILevelMissionManager.h"
 #include "tests/content/ContentFixture.h"
+#include "tests/support/QuietMission.h"
+#include "tests/support/QuietUIHelper.h"
 
 namespace qJ::test {
 
 // The mission as the soldiers ask it: running until a test ends it.
-struct RigMission : ILevelMissionManager {
+struct RigMission : QuietMission {
   bool over = false;
   int kills = 0;
-  bool IsSucceed() override { return false; }
   bool IsFail() const override { return over; }
   void KillOneEnemy() override { ++kills; }
-  void AddOneShotKill() override {}
   int DeadEnemyNum() const override { return kills; }
-  int TotalEnemyNum() const override { return 0; }
-  int LevelType() const override { return 0; }
   bool IsBegin() const override { return !over; }
 };
 
 // What the soldiers tell the HUD.
-struct RigHud : IInLevelUIHelper {
+struct RigHud : QuietUIHelper {
   int hitDirections = 0;
   int labelScanStops = 0;
-  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
-  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
-  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
   void ShowDir(const eng::SceneObject&) override { ++hitDirections; }
   void StopLabelScan() override { ++labelScanStops; }
   std::vector<float> scans;  // the time each scan label showed, in order

@@ -30,24 +30,19 @@
 #include "level/vehicle/WayPoint.h"
 #include "level/vehicle/WheelAlign.h"
 #include "player/health/PlayerHealth.h"
-#include "player/seams/ILevelMissionManager.h"
 #include "player/vehicle/PlayerVehicleEffect.h"
 #include "tests/content/ContentFixture.h"
+#include "tests/support/QuietMission.h"
 
 namespace qJ::test {
 namespace {
 
 // The mission as the vehicles see it: running until a test ends it; failures are kept.
-struct VehicleMission : ILevelMissionManager {
+struct VehicleMission : QuietMission {
   bool succeeded = false;
   std::vector<std::string> failures;
   bool IsSucceed() override { return succeeded; }
   bool IsFail() const override { return !failures.empty(); }
-  void KillOneEnemy() override {}
-  void AddOneShotKill() override {}
-  int DeadEnemyNum() const override { return 0; }
-  int TotalEnemyNum() const override { return 0; }
-  int LevelType() const override { return 0; }
   bool IsBegin() const override { return true; }
   // Like the level's own monitor, the first reason ends the level.
   void MissionFail(std::string_view reason) override {

@@ -11,9 +11,9 @@
 #include "framework/scene/MainLoadingHelper.h"
 #include "menu/UILoadingState.h"
 #include "tests/menu/MenuScreensFixture.h"
+#include "tests/support/QuietScreenState.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/AbsDialogState.h"
-#include "ui/BareScreenState.h"
 #include "ui/LoadingManager.h"
 #include "ui/MenuScreenFactories.h"
 #include "ui/UIEffectManager.h"
@@ -55,7 +55,7 @@ class BackKey : public MenuScreensTest {
     for (const char* key :
          {MainUIManager::UI_CHOOSE_LEVEL, MainUIManager::UI_WEAPON, MainUIManager::UI_STORE})
       factories.Set(key, [](const std::string& k, bool topBar) {
-        return std::make_shared<BareScreenState<AbsPanelState>>(k, topBar);
+        return std::make_shared<QuietScreenState<AbsPanelState>>(k, topBar);
       });
     manager->LateInit();
     manager->Prepare();

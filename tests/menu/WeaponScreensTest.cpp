@@ -28,9 +28,9 @@
 #include "menu/UIWeaponState.h"
 #include "player/PlayerComponents.h"
 #include "tests/menu/MenuScreensFixture.h"
+#include "tests/support/QuietScreenState.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/AbsDialogState.h"
-#include "ui/BareScreenState.h"
 #include "ui/MenuControllerScreens.h"
 
 namespace mv::ui::test {
@@ -508,8 +508,8 @@ TEST_F(WeaponScreensTest, AWeakPhoneShowsTheFlatPictureAndMakesNoModel) {
 
 // The store's booster dialog until it is built: a pop-up that writes down what it was opened
 // with.
-struct RecordingBoosterDialog : BareScreenState<AbsDialogState> {
-  using BareScreenState::BareScreenState;
+struct RecordingBoosterDialog : QuietScreenState<AbsDialogState> {
+  using QuietScreenState::QuietScreenState;
   std::vector<std::string> offered;  // StringID of each item it was opened with
   void Reset(qJ::IUIState*, const qJ::UIMessages& messages) override {
     for (const std::any& m : messages)

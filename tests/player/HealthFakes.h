@@ -11,12 +11,12 @@
 #include "player/seams/IFreeAIManager.h"
 #include "player/seams/IGunFireEffectManager.h"
 #include "player/seams/IHelicWeapons.h"
-#include "player/seams/IInLevelUIHelper.h"
-#include "player/seams/ILevelMissionManager.h"
 #include "player/seams/IMapSystem.h"
 #include "player/seams/IScoreManager.h"
 #include "player/seams/ISoldierAI.h"
 #include "player/seams/IWorldObjectUIManager.h"
+#include "tests/support/QuietMission.h"
+#include "tests/support/QuietUIHelper.h"
 #include "tests/support/SoundsTestDouble.h"
 
 namespace qJ::test {
@@ -25,7 +25,7 @@ namespace qJ::test {
 using CallLog = std::vector<std::string>;
 
 // Stand-ins for the level's services, each recording into one log.
-struct FakeMission : ILevelMissionManager {
+struct FakeMission : QuietMission {
   CallLog* log = nullptr;
   bool succeed = false;
   int deadEnemyNum = 0;
@@ -51,7 +51,7 @@ inline std::string Where(const eng::SceneObject& target) {
   return root == &target ? target.Name() : root->Name() + "/" + target.Name();
 }
 
-struct FakeUI : IInLevelUIHelper {
+struct FakeUI : QuietUIHelper {
   CallLog* log = nullptr;
   void PopEnemyDamage(const eng::SceneObject& target,
                       Database::GlobalConfig::BodyOrgan organ) override {
@@ -136,6 +136,9 @@ class FakeActor : public eng::Component, public ISoldierAI {
   bool IsHitting() const override { return hitting; }
   void SetLineCastTest(eng::SceneObject& bone) override { lineCastTest = &bone; }
   void ResetAttack() override { Record(GetWorld(), "actor.ResetAttack"); }
+  bool IsMoving() const override { return false; }
+  void SetLevelEntity(std::shared_ptr<JsonLevelEntity>, const GxEvent&) override {}
+  void Signal(std::string_view) override {}
 
   eng::SceneObject* lineCastTest = nullptr;
 };

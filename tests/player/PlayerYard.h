@@ -19,25 +19,29 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
-#include "tests/support/UITestPointer.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/PlayLoadingHelper.h"
-#include "player/PlayerComponents.h"
 #include "framework/ui/IPlayingTutorial.h"
+#include "player/PlayerComponents.h"
+#include "player/hooks/IWeaponHooks.h"
 #include "player/input/DragCamera.h"
 #include "player/input/JoyStick.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerMovementEffect.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PlayerSettingsTestDouble.h"
+#include "tests/support/QuietPlayingTutorial.h"
 #include "tests/support/SoundsTestDouble.h"
+#include "tests/support/UITestPointer.h"
 #include "tests/support/WeaponHooksTestDouble.h"
 #include "tests/support/WeaponModelTestDouble.h"
 
 namespace eng {
 inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const Vector3& v, std::ostream* os) {
+  *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 }  // namespace eng
 
 namespace qJ::test {
@@ -45,8 +49,8 @@ namespace qJ::test {
 // Writes down what the player's parts ask of the sound service.
 struct RecordingSounds : SoundsTestDouble {
   std::vector<std::string> played;
-  bool running = false;   // the steps loop
-  int stops = 0;          // TurnRunStep(false) calls
+  bool running = false;  // the steps loop
+  int stops = 0;         // TurnRunStep(false) calls
   void Play(std::string_view clip) override { played.emplace_back(clip); }
   void Play(std::string_view clip, const eng::SceneObject&) override { played.emplace_back(clip); }
   void PlayEnemyHit() override {}
@@ -57,7 +61,7 @@ struct RecordingSounds : SoundsTestDouble {
   }
 };
 
-struct RecordingTutorial : IPlayingTutorial {
+struct RecordingTutorial : QuietPlayingTutorial {
   std::vector<std::string> signals;
   void Signal(std::string_view name) override { signals.emplace_back(name); }
 };
@@ -111,14 +115,15 @@ class PlayerYard : public eng::test::EngineTest {
     effect = pivot->GetComponent<PlayerMovementEffect>();
     auto& refs = world.CreateObject("PlayRoot").AddComponent<GlobalReference>();
     refs.player = eng::Handle<eng::SceneObject>(player);
-    refs.camScene = eng::Handle<eng::SceneObject>(player->FindChild("PlayerCamera/CameraRig/SceneCamera"));
+    refs.camScene =
+        eng::Handle<eng::SceneObject>(player->FindChild("PlayerCamera/CameraRig/SceneCamera"));
     BuildHud();
 
     motor->LoadFinished();
     motor->ResetRotation({0, 0, 0});
     motor->SetCanMove(true);
     mv::PlayLoadingHelper::Instance().isLoadingFinished = true;
-    Step(30);   // lands: the first off-ground frames start a fall that ends on the floor
+    Step(30);  // lands: the first off-ground frames start a fall that ends on the floor
     sounds->played.clear();
     EXPECT_TRUE(errors.empty()) << "setting up the yard: " << errors.front();
   }

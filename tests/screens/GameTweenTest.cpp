@@ -12,8 +12,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/debug/GlobalReference.h"
-#include "player/seams/IInLevelUIHelper.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/QuietUIHelper.h"
 #include "ui/TweenAlphas.h"
 #include "ui/TweenAnchor.h"
 #include "ui/TweenCameraPosition.h"
@@ -145,11 +145,8 @@ TEST_F(GameTweens, APulseSwingsBetweenItsScalesOnRealTime) {
 }
 
 // The HUD as the floating texts find it: its aim cross.
-struct HudWithCross : qJ::IInLevelUIHelper {
+struct HudWithCross : qJ::QuietUIHelper {
   eng::SceneObject* cross = nullptr;
-  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
-  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
-  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
   eng::SceneObject* AimPointCross() const override { return cross; }
 };
 

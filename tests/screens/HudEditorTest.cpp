@@ -12,11 +12,11 @@
 #include "engine/core/Template.h"
 #include "engine/ui/UIAnchor.h"
 #include "flow/GameLoop.h"
-#include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "platform/controller/GXController.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/UITestPointer.h"
+#include "ui/ResultPlayScreens.h"
 #include "ui/UICustomizeHudState.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIPlayingState.h"
@@ -33,7 +33,7 @@ constexpr eng::Vector2 kMoved{0.1f, -0.1f};    // the same drag as a change of t
 class HudEditor : public ScreenTest {
  protected:
   HudEditor() {
-    qJ::PlayingScreens::Install(world);
+    mv::ui::ResultPlayScreens::Install(world);
     world.SetBuildList({"Main", "Loading"});
     world.RegisterSceneBuilder("Loading", [](eng::World&) {});
     world.LoadScene("Loading");  // the play scene, where the editor goes back to the pause screen

@@ -21,10 +21,10 @@
 #include "platform/messages/VantorHandler.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/MemorySettingStore.h"
+#include "tests/support/QuietScreenState.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/UITestPointer.h"
 #include "ui/AbsPanelState.h"
-#include "ui/BareScreenState.h"
 #include "ui/UIQuitState.h"
 #include "ui/UISettingState.h"
 
@@ -67,7 +67,7 @@ class MenuDialogs : public ScreenTest {
       world.Instantiate(asset->Root(), root);
     }
     manager = &MenuStandIn::Instance();
-    auto start = std::make_shared<BareScreenState<AbsPanelState>>("loadingstartpanel", false);
+    auto start = std::make_shared<QuietScreenState<AbsPanelState>>("loadingstartpanel", false);
     setting = std::make_shared<UISettingState>("settingpanel", false);
     quit = std::make_shared<UIQuitState>("quitpanel", false);
     const MenuDialogMoves moves{[this](const std::string& key) { return manager->Next(key); },

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/FrameworkComponents.h"
 #include "level/LevelComponents.h"
+#include "level/LevelLoaderAccess.h"
 #include "player/PlayerComponents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MemorySettingStore.h"
@@ -46,6 +47,8 @@ class OffscreenScreensTest : public eng::test::EngineTest {
     qJ::RegisterPlayerComponents(world.Registry());
     InstallGameUi(world);
     world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
+    // The level's way to the row being played, as the game installs it (no level is built).
+    world.SetService<qJ::ILevelLoader>(std::make_shared<qJ::LevelLoaderAccess>());
   }
   void Instantiate(const std::string& path) {
     auto object = world.GetResources().Load<eng::TemplateAsset>(path);

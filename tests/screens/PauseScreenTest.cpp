@@ -15,12 +15,12 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIToggle.h"
 #include "flow/GameLoop.h"
-#include "level/PlayingScreens.h"
 #include "level/PlayingUIManager.h"
 #include "platform/controller/GXController.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/MemorySettingStore.h"
 #include "tests/support/UITestPointer.h"
+#include "ui/ResultPlayScreens.h"
 #include "ui/UIPauseState.h"
 
 namespace mv::ui::test {
@@ -44,7 +44,7 @@ class PauseScreen : public ScreenTest {
     world.SetService<Database::ISettingStore>(saved);
     world.SetService<Database::ISettingAnalytics>(analytics);
     world.SetService<Database::IJoystickMode>(joystick);
-    qJ::PlayingScreens::Install(world);  // the in-play actions' way to the screens
+    mv::ui::ResultPlayScreens::Install(world);  // the in-play actions' way to the screens
     BuildScreens();
   }
   // The play scene's screens as a level load builds them, the HUD open.

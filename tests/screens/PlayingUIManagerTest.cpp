@@ -13,17 +13,17 @@
 #include "framework/ui/IUIManager.h"
 #include "level/PlayingUIManager.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/IInLevelUIHelper.h"  // beside the UI-state manager's interface: no clash
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/QuietUIHelper.h"  // beside the UI-state manager's interface: no clash
 #include "ui/AbsDialogState.h"
 #include "ui/AbsPanelState.h"
+#include "ui/PlayingTutorialManager.h"
 #include "ui/UIBuyBoosterState.h"
 #include "ui/UICurrencyState.h"
 #include "ui/UICustomizeHudState.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIEnergyState.h"
 #include "ui/UINOCurrencyState.h"
-#include "ui/PlayingTutorialManager.h"
 #include "ui/UIPauseState.h"
 #include "ui/UIPlayingState.h"
 #include "ui/UIRateState.h"
@@ -34,13 +34,6 @@ namespace mv::ui::test {
 namespace {
 
 using qJ::PlayingUIManager;
-
-// The in-level UI helper's seam and the UI-state manager's interface are told apart as services.
-struct SilentUIHelper : qJ::IInLevelUIHelper {
-  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
-  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
-  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
-};
 
 class PlayScreens : public ScreenTest {
  protected:
@@ -87,7 +80,7 @@ TEST_F(PlayScreens, TheFirstFrameBuildsEveryScreenHiddenWithNoneCurrent) {
   EXPECT_EQ(tutorials->playingHidden, 1);
   EXPECT_TRUE(errors.empty()) << errors.front();
 
-  world.SetService<qJ::IInLevelUIHelper>(std::make_shared<SilentUIHelper>());
+  world.SetService<qJ::IInLevelUIHelper>(std::make_shared<qJ::QuietUIHelper>());
   EXPECT_EQ(world.GetService<qJ::IUIManager>(), nullptr);
 }
 

@@ -22,11 +22,11 @@
 #include "level/PlayingUIManager.h"
 #include "platform/bridge/PlatformSession.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/ILevelLoader.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/QuietLevel.h"
+#include "tests/support/QuietScreenState.h"
 #include "tests/support/TestHost.h"
 #include "ui/AbsDialogState.h"
-#include "ui/BareScreenState.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIWinLoseState.h"
 
@@ -36,7 +36,7 @@ namespace {
 using qJ::PlayingUIManager;
 
 // The level being played, as the test chooses it.
-struct ChosenLevel : qJ::ILevelLoader {
+struct ChosenLevel : qJ::QuietLevel {
   Database::PMConfig::LevelBean row;
   int type = 0;
   int dailyCleared = 0;
@@ -46,8 +46,8 @@ struct ChosenLevel : qJ::ILevelLoader {
 };
 
 // A rate dialog that can never open, counting how often it was asked for.
-struct DeadRateDialog : BareScreenState<AbsDialogState> {
-  using BareScreenState::BareScreenState;
+struct DeadRateDialog : QuietScreenState<AbsDialogState> {
+  using QuietScreenState::QuietScreenState;
   mutable int asked = 0;
   bool IsAvailable() const override { return ++asked, false; }
 };

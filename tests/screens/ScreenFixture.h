@@ -15,6 +15,7 @@
 #include "framework/ui/IScreenTutorials.h"
 #include "framework/ui/ITopBar.h"
 #include "level/LevelComponents.h"
+#include "level/LevelLoaderAccess.h"
 #include "player/PlayerComponents.h"
 #include "tests/support/MemorySettingStore.h"
 #include "tests/ui/UiFixture.h"
@@ -34,6 +35,8 @@ struct RecordingTopBar : qJ::ITopBar {
   Journal* journal = nullptr;
   void Show() override { journal->Note("topbar show"); }
   void Close() override { journal->Note("topbar close"); }
+  void SetCanPress(bool) override {}
+  void PrepareChangeLabels() override {}
 };
 
 struct RecordingSound : qJ::ISoundPlayer {
@@ -53,6 +56,9 @@ struct ScriptedTutorials : qJ::IScreenTutorials, qJ::IPlayingTutorial {
   bool TriggerTutor() override { return ++playingAsked, playingAnswer; }
   void Hide() override { ++playingHidden; }
   bool IsMenuTutoring() const override { return menuTutoring; }
+  void HideMenuTutor() override {}
+  void Signal(std::string_view) override {}
+  bool IsTutoring() const override { return false; }
 };
 
 // A 1280 × 720 UI world with the game's components, the widget kit's buttons, and a top bar,
@@ -70,6 +76,8 @@ class ScreenTest : public eng::test::UiTest {
     qJ::RegisterPlayerComponents(world.Registry());
     InstallGameUi(world);
     world.SetService<Database::ISettingStore>(std::make_shared<Database::MemorySettingStore>());
+    // The level's way to the row being played, as the game installs it (no level is built).
+    world.SetService<qJ::ILevelLoader>(std::make_shared<qJ::LevelLoaderAccess>());
     topBar->journal = &journal;
     sound->journal = &journal;
     world.SetService<qJ::ISoundPlayer>(sound);

@@ -16,8 +16,8 @@
 #include "level/LevelMissionManager.h"
 #include "level/PlayingUIManager.h"
 #include "platform/controller/GXController.h"
-#include "player/seams/ILevelLoader.h"
 #include "tests/screens/OffscreenScreensTest.h"
+#include "tests/support/QuietLevel.h"
 #include "ui/UISettingState.h"
 
 namespace mv::ui::test {
@@ -64,7 +64,7 @@ TEST_F(ScreensScreenshot, TheWinScreenMatchesReference) {
 }
 
 // A training level's result: its score, best score, the hit points and energy it earned.
-struct TrainingLevel : qJ::ILevelLoader {
+struct TrainingLevel : qJ::QuietLevel {
   Database::PMConfig::LevelBean row;
   const Database::PMConfig::LevelBean* LevelBean() const override { return &row; }
   int LevelType() const override { return kTrainHP; }

@@ -17,16 +17,20 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/debug/GlobalReference.h"
 #include "framework/scene/PlayLoadingHelper.h"
+#include "framework/ui/IPlayingTutorial.h"
 #include "player/PlayerComponents.h"
 #include "player/hands/HandAnimationController.h"
-#include "framework/ui/IPlayingTutorial.h"
 #include "player/seams/IInLevelUIHelper.h"
 #include "player/seams/ILevelLoader.h"
+#include "player/seams/ISoundManager.h"
 #include "player/weapon/FireButtonHandler.h"
 #include "player/weapon/FireButtonListener.h"
 #include "player/weapon/GunParm.h"
 #include "player/weapon/PlayerDecor.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/QuietLevel.h"
+#include "tests/support/QuietPlayingTutorial.h"
+#include "tests/support/QuietUIHelper.h"
 #include "tests/support/SoundsTestDouble.h"
 #include "tests/support/WeaponModelTestDouble.h"
 
@@ -40,7 +44,9 @@ struct RecordingSounds : SoundsTestDouble {
   void PlayEnemyHit() override {}
   void PlayEnemyDead() override {}
   void PlayOneShot(std::string_view clip) override { played.emplace_back(clip); }
-  void PlayFitted(std::string_view clip, float) override { played.push_back("fitted:" + std::string(clip)); }
+  void PlayFitted(std::string_view clip, float) override {
+    played.push_back("fitted:" + std::string(clip));
+  }
   int Count(std::string_view clip) const {
     int n = 0;
     for (const std::string& p : played) n += p == clip ? 1 : 0;
@@ -49,23 +55,20 @@ struct RecordingSounds : SoundsTestDouble {
 };
 
 // Writes down the dialogs asked for.
-struct RecordingUI : IInLevelUIHelper {
+struct RecordingUI : QuietUIHelper {
   std::vector<std::string> opened;  // "key:item"
-  void PopEnemyDamage(const eng::SceneObject&, Database::GlobalConfig::BodyOrgan) override {}
-  void PopText(const eng::SceneObject&, std::string_view, const eng::Color&) override {}
-  void PopScore(const eng::SceneObject&, int, const eng::Color&) override {}
   void Next(std::string_view key, const Database::PMConfig::PropBean& item) override {
     opened.push_back(std::string(key) + ":" + item.StringID);
   }
 };
 
-struct RecordingTutorial : IPlayingTutorial {
+struct RecordingTutorial : QuietPlayingTutorial {
   std::vector<std::string> signals;
   void Signal(std::string_view name) override { signals.emplace_back(name); }
 };
 
 // A level with a switchable free-training flag.
-struct FakeLevel : ILevelLoader {
+struct FakeLevel : QuietLevel {
   bool train = false;
   int shootSignals = 0;
   bool IsTrain() const override { return train; }

@@ -5,13 +5,13 @@
 
 namespace mv::ui {
 
-// A screen of either kind (Base: AbsPanelState or AbsDialogState) that only opens and closes its
-// panel: it has no widgets of its own yet. Its manager registers it under the screen's key until
-// the screen's own class, which fills the panel, takes its place.
+// A screen of either kind (Base: AbsPanelState or AbsDialogState) for tests of the screen
+// managers and the tutorials: it only opens and closes its panel, and fills nothing in it.
+// Doubles derive from it to answer what their test asks.
 template <class Base>
-class BareScreenState : public Base {
+class QuietScreenState : public Base {
  public:
-  BareScreenState(std::string key, bool hasTopBar) : Base(std::move(key), hasTopBar) {}
+  QuietScreenState(std::string key, bool hasTopBar) : Base(std::move(key), hasTopBar) {}
 
   // Hidden until it is opened.
   void Prepare() override {
