@@ -28,10 +28,10 @@ namespace bench {
 // One frame of a world, as the render system gathered it, replayed by a bare GL loop: the same
 // cameras with their viewports and clears, the same meshes with textures of the same sizes and
 // sampling bound, lit the same way, blended ones last, and the screen overlays as one blended
-// batch of quads per texture. Everything that a frame's CPU work could be saved is done once
-// here (sorting, culling by layer, quad corners, glyph layout), so the loop prices only the GL
-// calls and the GPU work: the floor a renderer drawing that frame can reach. Texels are made up
-// (sizes, formats and sampling are what cost). The window must outlive it.
+// batch of quads per texture. The CPU work that can be done ahead is done once here (sorting,
+// culling by layer, quad corners, glyph layout), so the loop prices only the GL calls and the
+// GPU work: the floor a renderer drawing that frame can reach. Texels are made up (sizes,
+// formats and sampling are what cost). The window must outlive it.
 class BareFrame {
  public:
   BareFrame() = default;
