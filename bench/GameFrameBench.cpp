@@ -1,12 +1,16 @@
 // A whole drawn frame of the game on its biggest level, as a player sees it at 1280x720: the
 // level's frame (actors, physics, the HUD's logic), then the map and actors with their textures,
-// the sky and the HUD page drawn offscreen and shown, against a bare GL loop drawing the level's
-// meshes untextured in the same run. The counter renderer_fps is the game's frames a second, and
-// renderer_vs_bare its frame rate over the bare loop's (1: the game costs no more than bare GL).
+// the sky and the HUD page drawn offscreen and shown. Beside it in the same run, two bare GL
+// loops: "bare" draws the same frame's work (every camera with its clear, the meshes with
+// textures of the same sizes and sampling, the HUD as one blended batch per texture) with
+// nothing of the game or the renderer around it, and "untextured" only the level's meshes,
+// untextured, through one camera. The counter renderer_fps is the game's frames a second, and
+// renderer_vs_NAME its frame rate over that loop's (1: the game costs no more than bare GL).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/BareFrame.h"
 #include "bench/BareMeshLoops.h"
 #include "bench/PlayingGame.h"
 #include "bench/RendererVsBare.h"
@@ -64,29 +68,42 @@ void BM_DrawnFrameOfTheBiggestLevel(benchmark::State& state) {
   if (!camera) return state.SkipWithError("the level has no scene camera");
 
   std::string error;
-  bench::BareMeshLoops bare;
-  if (!bare.Collect(game.world, *game.session->GetWindow(), error))
+  bench::BareMeshLoops untextured;
+  if (!untextured.Collect(game.world, *game.session->GetWindow(), error))
     return state.SkipWithError(error.c_str());
   const eng::Matrix4 viewProjection =
       eng::CameraMath::Projection(camera->View(), game.session->GetWindow()->Size()) *
       eng::CameraMath::View(camera->View());
+  game.Frame();  // the frame the bare loop copies, just drawn
+  bench::BareFrame bare;
+  if (!bare.Capture(game.world, *game.session->GetWindow(), error))
+    return state.SkipWithError(error.c_str());
 
-  bench::TimeRendererAgainstBare(
-      state,
-      [&] {
-        game.Frame();
-        game.session->GetRenderer().WaitIdle();
-      },
-      [&] {
-        bare.Draw(viewProjection);
-        bare.WaitIdle();
-      });
+  bench::TimeRendererAgainst(state,
+                             [&] {
+                               game.Frame();
+                               game.session->GetRenderer().WaitIdle();
+                             },
+                             {{"bare",
+                               [&] {
+                                 bare.Draw();
+                                 bare.WaitIdle();
+                               }},
+                              {"untextured", [&] {
+                                 untextured.Draw(viewProjection);
+                                 untextured.WaitIdle();
+                               }}});
   const eng::RenderStats& drawn = game.session->GetRenderer().Stats();
   state.counters["level"] = game.level.id;
-  state.counters["meshes"] = bare.Meshes();
+  state.counters["meshes"] = untextured.Meshes();
+  state.counters["bare_cameras"] = bare.Cameras();
+  state.counters["bare_mesh_draws"] = bare.MeshDraws();
+  state.counters["bare_ui_quads"] = bare.UiQuads();  // glyphs too
+  state.counters["bare_ui_batches"] = bare.UiBatches();
   state.counters["cameras"] = drawn.cameras;
   state.counters["mesh_draws"] = drawn.meshesDrawn;
   state.counters["ui_quads"] = drawn.uiQuads;
+  state.counters["glyphs"] = drawn.glyphs;
   state.counters["draw_calls"] = drawn.drawCalls;
 }
 BENCHMARK(BM_DrawnFrameOfTheBiggestLevel)->Unit(benchmark::kMillisecond);

@@ -2,32 +2,55 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace bench {
 
-// Times a frame through the renderer and the same frame through a bare GL loop in turns, each
-// finished before the clock stops (both callables wait for the GPU), after one untimed frame
-// each while the driver compiles its shader variants. Reports renderer_fps, bare_fps and
-// renderer_vs_bare (renderer fps over bare fps: 1 means the renderer adds nothing).
-template <class RendererFrame, class BareFrame>
-void TimeRendererAgainstBare(benchmark::State& state, RendererFrame&& renderer, BareFrame&& bare) {
+// A frame drawn another way than by the renderer, to hold the renderer against.
+struct Anchor {
+  std::string name;
+  std::function<void()> frame;
+};
+
+// Times a frame through the renderer and the same frame through each anchor in turns, each
+// finished before the clock stops (every callable waits for the GPU), after one untimed frame
+// each while the driver compiles its shader variants. Reports renderer_fps, and per anchor
+// NAME_fps and renderer_vs_NAME (renderer fps over the anchor's: 1 means the renderer adds
+// nothing).
+template <class RendererFrame>
+void TimeRendererAgainst(benchmark::State& state, RendererFrame&& renderer,
+                         const std::vector<Anchor>& anchors) {
   renderer();
-  bare();
+  for (const Anchor& anchor : anchors) anchor.frame();
   using Clock = std::chrono::steady_clock;
-  double rendererSeconds = 0, bareSeconds = 0;
+  double rendererSeconds = 0;
+  std::vector<double> anchorSeconds(anchors.size(), 0.0);
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    auto t0 = Clock::now();
     renderer();
-    const auto t1 = Clock::now();
-    bare();
-    const auto t2 = Clock::now();
+    auto t1 = Clock::now();
     rendererSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+      t0 = Clock::now();
+      anchors[i].frame();
+      t1 = Clock::now();
+      anchorSeconds[i] += std::chrono::duration<double>(t1 - t0).count();
+    }
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["renderer_fps"] = frames / rendererSeconds;
-  state.counters["bare_fps"] = frames / bareSeconds;
-  state.counters["renderer_vs_bare"] = bareSeconds / rendererSeconds;
+  for (std::size_t i = 0; i < anchors.size(); ++i) {
+    state.counters[anchors[i].name + "_fps"] = frames / anchorSeconds[i];
+    state.counters["renderer_vs_" + anchors[i].name] = anchorSeconds[i] / rendererSeconds;
+  }
+}
+
+// The renderer against one bare GL loop: renderer_fps, bare_fps and renderer_vs_bare.
+template <class RendererFrame, class BareFrame>
+void TimeRendererAgainstBare(benchmark::State& state, RendererFrame&& renderer, BareFrame&& bare) {
+  TimeRendererAgainst(state, renderer, {{"bare", bare}});
 }
 
 }  // namespace bench
