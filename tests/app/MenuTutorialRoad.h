@@ -9,17 +9,21 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/tables/GunComponentType.h"
 #include "data/tables/Level.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/debug/DebugConfig.h"
 #include "level/PlayingUIManager.h"
+#include "level/wave/WaveRows.h"
 #include "menu/LevelListMenuScreens.h"
 #include "menu/UILevelModeState.h"
 #include "menu/UIUpgradeState.h"
 #include "menu/UIWeaponState.h"
 #include "player/weapon/PlayerDecor.h"
+#include "tests/app/HudThumb.h"
 #include "tests/app/PlayRoad.h"
 #include "tests/app/TutorialThumb.h"
 #include "tests/support/UITestPointer.h"
@@ -46,6 +50,7 @@ class MenuTutorialRoad : public PlayRoad {
     world.SetService<Database::ControllerScreens>(
         std::make_shared<mv::ui::MenuControllerScreens>());
     DebugConfig::Instance().openTutorial = true;  // a new player meets both tutorials
+    eng::Random::InitState(11);  // the same draws every run, from the store's training range on
     playingTutorial = true;
   }
 
@@ -84,7 +89,7 @@ class MenuTutorialRoad : public PlayRoad {
     ASSERT_NE(pointer.Tap(*Tutor().panel, "bg_click_to_next"), nullptr);
     EXPECT_EQ(StepNow(), step + 1);
   }
-  // In the level started by the last press: won by killing every target or by the range's time,
+  // In the level started by the last press: won by felling every target or by the range's time,
   // then Continue on the result screen, back in the menus.
   void WinTheLevel() {
     ASSERT_TRUE(Reach("Loading"));
@@ -125,14 +130,35 @@ class MenuTutorialRoad : public PlayRoad {
     ASSERT_TRUE(ReachMenus());
   }
 
-  // Until the level is won: wave by wave, each wave has stood up before it falls; the range's
-  // time runs out.
+  // Until the level is won: a wave level and the training range by the player's thumbs on the
+  // HUD, wave by wave and target by target until the range's time runs out; a scripted level's
+  // soldiers fall to a killing damage call once they have stood up.
   virtual void Fight() {
+    eng::Random::InitState(7);  // the same recoil and spread every run
+    const auto won = [this] { return Mission().isSuccess; };
+    if (IsWaveLevel()) {
+      const std::vector<int> waves = thumb.WinWaves(won);
+      ASSERT_TRUE(won()) << "level " << Level().LevelBean()->LevelID << " after " << waves.size()
+                         << " waves";
+      std::vector<std::string> problems;
+      EXPECT_EQ(waves, WaveRows::ReadWaves(*Level().LevelBean(), problems).counts)
+          << "every wave came and fell to the fire button";
+      return;
+    }
+    if (Level().IsTrain()) {
+      const int batch = Level().targetNum;
+      EXPECT_GT(thumb.ShootTheRange([&] { return won() || Mission().IsFail(); }), batch)
+          << "a batch shot down stands the next one";
+      return;
+    }
     for (int guard = 0; guard < 600 && !Mission().isSuccess; ++guard) {
       Step(30);
       KillSoldiers();
       Step(30);
     }
+  }
+  bool IsWaveLevel() {  // built from its row alone, without a level file
+    return Level().LevelBean()->MissionType.rfind("Bot_", 0) == 0 && !Level().IsTrain();
   }
 
   // From the start panel of a first start to the main page with the tutorial over: each real
@@ -252,6 +278,7 @@ class MenuTutorialRoad : public PlayRoad {
   int lastLevelId = -1;
   bool lastWasTraining = false;
   eng::UITestPointer pointer{world, [this] { Step(1, 1.0f / 60.0f, 1.0f / 60.0f); }};
+  HudThumb thumb{pointer, [this](int frames) { Step(frames, 1.0f / 60.0f, 1.0f / 60.0f); }};
 };
 
 }  // namespace qJ::test

@@ -229,15 +229,14 @@ class NewPlayerRoad : public MenuTutorialRoad {
     ASSERT_TRUE(StepUntil([&] { return !tutorial.isTutoring; }, 600)) << tutorial.step;
     ASSERT_TRUE(OnTheHud());
   }
-  // A scripted level is won by the player's thumbs on the HUD, each soldier under the crosshair
-  // and the fire button; a level of wave bots and the training range as the tutorial's own road
-  // wins them.
+  // A scripted level is won by the player's thumbs on the HUD too, each soldier under the
+  // crosshair and the fire button; a level of wave bots and the training range as the tutorial's
+  // own road wins them.
   void Fight() override {
     if (lastLevelId == 2) {  // the third level teaches the pause screen and the layout editor
       ASSERT_NO_FATAL_FAILURE(PlayThirdLevelsTutorial());
     }
-    const bool bots = Level().LevelBean()->MissionType.rfind("Bot_", 0) == 0;  // no level file
-    if (bots || Level().IsTrain()) return MenuTutorialRoad::Fight();
+    if (IsWaveLevel() || Level().IsTrain()) return MenuTutorialRoad::Fight();
     eng::Random::InitState(7);  // the same recoil and spread every run
     const std::vector<eng::SceneObject*> soldiers = Soldiers();
     HudThumb::LineUpAhead(soldiers);
@@ -247,7 +246,6 @@ class NewPlayerRoad : public MenuTutorialRoad {
   }
 
   std::shared_ptr<vq::SDK::TestHost> host = PhoneHost(kNow);
-  HudThumb thumb{pointer, [this](int frames) { Step(frames, 1.0f / 60.0f, 1.0f / 60.0f); }};
 };
 
 TEST_F(NewPlayerRoad, AFirstStartPlaysThroughEveryScreenAndARestartFindsItAllSaved) {
