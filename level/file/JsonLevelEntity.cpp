@@ -23,23 +23,23 @@ bool JsonLevelEntity::MustKill() const {
   }
 }
 
-JsonLevelEntity JsonLevelEntity::CreatePlayer(const eng::SceneObject& placeholder) {
+JsonLevelEntity JsonLevelEntity::CreatePlayer(const eng::SceneObject& spawnPoint) {
   JsonLevelEntity e;
   e.type = EntityType::Player;
   const auto& controller = Database::GXController::Instance();
   e.hp = controller.model ? controller.model->HP() : 0;
-  e.spawnPosition = MvVector3(placeholder.Position());
-  e.spawnRotation = MvVector3(placeholder.EulerAngles());
+  e.spawnPosition = MvVector3(spawnPoint.Position());
+  e.spawnRotation = MvVector3(spawnPoint.EulerAngles());
   return e;
 }
 
-JsonLevelEntity JsonLevelEntity::CreateEnemy(const eng::SceneObject& placeholder) {
+JsonLevelEntity JsonLevelEntity::CreateEnemy(const eng::SceneObject& spawnPoint) {
   JsonLevelEntity e;
   e.type = EntityType::EnemySoldier;
   e.hp = Database::PMConfig::TruncateToInt(
       Database::PMConfig::PMConfigReader::Instance().exGlobal.BotBaseHp());
-  e.spawnPosition = MvVector3(placeholder.Position());
-  e.spawnRotation = MvVector3(placeholder.EulerAngles());
+  e.spawnPosition = MvVector3(spawnPoint.Position());
+  e.spawnRotation = MvVector3(spawnPoint.EulerAngles());
   e.attackTarget = EntityType::Player;
   e.attackDamage = kWaveEnemyAttack;
   return e;

@@ -40,11 +40,11 @@ struct JsonLevelEntity {
   // Counts towards the win: role Kill on an enemy soldier, vehicle, rocket soldier or crate.
   bool MustKill() const;
 
-  // The player at a placeholder's world pose, with the saved maximum hit points.
-  static JsonLevelEntity CreatePlayer(const eng::SceneObject& placeholder);
-  // A wave enemy at a placeholder's world pose: a must-kill soldier with the bots' base hit points
+  // The player at a spawn point's world pose, with the saved maximum hit points.
+  static JsonLevelEntity CreatePlayer(const eng::SceneObject& spawnPoint);
+  // A wave enemy at a spawn point's world pose: a must-kill soldier with the bots' base hit points
   // that attacks the player, without a script.
-  static JsonLevelEntity CreateEnemy(const eng::SceneObject& placeholder);
+  static JsonLevelEntity CreateEnemy(const eng::SceneObject& spawnPoint);
 
   template <class S>
   static void Describe(S& s) {
